@@ -1,0 +1,23 @@
+#pragma once
+#include "Engine/Math/Vector2.h"
+
+namespace Engine {
+
+// An axis-aligned rectangle: position is its bottom-left corner (y up).
+struct Rect {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+
+    constexpr Vector2 Min() const { return {x, y}; }
+    constexpr Vector2 Max() const { return {x + width, y + height}; }
+    constexpr Vector2 Size() const { return {width, height}; }
+    constexpr Vector2 Center() const { return {x + width / 2, y + height / 2}; }
+    constexpr bool Contains(Vector2 p) const {
+        return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+    }
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+} // namespace Engine
