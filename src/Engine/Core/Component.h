@@ -52,15 +52,14 @@ protected:
 private:
     friend class Object;
     friend class Runtime;
-    friend class ComponentRegistry;
+    friend class ConstructionBatch;
 
     void Attach(Object* object) { m_object = object; }
     // Brings the live state in line with enabled and the object's activity, with callbacks.
     void RefreshLive();
-    void RunAwake();
     void RunStart();
-    void RunUpdate() { Update(); }
-    void RunLateUpdate() { LateUpdate(); }
+    void RunUpdate();
+    void RunLateUpdate();
     void RunDestroy();
 
     Object* m_object = nullptr;

@@ -31,6 +31,9 @@ public:
     }
     template <class U>
         requires std::is_convertible_v<U*, T*>
+    Ref(const std::unique_ptr<U>& owner) : Ref(static_cast<T*>(owner.get())) {}
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return m_token.expired() ? nullptr : m_target; }
