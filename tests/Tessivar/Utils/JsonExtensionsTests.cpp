@@ -38,10 +38,9 @@ struct Board {
     Array2D<char16_t> Letters;
 
     static constexpr auto JsonMembers() {
-        return std::tuple{JsonMember{"header", &Board::Header},
-                          JsonMember{"entries", &Board::Entries},
-                          JsonMember{"origin", &Board::Origin},
-                          JsonMember{"letters", &Board::Letters}};
+        return std::tuple{
+            JsonMember{"header", &Board::Header}, JsonMember{"entries", &Board::Entries},
+            JsonMember{"origin", &Board::Origin}, JsonMember{"letters", &Board::Letters}};
     }
 };
 
@@ -99,8 +98,8 @@ TEST(JsonExtensionsTest, EmptyTextIsFalseWithoutALog) {
 TEST(JsonExtensionsTest, MalformedTextOrMismatchedTypesAreFalseWithOneLog) {
     const char* cases[] = {
         "[",                                   // not JSON
-        R"({"count":"three"})",                // a string for a number
-        R"({"count":null})",                   // null for a value that cannot be none
+        R"({"header":{"count":"three"}})",     // a string for a number
+        R"({"header":{"count":null}})",        // null for a value that cannot be none
         R"([1,2])",                            // an array for a record
         R"({"header":{},"letters":[["AB"]]})", // two characters for one
         R"({"letters":[[""]]})",               // none for one

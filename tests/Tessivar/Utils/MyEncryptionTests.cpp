@@ -50,8 +50,8 @@ protected:
     LogCapture m_log;
 
 private:
-    std::filesystem::path m_folder = std::filesystem::temp_directory_path() /
-                                     ("quillory-cipher-" + std::to_string(getpid()));
+    std::filesystem::path m_folder =
+        std::filesystem::temp_directory_path() / ("quillory-cipher-" + std::to_string(getpid()));
 };
 
 } // namespace

@@ -30,8 +30,9 @@ const Bytes k_iv = FromHex("000102030405060708090a0b0c0d0e0f");
 TEST(AESEncryptionTest, MatchesThePublishedCbcVector) {
     const Bytes plain = FromHex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
                                 "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
-    const Bytes expected = FromHex("7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"
-                                   "73bed6b8e3c1743b7116e69e222295163ff1caa1681fac09120eca307586e1a7");
+    const Bytes expected =
+        FromHex("7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"
+                "73bed6b8e3c1743b7116e69e222295163ff1caa1681fac09120eca307586e1a7");
     const Bytes sealed = AESEncryption::Encrypt(plain, k_key, k_iv);
     ASSERT_EQ(sealed.size(), plain.size() + 16);
     EXPECT_EQ(Bytes(sealed.begin(), sealed.begin() + 64), expected);
@@ -51,7 +52,8 @@ TEST(AESEncryptionTest, KeySizeFollowsTheKeyLength) {
     const Bytes plain = {1, 2, 3};
     for (std::size_t keyLength : {16u, 24u, 32u}) {
         const Bytes key(keyLength, 7);
-        EXPECT_EQ(AESEncryption::Decrypt(AESEncryption::Encrypt(plain, key, k_iv), key, k_iv), plain);
+        EXPECT_EQ(AESEncryption::Decrypt(AESEncryption::Encrypt(plain, key, k_iv), key, k_iv),
+                  plain);
     }
     // The same bytes under a longer key give another cipher text.
     EXPECT_NE(AESEncryption::Encrypt(plain, Bytes(16, 7), k_iv),

@@ -20,13 +20,18 @@ TEST(Utf16Test, ConvertsEveryEncodedLength) {
 
 TEST(Utf16Test, InvalidInputBecomesReplacementCharacters) {
     const std::pair<std::string, std::u16string> cases[] = {
-        {"A\xFF" "B", u"A\uFFFDB"},
-        {"\xE2\x82", u"\uFFFD"},             // truncated
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},       // overlong lead byte
-        {"\xED\xA0\x80", u"\uFFFD"},         // an encoded surrogate
-        {"\x80" "A", u"\uFFFDA"},            // a stray continuation byte
+        {"A\xFF"
+         "B",
+         u"A\uFFFDB"},
+        {"\xE2\x82", u"\uFFFD"},       // truncated
+        {"\xC0\xAF", u"\uFFFD\uFFFD"}, // overlong lead byte
+        {"\xED\xA0\x80", u"\uFFFD"},   // an encoded surrogate
+        {"\x80"
+         "A",
+         u"\uFFFDA"}, // a stray continuation byte
     };
     for (const auto& [utf8, utf16] : cases)
         EXPECT_EQ(Utf16::FromUtf8(utf8), utf16);
-    EXPECT_EQ(Utf16::ToUtf8(std::u16string(1, char16_t(0xD800)) + u"A"), "\uFFFD" "A");
+    EXPECT_EQ(Utf16::ToUtf8(std::u16string(1, char16_t(0xD800)) + u"A"), "\uFFFD"
+                                                                         "A");
 }
