@@ -17,8 +17,7 @@ struct Box : Engine::Referenceable {
 // The box's value to end, linearly unless the test eases it.
 inline Engine::TweenRef TweenBox(Box& box, float end, double duration) {
     return Engine::TweenTo(
-               box, [&box] { return box.value; }, [&box](float v) { box.value = v; }, end,
-               duration)
+               box, [&box] { return box.value; }, [&box](float v) { box.value = v; }, end, duration)
         .SetEase(Engine::Ease::Linear);
 }
 

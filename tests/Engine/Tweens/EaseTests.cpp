@@ -11,10 +11,10 @@ using Engine::Ease;
 namespace {
 
 const std::vector<Ease> kAllEases = {
-    Ease::Linear,    Ease::InSine,    Ease::OutSine,     Ease::InOutSine,  Ease::InQuad,
-    Ease::OutQuad,   Ease::InOutQuad, Ease::InCubic,     Ease::OutCubic,   Ease::InOutCubic,
-    Ease::InQuart,   Ease::OutQuart,  Ease::InOutQuart,  Ease::InExpo,     Ease::OutExpo,
-    Ease::InOutExpo, Ease::InBack,    Ease::OutBack,     Ease::InOutBack,  Ease::InBounce,
+    Ease::Linear,    Ease::InSine,     Ease::OutSine,    Ease::InOutSine, Ease::InQuad,
+    Ease::OutQuad,   Ease::InOutQuad,  Ease::InCubic,    Ease::OutCubic,  Ease::InOutCubic,
+    Ease::InQuart,   Ease::OutQuart,   Ease::InOutQuart, Ease::InExpo,    Ease::OutExpo,
+    Ease::InOutExpo, Ease::InBack,     Ease::OutBack,    Ease::InOutBack, Ease::InBounce,
     Ease::OutBounce, Ease::InOutBounce};
 
 TEST(EaseTest, EveryCurveStartsAtExactlyZeroAndEndsAtExactlyOne) {

@@ -18,21 +18,19 @@ TEST_F(TweenTest, SequencePlacesStepsOnItsTimeline) {
         return [&events, what] { events.push_back(what + "@" + std::to_string(Time::frameCount)); };
     };
     NewSequence()
-        .Append(TweenBox(a, 1, 0.2))     // 0.0 – 0.2
-        .Join(TweenBox(b, 1, 0.3))       // 0.0 – 0.3, with a
-        .Append(TweenBox(c, 1, 0.1))     // 0.3 – 0.4, after everything so far
-        .AppendInterval(0.2)             // 0.4 – 0.6
-        .AppendCallback(note("end"))     // 0.6
+        .Append(TweenBox(a, 1, 0.2))      // 0.0 – 0.2
+        .Join(TweenBox(b, 1, 0.3))        // 0.0 – 0.3, with a
+        .Append(TweenBox(c, 1, 0.1))      // 0.3 – 0.4, after everything so far
+        .AppendInterval(0.2)              // 0.4 – 0.6
+        .AppendCallback(note("end"))      // 0.6
         .Insert(0.1, TweenBox(d, 1, 0.1)) // 0.1 – 0.2
         .InsertCallback(0.25, note("quarter"))
         .OnComplete(note("complete"));
     struct Frame {
         float a, b, c, d;
     };
-    const Frame expected[] = {{0.5f, 1 / 3.0f, 0, 0},
-                              {1, 2 / 3.0f, 0, 1},
-                              {1, 1, 0, 1},
-                              {1, 1, 1, 1}};
+    const Frame expected[] = {
+        {0.5f, 1 / 3.0f, 0, 0}, {1, 2 / 3.0f, 0, 1}, {1, 1, 0, 1}, {1, 1, 1, 1}};
     for (int frame = 0; frame < 4; ++frame) {
         SCOPED_TRACE(frame + 1);
         Steps(1);
@@ -154,17 +152,17 @@ TEST_F(TweenTest, SequencesNestAndDelayTheirTweens) {
     SequenceRef inner = NewSequence().Append(TweenBox(a, 1, 0.2)).Append(TweenBox(b, 1, 0.2));
     NewSequence()
         .PrependInterval(0.1)
-        .Append(inner)                                // 0.1 – 0.5
-        .Append(TweenBox(c, 1, 0.2).SetDelay(0.1))    // waits until 0.6, ends at 0.8
+        .Append(inner)                             // 0.1 – 0.5
+        .Append(TweenBox(c, 1, 0.2).SetDelay(0.1)) // waits until 0.6, ends at 0.8
         .SetLoops(2);
     Steps(1);
     EXPECT_EQ(a.value, 0);
     Steps(2);
     EXPECT_EQ(a.value, 1);
-    EXPECT_EQ(b.value, 0);
+    EXPECT_NEAR(b.value, 0, 1e-6f); // just begun
     Steps(3);
     EXPECT_EQ(b.value, 1);
-    EXPECT_EQ(c.value, 0);
+    EXPECT_NEAR(c.value, 0, 1e-6f);
     Steps(1);
     EXPECT_FLOAT_EQ(c.value, 0.5f);
     // The round ends: everything is back at its start for the second one.

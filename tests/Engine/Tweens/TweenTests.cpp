@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Engine;
@@ -15,26 +16,31 @@ using namespace Engine;
 namespace TweenTests {
 namespace {
 
-TEST_F(TweenTest, HalfSecondFadeEndsExactlyOnTheFifthTenthOfASecond) {
-    Box alpha(1);
-    int completed = 0;
-    TweenRef fade = TweenTo(
-                        alpha, [&] { return alpha.value; }, [&](float a) { alpha.value = a; }, 0.0f,
-                        0.5)
-                        .OnComplete([&] { ++completed; });
-    // The default ease is OutQuad: 1 - (1 - 0.2)² of the way after the first step.
-    Steps(1);
-    EXPECT_FLOAT_EQ(alpha.value, 1 - 0.36f);
-    Steps(3);
-    EXPECT_GT(alpha.value, 0);
-    EXPECT_EQ(completed, 0);
-    EXPECT_TRUE(fade.IsPlaying());
-    Steps(1);
-    EXPECT_EQ(alpha.value, 0.0f);
-    EXPECT_EQ(completed, 1);
-    EXPECT_FALSE(fade.IsActive());
-    Steps(2);
-    EXPECT_EQ(completed, 1);
+TEST_F(TweenTest, FadeEndsExactlyOnTheFrameThatReachesItsDuration) {
+    // Ten steps of 0.1 s add up to a little less than 1 s, three to a little more than 0.3 s.
+    for (auto [duration, frames] : {std::pair{0.5, 5}, std::pair{1.0, 10}, std::pair{0.3, 3}}) {
+        SCOPED_TRACE(duration);
+        Box alpha(1);
+        int completed = 0;
+        TweenRef fade = TweenTo(
+                            alpha, [&] { return alpha.value; }, [&](float a) { alpha.value = a; },
+                            0.0f, duration)
+                            .OnComplete([&] { ++completed; });
+        // The default ease is OutQuad: 1 - (1 - t)² of the way.
+        Steps(1);
+        float t = float(0.1 / duration);
+        EXPECT_FLOAT_EQ(alpha.value, (1 - t) * (1 - t));
+        Steps(frames - 2);
+        EXPECT_GT(alpha.value, 0);
+        EXPECT_EQ(completed, 0);
+        EXPECT_TRUE(fade.IsPlaying());
+        Steps(1);
+        EXPECT_EQ(alpha.value, 0.0f);
+        EXPECT_EQ(completed, 1);
+        EXPECT_FALSE(fade.IsActive());
+        Steps(2);
+        EXPECT_EQ(completed, 1);
+    }
 }
 
 TEST_F(TweenTest, StartValueIsReadWhenTheDelayIsOver) {
@@ -160,10 +166,12 @@ TEST_F(TweenTest, DelayedCallsRunOnceInGameOrRealTime) {
         Time::timeScale = c.timeScale;
         std::vector<long long> calls;
         long long first = Time::frameCount;
-        DelayedCall(0.5, [&] { calls.push_back(Time::frameCount - first); }, c.unscaled);
+        TweenRef call = DelayedCall(
+            0.5, [&] { calls.push_back(Time::frameCount - first); }, c.unscaled);
         Steps(20);
         EXPECT_EQ(calls, c.expectedFrame ? std::vector<long long>{c.expectedFrame}
                                          : std::vector<long long>{});
+        call.Kill();
     }
     Time::timeScale = 1;
     bool called = false;
@@ -203,7 +211,9 @@ TEST_F(TweenTest, ThrowingCallbacksAreLoggedAndKillTheirTween) {
     };
     const Case cases[] = {
         {"OnUpdate",
-         [](Box& b) { return TweenBox(b, 1, 0.5).OnUpdate([] { throw std::runtime_error("boom"); }); }},
+         [](Box& b) {
+             return TweenBox(b, 1, 0.5).OnUpdate([] { throw std::runtime_error("boom"); });
+         }},
         {"OnComplete",
          [](Box& b) {
              return TweenBox(b, 1, 0.2).OnComplete([] { throw std::runtime_error("boom"); });
@@ -211,8 +221,8 @@ TEST_F(TweenTest, ThrowingCallbacksAreLoggedAndKillTheirTween) {
         {"setter",
          [](Box& b) {
              return TweenTo(
-                 b, [&b] { return b.value; },
-                 [](float) { throw std::runtime_error("boom"); }, 1.0f, 0.5);
+                 b, [&b] { return b.value; }, [](float) { throw std::runtime_error("boom"); }, 1.0f,
+                 0.5);
          }},
         {"sequence callback",
          [](Box& b) {
