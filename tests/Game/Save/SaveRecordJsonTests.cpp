@@ -5,15 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 using namespace Halvane::Quillory;
 using Tessivar::Utils::JsonExtensions;
 using Strings = std::vector<std::string>;
 
 TEST(SaveRecordJsonTest, ANewAppRecordIsWrittenWithEveryMemberAtItsDefault) {
     AppSaveData app("app_data");
-    EXPECT_TRUE(std::regex_match(app.Username, std::regex("Player[1-9][0-9]{5}"))) << app.Username;
+    // "Player" and a number from 100000 to 999998.
+    ASSERT_TRUE(app.Username.starts_with("Player")) << app.Username;
+    const int number = std::stoi(app.Username.substr(6));
+    EXPECT_EQ(app.Username.size(), 12u) << app.Username;
+    EXPECT_TRUE(number >= 100000 && number <= 999998) << app.Username;
 
     std::string json;
     ASSERT_TRUE(JsonExtensions::TryToJson(app, json));

@@ -13,7 +13,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <regex>
 
 using namespace Halvane::Quillory;
 using Engine::LogLevel;
@@ -73,7 +72,9 @@ TEST_F(SaveSystemTest, ASavedAppRecordIsThereInTheNextRun) {
 TEST_F(SaveSystemTest, EntriesAreNamedByTheHashOfTheLogicalKey) {
     EXPECT_EQ(SaveSystem::GameProgressKey("en-niv", "abc"), "game_progress+en-niv+abc");
     EXPECT_EQ(SaveIO::EntryName("app_data"), Engine::Hash128::Compute("app_data").ToString());
-    EXPECT_TRUE(std::regex_match(SaveIO::EntryName("app_data"), std::regex("[0-9a-f]{32}")));
+    const std::string name = SaveIO::EntryName("app_data");
+    EXPECT_EQ(name.size(), 32u);
+    EXPECT_EQ(name.find_first_not_of("0123456789abcdef"), std::string::npos) << name;
 }
 
 TEST_F(SaveSystemTest, ProgressIsReadAfreshOnEveryCallAndNewProgressIsNotWritten) {
