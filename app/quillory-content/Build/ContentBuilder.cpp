@@ -6,6 +6,7 @@
 #include "ContentSources.h"
 #include "LevelBuilder.h"
 #include "LocalizationWriter.h"
+#include "MediaWriter.h"
 #include "ParallelFor.h"
 #include "SourceTable.h"
 #include "VerseCleaner.h"
@@ -210,6 +211,7 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
     assets.WriteTable("BadWords.txt", badWords);
     assets.Write("GameConfig.json", sources.gameConfigJson);
     LocalizationWriter::Write(sources, assets);
+    MediaWriter::WriteSoundsAndMusic(assets, options.jobs);
 
     assets.Commit();
     cloud.Commit();
