@@ -187,10 +187,10 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
         }
         const std::string& code = group.translation->code;
         const std::string name = group.category->id + "_" + code;
-        if (levels.size() < k_minimumLevels)
+        if (levels.size() < options.minimumLevels)
             throw std::runtime_error("category " + group.category->id + " has only " +
                                      std::to_string(levels.size()) + " levels in " + code +
-                                     " (at least " + std::to_string(k_minimumLevels) +
+                                     " (at least " + std::to_string(options.minimumLevels) +
                                      " are needed): add verse references to " +
                                      group.category->referencesFile.string());
         assets.Write(std::filesystem::path("Questions") / code / (name + ".bytes"),
@@ -211,7 +211,8 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
     assets.WriteTable("BadWords.txt", badWords);
     assets.Write("GameConfig.json", sources.gameConfigJson);
     LocalizationWriter::Write(sources, assets);
-    MediaWriter::WriteSoundsAndMusic(assets, options.jobs);
+    if (options.synthesizeAudio)
+        MediaWriter::WriteSoundsAndMusic(assets, options.jobs);
 
     assets.Commit();
     cloud.Commit();
