@@ -8,8 +8,8 @@ namespace {
 
 AnswerWordPicker EnglishPicker() {
     return AnswerWordPicker(LetterNormalizer("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
-                            {"the", "and", "that", "his", "him", "not", "have", "for", "should", "but",
-                             "only", "gave", "THOU"});
+                            {"the", "and", "that", "his", "him", "not", "have", "for", "should",
+                             "but", "only", "gave", "THOU"});
 }
 
 } // namespace
@@ -20,9 +20,9 @@ TEST(AnswerWordPickerTest, HidesTheLongestWordsInTheirVerseOrder) {
         "believeth in him should not perish, but have everlasting life.");
     ASSERT_TRUE(question);
     // Ten candidates: half of them are hidden, the longest ones, kept in reading order.
-    EXPECT_EQ(question->originalWords,
-              (std::vector<std::string>{"begotten", "whosoever", "believeth", "perish",
-                                        "everlasting"}));
+    EXPECT_EQ(
+        question->originalWords,
+        (std::vector<std::string>{"begotten", "whosoever", "believeth", "perish", "everlasting"}));
     EXPECT_EQ(question->normalizedWords[4], "EVERLASTING");
     EXPECT_EQ(question->formattedQuestion,
               "For God so loved the world, that he gave his only {0} Son, that {1} {2} in him "

@@ -54,11 +54,12 @@ TEST_F(ContentBuildTest, BuildsAFolderThatPassesTheCheck) {
     EXPECT_EQ(summary.skippedVerses, 1u);
     EXPECT_EQ(summary.levels, 5u);
     EXPECT_NE(report.str().find("skipped en-kjv love 1 John 4:19 ("), std::string::npos);
-    EXPECT_NE(report.str().find("love.txt:6): fewer than 3 usable answer words"), std::string::npos);
+    EXPECT_NE(report.str().find("love.txt:6): fewer than 3 usable answer words"),
+              std::string::npos);
 
     std::ostringstream checkReport;
-    const CheckSummary check =
-        ContentChecker::Check(options.out, ContentBuilder::CloudFolderBeside(options.out), checkReport);
+    const CheckSummary check = ContentChecker::Check(
+        options.out, ContentBuilder::CloudFolderBeside(options.out), checkReport);
     EXPECT_EQ(check.failures, 0u) << checkReport.str();
     EXPECT_EQ(check.levels, 5u);
     EXPECT_EQ(ReadText(options.out / "CategoryList.txt"), "love\t0");
@@ -102,15 +103,9 @@ TEST_F(ContentBuildTest, ACategoryWithTooFewLevelsFailsTheBuild) {
 
 TEST(ContentCheckerTest, PlaceholdersMustMatchTheAnswers) {
     const std::tuple<const char*, size_t, bool> cases[] = {
-        {"{0} and {1}", 2, true},
-        {"{1} before {0}", 2, true},
-        {"{{literal}} {0}", 1, true},
-        {"{0} and {0}", 2, false},
-        {"{0}", 2, false},
-        {"{0} {2}", 2, false},
-        {"{x} {0}", 1, false},
-        {"{0} }", 1, false},
-        {"{0", 1, false},
+        {"{0} and {1}", 2, true},  {"{1} before {0}", 2, true}, {"{{literal}} {0}", 1, true},
+        {"{0} and {0}", 2, false}, {"{0}", 2, false},           {"{0} {2}", 2, false},
+        {"{x} {0}", 1, false},     {"{0} }", 1, false},         {"{0", 1, false},
         {"{}", 1, false},
     };
     for (const auto& [text, count, matches] : cases)

@@ -44,8 +44,8 @@ protected:
 } // namespace
 
 TEST(SourceTableTest, SkipsNotesAndTrimsCells) {
-    const SourceTable table =
-        SourceTable::Parse("# note\n\n  love \t 0 \r\n  # indented note\nhope\t\t\n", "categories.tsv");
+    const SourceTable table = SourceTable::Parse(
+        "# note\n\n  love \t 0 \r\n  # indented note\nhope\t\t\n", "categories.tsv");
     ASSERT_EQ(table.Rows().size(), 2u);
     EXPECT_EQ(table.Rows()[0].lineNumber, 3);
     EXPECT_EQ(table.Rows()[0].cells, (std::vector<std::string>{"love", "0"}));
@@ -64,11 +64,14 @@ TEST_F(ContentSourcesTest, ReadsTheFixture) {
 
 TEST_F(ContentSourcesTest, AFaultNamesItsFileAndLine) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"categories.tsv", "love\t0\nhope\tmany\n", "categories.tsv:2: \"many\" is not a whole number"},
+        {"categories.tsv", "love\t0\nhope\tmany\n",
+         "categories.tsv:2: \"many\" is not a whole number"},
         {"categories.tsv", "love\t10\n", "categories.tsv:1: the first category must open"},
-        {"categories.tsv", "love\t0\nlove\t5\n", "categories.tsv:2: category id \"love\" appears twice"},
+        {"categories.tsv", "love\t0\nlove\t5\n",
+         "categories.tsv:2: category id \"love\" appears twice"},
         {"categories.tsv", "love\t0\thope\n", "categories.tsv:1: expected 2 tab-separated cells"},
-        {"references/love.txt", "John 3:16\n\nJohn 3:16\n", "love.txt:3: \"John 3:16\" appears twice"},
+        {"references/love.txt", "John 3:16\n\nJohn 3:16\n",
+         "love.txt:3: \"John 3:16\" appears twice"},
         {"translations.tsv", "en-kjv\tfr\tengKJV2006eb\tsword-text-kjv\tKJV\n",
          "translations.tsv:1: translation code \"en-kjv\" must be"},
         {"languages.tsv", "en\tEnglish\tABCd\tXZ\n", "languages.tsv:1: alphabets hold upper-case"},
@@ -80,7 +83,8 @@ TEST_F(ContentSourcesTest, AFaultNamesItsFileAndLine) {
     for (const auto& [file, text, message] : cases) {
         const std::filesystem::path original = folder / file;
         const std::filesystem::path saved = folder / "saved";
-        std::filesystem::copy_file(original, saved, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(original, saved,
+                                   std::filesystem::copy_options::overwrite_existing);
         Write(file, text);
         EXPECT_NE(LoadError().find(message), std::string::npos) << LoadError();
         std::filesystem::rename(saved, original);

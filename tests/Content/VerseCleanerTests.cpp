@@ -46,7 +46,8 @@ TEST(VerseCleanerTest, WritesAChapterOpeningInCapitalsAsANormalWord) {
         {"Al Músico principal: Salmo de David. LOS cielos cuentan", true, "Los cielos cuentan"},
         {"JEHOVÁ es mi pastor", true, "Jehová es mi pastor"},
         // The divine name of the English texts stays in capitals.
-        {"LORD, who shall abide in thy tabernacle?", true, "LORD, who shall abide in thy tabernacle?"},
+        {"LORD, who shall abide in thy tabernacle?", true,
+         "LORD, who shall abide in thy tabernacle?"},
         // Only a chapter's first verse is touched.
         {"EN el principio", false, "EN el principio"},
         {"I will lift up mine eyes", true, "I will lift up mine eyes"},

@@ -61,9 +61,9 @@ std::vector<CategoryVerses> ReadVerses(const ContentSources& sources, const Bibl
             for (const VerseReferenceSource& reference : category.references) {
                 Verse verse{&category, reference, {}, {}, ImageName(reference.reference)};
                 try {
-                    verse.text = VerseCleaner::Clean(
-                        bible.RawVerse(translation.module, reference.reference),
-                        reference.reference.ends_with(":1"));
+                    verse.text =
+                        VerseCleaner::Clean(bible.RawVerse(translation.module, reference.reference),
+                                            reference.reference.ends_with(":1"));
                     verse.author =
                         bible.LocalizedReference(reference.reference, translation.language);
                 } catch (const std::invalid_argument& error) {
@@ -81,9 +81,9 @@ std::vector<CategoryVerses> ReadVerses(const ContentSources& sources, const Bibl
 std::map<std::string, AnswerWordPicker> MakePickers(const ContentSources& sources) {
     std::map<std::string, AnswerWordPicker> pickers;
     for (const LanguageSource& language : sources.languages) {
-        pickers.emplace(language.code,
-                        AnswerWordPicker(LetterNormalizer(language.mainAlphabet + language.secondAlphabet),
-                                         language.stopWords));
+        pickers.emplace(language.code, AnswerWordPicker(LetterNormalizer(language.mainAlphabet +
+                                                                         language.secondAlphabet),
+                                                        language.stopWords));
     }
     return pickers;
 }
@@ -103,8 +103,8 @@ void BuildLevel(LevelTask& task, const AnswerWordPicker& picker) {
     }
     const auto question = picker.Pick(verse.text);
     if (!question) {
-        task.skipReason = "fewer than " + std::to_string(AnswerWordPicker::k_minWords) +
-                          " usable answer words";
+        task.skipReason =
+            "fewer than " + std::to_string(AnswerWordPicker::k_minWords) + " usable answer words";
         return;
     }
     LevelInfo info;
@@ -188,11 +188,10 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
         const std::string& code = group.translation->code;
         const std::string name = group.category->id + "_" + code;
         if (levels.size() < options.minimumLevels)
-            throw std::runtime_error("category " + group.category->id + " has only " +
-                                     std::to_string(levels.size()) + " levels in " + code +
-                                     " (at least " + std::to_string(options.minimumLevels) +
-                                     " are needed): add verse references to " +
-                                     group.category->referencesFile.string());
+            throw std::runtime_error(
+                "category " + group.category->id + " has only " + std::to_string(levels.size()) +
+                " levels in " + code + " (at least " + std::to_string(options.minimumLevels) +
+                " are needed): add verse references to " + group.category->referencesFile.string());
         assets.Write(std::filesystem::path("Questions") / code / (name + ".bytes"),
                      Seal(levels, name));
         summary.levels += levels.size();

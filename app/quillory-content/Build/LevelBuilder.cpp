@@ -10,7 +10,8 @@
 namespace Halvane::Quillory::Content {
 
 int LevelBuilder::Score(size_t answerCount) {
-    return 10 + 2 * (static_cast<int>(answerCount) - static_cast<int>(AnswerWordPicker::k_minWords));
+    return 10 +
+           2 * (static_cast<int>(answerCount) - static_cast<int>(AnswerWordPicker::k_minWords));
 }
 
 int LevelBuilder::MinimumGridSize(const std::vector<std::string>& normalizedWords) {

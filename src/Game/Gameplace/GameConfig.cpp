@@ -18,6 +18,8 @@ const GameConfig* GameConfig::Instance() {
     return _instance.get();
 }
 
-void GameConfig::Clear() { _instance.reset(); }
+void GameConfig::Clear() {
+    _instance.reset();
+}
 
 } // namespace Halvane::Quillory

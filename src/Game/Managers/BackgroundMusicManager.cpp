@@ -15,6 +15,8 @@ const BackgroundMusicManager::ClipList& BackgroundMusicManager::GetClips() {
     return *m_clips;
 }
 
-void BackgroundMusicManager::Clear() { m_clips.reset(); }
+void BackgroundMusicManager::Clear() {
+    m_clips.reset();
+}
 
 } // namespace Halvane::Quillory

@@ -48,6 +48,8 @@ const std::vector<Category>& CategoryManager::GetCategories() {
     return *m_categories;
 }
 
-void CategoryManager::Clear() { m_categories.reset(); }
+void CategoryManager::Clear() {
+    m_categories.reset();
+}
 
 } // namespace Halvane::Quillory

@@ -38,7 +38,8 @@ TEST_F(CategoryManagerTest, ReadsEveryLineInOrderWithItsPictureAndKeepsTheList) 
 }
 
 TEST_F(CategoryManagerTest, AMalformedLineFailsAndKeepsTheCategoriesBeforeIt) {
-    const std::string malformed[] = {"love\t0\nhope", "love\t0\nhope\tmany", "love\t0\nhope\t9999999999"};
+    const std::string malformed[] = {"love\t0\nhope", "love\t0\nhope\tmany",
+                                     "love\t0\nhope\t9999999999"};
     for (const std::string& list : malformed) {
         CategoryManager::Clear();
         store.Put("CategoryList.txt", list);

@@ -10,7 +10,8 @@ using ManagerTests::ManagerTest;
 using GameConfigTest = ManagerTest;
 
 TEST_F(GameConfigTest, ReadsTheRecordOnceAndKeepsDefaultsForMissingMembers) {
-    store.Put("GameConfig.json", R"({"CostHintWord": 45, "ContactEmail": "help@example.org", "Unknown": 1})");
+    store.Put("GameConfig.json",
+              R"({"CostHintWord": 45, "ContactEmail": "help@example.org", "Unknown": 1})");
     const GameConfig* config = GameConfig::Instance();
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->CostHintWord, 45);

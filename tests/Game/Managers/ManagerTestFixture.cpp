@@ -18,7 +18,9 @@ void ClearReaders() {
 
 } // namespace
 
-ManagerTest::ManagerTest() : store(MemoryResourceStore::Install()) { ClearReaders(); }
+ManagerTest::ManagerTest() : store(MemoryResourceStore::Install()) {
+    ClearReaders();
+}
 
 ManagerTest::~ManagerTest() {
     ClearReaders();
