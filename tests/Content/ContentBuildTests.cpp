@@ -2,7 +2,7 @@
 #include "ContentChecker.h"
 #include "SourceTable.h"
 
-#include "Support/TestData.h"
+#include "FixtureFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,24 +22,17 @@ std::string ReadText(const std::filesystem::path& file) {
 
 class ContentBuildTest : public testing::Test {
 protected:
-    ContentBuildTest()
-        : root(std::filesystem::temp_directory_path() /
-               ("quillory-build-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        std::filesystem::copy(TestSupport::TestDataFolder() / "content", root / "content",
-                              std::filesystem::copy_options::recursive);
-        options.sources = root / "content";
+    ContentBuildTest() {
+        options.sources = fixture.Sources();
         options.out = root / "assets";
         options.seed = 7;
         options.jobs = 2;
         options.minimumLevels = 3;
         options.synthesizeAudio = false;
     }
-    ~ContentBuildTest() override { std::filesystem::remove_all(root); }
 
-    std::filesystem::path root;
+    ContentTests::FixtureFolder fixture;
+    const std::filesystem::path& root = fixture.Root();
     BuildOptions options;
 };
 
@@ -72,7 +65,7 @@ TEST_F(ContentBuildTest, BuildsAFolderThatPassesTheCheck) {
 TEST_F(ContentBuildTest, AFailedBuildLeavesThePreviousFolderAsItWas) {
     std::filesystem::create_directories(options.out);
     std::ofstream(options.out / "previous.txt") << "kept";
-    std::ofstream(root / "content/references/love.txt", std::ios::app) << "Hezekiah 1:1\n";
+    std::ofstream(fixture.Sources() / "references/love.txt", std::ios::app) << "Hezekiah 1:1\n";
 
     std::ostringstream report;
     try {

@@ -1,7 +1,7 @@
 #include "ContentSources.h"
 #include "SourceTable.h"
 
-#include "Support/TestData.h"
+#include "FixtureFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +14,6 @@ namespace {
 // A copy of the fixture content in a fresh folder, to be broken one file at a time.
 class ContentSourcesTest : public testing::Test {
 protected:
-    ContentSourcesTest()
-        : folder(std::filesystem::temp_directory_path() /
-                 ("quillory-sources-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        std::filesystem::remove_all(folder);
-        std::filesystem::copy(TestSupport::TestDataFolder() / "content", folder,
-                              std::filesystem::copy_options::recursive);
-    }
-    ~ContentSourcesTest() override { std::filesystem::remove_all(folder); }
-
     void Write(const std::string& file, const std::string& text) const {
         std::ofstream(folder / file, std::ios::binary | std::ios::trunc) << text;
     }
@@ -38,7 +28,8 @@ protected:
         return "no error";
     }
 
-    std::filesystem::path folder;
+    ContentTests::FixtureFolder fixture;
+    std::filesystem::path folder = fixture.Sources();
 };
 
 } // namespace
