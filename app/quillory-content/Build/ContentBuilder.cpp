@@ -8,6 +8,7 @@
 #include "LocalizationWriter.h"
 #include "MediaWriter.h"
 #include "ParallelFor.h"
+#include "PictureWriter.h"
 #include "SourceTable.h"
 #include "VerseCleaner.h"
 
@@ -169,6 +170,8 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
     AssetFolder assets(options.out);
     AssetFolder cloud(options.cloud.empty() ? CloudFolderBeside(options.out) : options.cloud);
     BuildSummary summary{sources.translations.size(), sources.categories.size(), 0, 0};
+    // One picture per category and verse, written for every translation that has its level.
+    std::map<std::pair<const CategorySource*, std::string>, LevelPicture> pictures;
     size_t next = 0;
     for (const CategoryVerses& group : verses) {
         std::vector<LevelAsset> levels;
@@ -182,7 +185,15 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
                        << task.verse->source.lineNumber << "): " << task.skipReason << "\n";
                 continue;
             }
-            task.level->LevelInfo.LevelIndex = static_cast<int>(levels.size());
+            LevelInfo& info = task.level->LevelInfo;
+            info.LevelIndex = static_cast<int>(levels.size());
+            LevelPicture& picture = pictures[{group.category, info.ImageFileName}];
+            picture.categoryIndex = static_cast<size_t>(group.category - sources.categories.data());
+            picture.categoryId = group.category->id;
+            picture.imageName = info.ImageFileName;
+            picture.destinations.emplace_back(info.LevelIndex < k_shippedPictures ? &assets
+                                                                                  : &cloud,
+                                              info.GetImageRelativePath());
             levels.push_back(std::move(*task.level));
         }
         const std::string& code = group.translation->code;
@@ -197,9 +208,19 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
         summary.levels += levels.size();
     }
 
+    std::vector<LevelPicture> levelPictures;
+    for (auto& [key, picture] : pictures)
+        levelPictures.push_back(std::move(picture));
+    const std::uint32_t pictureSeed = options.seed.value_or(0);
+    PictureWriter::WriteLevelPictures(levelPictures, pictureSeed, options.jobs);
+
     std::vector<std::vector<std::string>> categoryList;
-    for (const CategorySource& category : sources.categories)
+    std::vector<std::string> categoryIds;
+    for (const CategorySource& category : sources.categories) {
         categoryList.push_back({category.id, std::to_string(category.requiredScore)});
+        categoryIds.push_back(category.id);
+    }
+    PictureWriter::WriteCategoryPictures(categoryIds, assets, pictureSeed, options.jobs);
     assets.WriteTable("CategoryList.txt", categoryList);
     for (const LanguageSource& language : sources.languages)
         assets.WriteTable("Quotes/quote_" + language.code + ".txt",
