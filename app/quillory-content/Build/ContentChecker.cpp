@@ -170,19 +170,19 @@ private:
 
     void CheckRecords() {
         ReadJson("GameConfig.json");
-        for (const char* table : {"BadWords.txt"}) {
-            if (!ReadFile(m_assets / table))
-                Fail(std::string(table) + " is missing");
-        }
-        for (const auto& entry : std::filesystem::directory_iterator(m_assets / "Quotes")) {
-            const auto text = ReadFile(entry.path());
-            for (const ODSReader::Row& row : ODSReader::Read(text.value_or(""))) {
+        if (!std::filesystem::exists(m_assets / "BadWords.txt"))
+            Fail("BadWords.txt is missing");
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(m_assets / "Quotes", error)) {
+            for (const ODSReader::Row& row : ODSReader::Read(ReadFile(entry.path()).value_or(""))) {
                 if (row.size() < 2 || row[0].empty() || row[1].empty()) {
                     Fail(entry.path().filename().string() + " has a malformed line");
                     break;
                 }
             }
         }
+        if (error)
+            Fail("Quotes is missing");
     }
 
     std::filesystem::path m_assets;
