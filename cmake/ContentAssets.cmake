@@ -10,9 +10,7 @@ endif()
 set(quillory_assets_stamp ${CMAKE_BINARY_DIR}/assets.stamp)
 add_custom_command(
     OUTPUT ${quillory_assets_stamp}
-    # Leak reports of the Bible library's own start-up objects would fail sanitizer builds.
-    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-            $<TARGET_FILE:quillory-content> build --sources ${PROJECT_SOURCE_DIR}/content
+    COMMAND quillory-content build --sources ${PROJECT_SOURCE_DIR}/content
             --out ${CMAKE_BINARY_DIR}/assets --jobs ${quillory_content_jobs}
     COMMAND ${CMAKE_COMMAND} -E touch ${quillory_assets_stamp}
     DEPENDS quillory-content ${quillory_content_sources}
@@ -22,5 +20,4 @@ add_custom_target(ContentAssets ALL DEPENDS ${quillory_assets_stamp})
 
 # The built assets pass the same checks the game relies on.
 add_test(NAME content_check
-         COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-                 $<TARGET_FILE:quillory-content> check ${CMAKE_BINARY_DIR}/assets)
+         COMMAND quillory-content check ${CMAKE_BINARY_DIR}/assets)
