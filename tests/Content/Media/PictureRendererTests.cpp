@@ -1,23 +1,17 @@
 // Procedural pictures: reproducible, varied, true to their theme and to any size.
+#include "PictureMeasures.h"
+
 #include "Media/PictureRenderer.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
 using namespace Quillory::ContentMedia;
+using PictureMeasures::MeanDifference;
 
 namespace {
-
-double MeanDifference(const Picture& a, const Picture& b) {
-    double sum = 0.0;
-    for (std::size_t i = 0; i < a.rgb.size(); ++i) {
-        sum += std::abs(static_cast<int>(a.rgb[i]) - static_cast<int>(b.rgb[i]));
-    }
-    return sum / static_cast<double>(a.rgb.size());
-}
 
 double MeanLuminance(const Picture& picture) {
     double sum = 0.0;
