@@ -81,7 +81,8 @@ protected:
     // The target whose destruction ends the tween quietly; its address identifies the tween's
     // target for TweenManager::KillTweensOf.
     void SetTarget(const Referenceable& target);
-    // Called once, when the delay is over and the first loop begins.
+    // When the delay is over and the first loop begins (again each time a sequence that holds
+    // this tween starts a new loop).
     virtual void Begin() {}
     // Shows the state at this linear fraction (0 … 1) of one loop.
     virtual void Render(double fraction) = 0;
