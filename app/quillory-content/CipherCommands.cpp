@@ -1,42 +1,41 @@
 // seal IN OUT and open IN OUT: encrypt and decrypt a whole file with the build's key and IV. The
 // output is the raw cipher bytes (or the plain bytes), as level files hold them.
-#include "ContentCommand.h"
+#include "CommandSupport.h"
+#include "PuzzleCommands.h"
 
 #include "Tessivar/Utils/MyEncryption.h"
 
-namespace QuilloryContent {
+namespace Halvane::Quillory::Content {
 
 namespace {
 
-enum class Direction { Seal, Open };
+using Tessivar::Utils::MyEncryption;
 
-int Transform(CommandArguments arguments, Direction direction) {
-    if (arguments.size() != 2)
-        throw UsageError("expected IN and OUT");
-    const std::string in(arguments[0]);
-    const std::string out(arguments[1]);
-
-    std::vector<std::uint8_t> input, output;
-    std::string error;
-    if (!ReadFileBytes(in, input, error))
-        return Fail(error);
-    if (input.empty())
-        return Fail(in + " is empty: there is nothing to " +
-                    (direction == Direction::Seal ? "seal" : "open"));
-    using Tessivar::Utils::MyEncryption;
-    if (direction == Direction::Seal && !MyEncryption::EncryptBytes(input, output))
-        return Fail("cannot seal " + in);
-    if (direction == Direction::Open && !MyEncryption::DecryptBytes(input, output))
-        return Fail("cannot open " + in + ": it is damaged or was not sealed with this build's key and IV");
-    if (!WriteFileBytes(out, output, error))
-        return Fail(error);
-    return 0;
+int Transform(const char* name, const std::vector<std::string>& arguments, std::ostream& err,
+              bool (*transform)(std::span<const std::uint8_t>, std::vector<std::uint8_t>&),
+              const char* failure) {
+    return RunCommand(name, "IN OUT", err, [&] {
+        if (arguments.size() != 2)
+            throw UsageError("expected IN and OUT");
+        const std::vector<std::uint8_t> input = ReadFileBytes(arguments[0]);
+        if (input.empty())
+            throw std::runtime_error(arguments[0] + " is empty: there is nothing to " + name);
+        std::vector<std::uint8_t> output;
+        if (!transform(input, output))
+            throw std::runtime_error("cannot " + std::string(name) + " " + arguments[0] + failure);
+        WriteFileBytes(arguments[1], output);
+    });
 }
 
 } // namespace
 
-int RunSealCommand(CommandArguments arguments) { return Transform(arguments, Direction::Seal); }
+int SealCommand(const std::vector<std::string>& arguments, std::ostream&, std::ostream& err) {
+    return Transform("seal", arguments, err, MyEncryption::EncryptBytes, "");
+}
 
-int RunOpenCommand(CommandArguments arguments) { return Transform(arguments, Direction::Open); }
+int OpenCommand(const std::vector<std::string>& arguments, std::ostream&, std::ostream& err) {
+    return Transform("open", arguments, err, MyEncryption::DecryptBytes,
+                     ": it is damaged or was not sealed with this build's key and IV");
+}
 
-} // namespace QuilloryContent
+} // namespace Halvane::Quillory::Content

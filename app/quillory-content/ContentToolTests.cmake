@@ -16,10 +16,11 @@ function(expect_success prefix)
     endif()
 endfunction()
 
-# A failure is exit status 1 with a message on standard error that matches the pattern.
-function(expect_failure prefix pattern)
-    if(NOT "${${prefix}_status}" STREQUAL "1")
-        message(FATAL_ERROR "${prefix}: exit status ${${prefix}_status}, not 1")
+# A failure is the exit status (1, or 2 for a command the tool does not know) with a message on
+# standard error that matches the pattern.
+function(expect_failure prefix status pattern)
+    if(NOT "${${prefix}_status}" STREQUAL "${status}")
+        message(FATAL_ERROR "${prefix}: exit status ${${prefix}_status}, not ${status}")
     endif()
     if(NOT "${${prefix}_err}" MATCHES "${pattern}")
         message(FATAL_ERROR "${prefix}: standard error does not match \"${pattern}\":\n${${prefix}_err}")
@@ -119,34 +120,39 @@ elseif(SCENARIO STREQUAL "failures")
     file(WRITE "${WORK}/garbage.bin" "seventeen bytes!!")
     file(WRITE "${WORK}/not-json.json" "{\"size\":")
     file(WRITE "${WORK}/outside.json"
-        "{\"characters\":[[\"A\"]],\"size\":1,\"answers\":[{\"word_index\":0,"
-        "\"start_position\":[0,0],\"normalized_delta\":[0,1],\"length\":2}]}")
+        "{\"characters\":[[\"A\",\"B\"],[\"@\",\"@\"]],\"size\":2,\"answers\":[{\"word_index\":0,"
+        "\"start_position\":[0,1],\"normalized_delta\":[0,1],\"length\":2}]}")
     file(WRITE "${WORK}/full.json" "{\"characters\":[[\"@\"]],\"size\":1,\"answers\":[]}")
-    # name | arguments (";"-separated) | expected message
+    # name | arguments (","-separated) | exit status | expected message
     set(cases
-        "nothing||usage:"
-        "unknown|frobnicate|unknown command \"frobnicate\""
-        "no-words|grid|grid: no words given.*usage: quillory-content grid"
-        "bad-size|grid;--min-size;x;CAT|--min-size takes a whole number"
-        "huge-size|grid;--min-size;1000;CAT|--min-size takes a whole number"
-        "fill-usage|fill;${WORK}/full.json|usage: quillory-content fill"
-        "fill-missing|fill;--alphabet;AB;${WORK}/missing.json|cannot read .*missing.json"
-        "fill-not-json|fill;--alphabet;AB;${WORK}/not-json.json|holds no letter grid"
-        "fill-outside|fill;--alphabet;AB;${WORK}/outside.json|runs from .*would reject"
-        "fill-no-letter|fill;--alphabet;;${WORK}/full.json|no letter of the alphabet fits"
-        "seal-usage|seal;${WORK}/empty.txt|usage: quillory-content seal IN OUT"
-        "seal-empty|seal;${WORK}/empty.txt;${WORK}/out.bin|empty.txt is empty"
-        "seal-unwritable|seal;${WORK}/garbage.bin;${WORK}|cannot write"
-        "open-garbage|open;${WORK}/garbage.bin;${WORK}/out.txt|cannot open .*garbage.bin"
-        "open-missing|open;${WORK}/missing.bin;${WORK}/out.txt|cannot read .*missing.bin")
+        "nothing||2|usage: quillory-content COMMAND"
+        "unknown|frobnicate|2|usage: quillory-content COMMAND"
+        "no-words|grid|1|grid: no words given.usage: grid \\[--min-size N\\] WORD"
+        "bad-size|grid,--min-size,x,CAT|1|--min-size takes a whole number"
+        "huge-size|grid,--min-size,1000,CAT|1|--min-size takes a whole number"
+        "option|grid,--size,4,CAT|1|unknown option --size"
+        "fill-usage|fill,${WORK}/full.json|1|usage: fill --alphabet TEXT FILE"
+        "fill-missing|fill,--alphabet,AB,${WORK}/missing.json|1|cannot read .*missing.json"
+        "fill-not-json|fill,--alphabet,AB,${WORK}/not-json.json|1|holds no letter grid"
+        "fill-outside|fill,--alphabet,AB,${WORK}/outside.json|1|runs from .*would reject"
+        "seal-usage|seal,${WORK}/empty.txt|1|usage: seal IN OUT"
+        "seal-empty|seal,${WORK}/empty.txt,${WORK}/out.bin|1|empty.txt is empty"
+        "seal-unwritable|seal,${WORK}/garbage.bin,${WORK}|1|cannot write"
+        "open-garbage|open,${WORK}/garbage.bin,${WORK}/out.txt|1|cannot open .*garbage.bin"
+        "open-missing|open,${WORK}/missing.bin,${WORK}/out.txt|1|cannot read .*missing.bin")
     foreach(case IN LISTS cases)
-        string(REPLACE "|" ";" fields "${case}")
-        list(GET fields 0 name)
-        string(REGEX REPLACE "^[^|]*\\|([^|]*)\\|.*$" "\\1" arguments "${case}")
-        string(REGEX REPLACE "^.*\\|" "" pattern "${case}")
+        string(REGEX MATCH "^([^|]*)\\|([^|]*)\\|([^|]*)\\|(.*)$" matched "${case}")
+        set(name "${CMAKE_MATCH_1}")
+        string(REPLACE "," ";" arguments "${CMAKE_MATCH_2}")
+        set(status "${CMAKE_MATCH_3}")
+        set(pattern "${CMAKE_MATCH_4}")
         run_tool(${name} ${arguments})
-        expect_failure(${name} "${pattern}")
+        expect_failure(${name} ${status} "${pattern}")
     endforeach()
+    # An empty argument does not survive a list or a macro, so this case stands apart.
+    execute_process(COMMAND "${TOOL}" fill --alphabet "" "${WORK}/full.json"
+        RESULT_VARIABLE no_letter_status ERROR_VARIABLE no_letter_err OUTPUT_QUIET)
+    expect_failure(no_letter 1 "no letter of the alphabet fits")
     if(EXISTS "${WORK}/out.bin" OR EXISTS "${WORK}/out.txt")
         message(FATAL_ERROR "a failed command left an output file")
     endif()

@@ -1,51 +1,40 @@
-// quillory-content: the content author's command-line tool. Each command is one entry of the
-// table below and one source file of its own (see ContentCommand.h).
-#include "ContentCommand.h"
+// quillory-content: the content tool. Each command is one entry of the table below and has a
+// source file of its own.
+#include "ContentCommands.h"
+#include "PuzzleCommands.h"
 
-#include <algorithm>
 #include <iostream>
-#include <iterator>
+#include <string_view>
 
 namespace {
 
-using namespace QuilloryContent;
-
-constexpr ContentCommand k_commands[] = {
-    {"grid", "[--min-size N] WORD...", "place the words in a letter grid and print it as JSON",
-     RunGridCommand},
-    {"fill", "--alphabet TEXT FILE",
-     "print the letter grid of FILE with its free cells filled from the letters of TEXT",
-     RunFillCommand},
-    {"seal", "IN OUT", "encrypt IN into OUT with this build's key and IV", RunSealCommand},
-    {"open", "IN OUT", "decrypt IN, sealed with this build's key and IV, into OUT", RunOpenCommand},
+struct Command {
+    std::string_view name;
+    int (*run)(const std::vector<std::string>&, std::ostream&, std::ostream&);
 };
 
-int PrintUsage() {
-    std::cerr << "usage:\n";
-    for (const ContentCommand& command : k_commands)
-        std::cerr << "  quillory-content " << command.name << ' ' << command.usage << "\n      "
-                  << command.summary << '\n';
-    return 1;
-}
+constexpr Command k_commands[] = {
+    {"build", Halvane::Quillory::Content::BuildCommand},
+    {"check", Halvane::Quillory::Content::CheckCommand},
+    {"grid", Halvane::Quillory::Content::GridCommand},
+    {"fill", Halvane::Quillory::Content::FillCommand},
+    {"seal", Halvane::Quillory::Content::SealCommand},
+    {"open", Halvane::Quillory::Content::OpenCommand},
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    if (arguments.empty())
-        return PrintUsage();
-    const auto command = std::ranges::find(k_commands, arguments[0], &ContentCommand::name);
-    if (command == std::end(k_commands)) {
-        Fail("unknown command \"" + std::string(arguments[0]) + "\"");
-        return PrintUsage();
+    if (argc >= 2) {
+        for (const Command& command : k_commands) {
+            if (command.name == argv[1])
+                return command.run(std::vector<std::string>(argv + 2, argv + argc), std::cout,
+                                   std::cerr);
+        }
     }
-    try {
-        return command->run(CommandArguments(arguments).subspan(1));
-    } catch (const UsageError& error) {
-        Fail(std::string(command->name) + ": " + error.what());
-        std::cerr << "usage: quillory-content " << command->name << ' ' << command->usage << '\n';
-    } catch (const std::exception& error) {
-        Fail(error.what());
-    }
-    return 1;
+    std::cerr << "usage: quillory-content COMMAND ...; commands:";
+    for (const Command& command : k_commands)
+        std::cerr << " " << command.name;
+    std::cerr << "\n";
+    return 2;
 }

@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -82,12 +83,28 @@ template <Tessivar::Utils::JsonRecord T> struct adl_serializer<T> {
         std::apply(
             [&](const auto&... member) {
                 auto read = [&](const auto& entry) {
-                    if (auto found = json.find(entry.name); found != json.end())
+                    auto found = json.find(entry.name);
+                    if (found == json.end() && entry.anyCase)
+                        found = FindAnyCase(json, entry.name);
+                    if (found != json.end())
                         found->get_to(record.*entry.pointer);
                 };
                 (read(member), ...);
             },
             T::JsonMembers());
+        if constexpr (requires { record.OnDeserialized(); })
+            record.OnDeserialized();
+    }
+
+private:
+    template <class BasicJson>
+    static typename BasicJson::const_iterator FindAnyCase(const BasicJson& json,
+                                                          std::string_view name) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        for (auto it = json.begin(); it != json.end(); ++it)
+            if (std::ranges::equal(it.key(), name, {}, lower, lower))
+                return it;
+        return json.end();
     }
 };
 
