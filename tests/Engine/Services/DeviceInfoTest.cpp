@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
-#include <regex>
 
 namespace {
 
@@ -36,6 +35,10 @@ private:
     }
     std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
+
+bool IsLowerHex32(const std::string& text) {
+    return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
 
 class DeviceInfoTest : public ::testing::Test {
 protected:
@@ -71,14 +74,14 @@ TEST_F(DeviceInfoTest, AssetFolderComesFromTheEnvironmentOrTheBuild) {
 
 TEST_F(DeviceInfoTest, UniqueIdentifierIsRandomAndKeptPerInstallation) {
     std::string first = device.DeviceUniqueIdentifier();
-    EXPECT_TRUE(std::regex_match(first, std::regex("[0-9a-f]{32}"))) << first;
+    EXPECT_TRUE(IsLowerHex32(first)) << first;
     EXPECT_EQ(DesktopDeviceInfo().DeviceUniqueIdentifier(), first) << "kept across runs";
 
     ScopedEnvironment environment;
     environment.Set("XDG_DATA_HOME", (folder.Root() / "other").string());
     std::string other = device.DeviceUniqueIdentifier();
     EXPECT_NE(other, first) << "another installation gets its own";
-    EXPECT_TRUE(std::regex_match(other, std::regex("[0-9a-f]{32}"))) << other;
+    EXPECT_TRUE(IsLowerHex32(other)) << other;
 }
 
 TEST_F(DeviceInfoTest, SafeAreaIsTheWindowUnlessInsetsAreSimulated) {
