@@ -6,8 +6,8 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -17,8 +17,8 @@ constexpr int k_storedKeys = 200;
 class BenchStore {
 public:
     BenchStore() {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("quillory-bench-" + std::to_string(getpid()));
+        m_folder =
+            std::filesystem::temp_directory_path() / ("quillory-bench-" + std::to_string(getpid()));
         std::filesystem::create_directories(m_folder);
         store = std::make_unique<Engine::SqlitePreferenceStore>(m_folder / "preferences.sqlite");
         for (int i = 0; i < k_storedKeys; ++i)
@@ -59,6 +59,9 @@ void ReadHundredKeys(benchmark::State& state) {
         for (const std::string& key : keys)
             benchmark::DoNotOptimize(bench.store->GetString(key));
 }
-BENCHMARK(ReadHundredKeys)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(ReadHundredKeys)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -41,7 +41,8 @@ TEST(LinkOpenerTest, HandsTheLinkToTheSystemOpener) {
     auto opener = folder.Root() / "xdg-open";
     auto record = folder.Root() / "opened.txt";
     std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << record.string() << ".part\"\n"
-                          << "mv \"" << record.string() << ".part\" \"" << record.string() << "\"\n";
+                          << "mv \"" << record.string() << ".part\" \"" << record.string()
+                          << "\"\n";
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", (folder.Root().string() + ":" + oldPath).c_str(), 1);

@@ -53,7 +53,8 @@ void ServiceTestFolder::ResetServices() {
     Engine::DeviceInfo::Reset();
 }
 
-void ServiceTestFolder::WriteAsset(const std::string& relativePath, std::string_view content) const {
+void ServiceTestFolder::WriteAsset(const std::string& relativePath,
+                                   std::string_view content) const {
     auto file = Assets() / relativePath;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << content;
@@ -61,8 +62,8 @@ void ServiceTestFolder::WriteAsset(const std::string& relativePath, std::string_
 
 void ServiceTestFolder::WriteAsset(const std::string& relativePath,
                                    const std::vector<std::uint8_t>& content) const {
-    WriteAsset(relativePath, std::string_view(reinterpret_cast<const char*>(content.data()),
-                                              content.size()));
+    WriteAsset(relativePath,
+               std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
 }
 
 } // namespace ServiceTests

@@ -24,7 +24,8 @@ public:
 
     // Writes a file under the asset folder, making its folders.
     void WriteAsset(const std::string& relativePath, std::string_view content) const;
-    void WriteAsset(const std::string& relativePath, const std::vector<std::uint8_t>& content) const;
+    void WriteAsset(const std::string& relativePath,
+                    const std::vector<std::uint8_t>& content) const;
 
     static void ResetServices();
 

@@ -111,7 +111,9 @@ Localization::Localization() {
     });
 }
 
-Localization::Localization(std::vector<Locale> locales) { Become(std::move(locales)); }
+Localization::Localization(std::vector<Locale> locales) {
+    Become(std::move(locales));
+}
 
 void Localization::Become(std::vector<Locale> locales) {
     m_locales = std::move(locales);
@@ -159,8 +161,8 @@ std::string Localization::GetString(std::string_view table, std::string_view key
     const Locale* locale = SelectedLocale();
     if (const std::string* text = locale ? locale->FindString(table, key) : nullptr)
         return *text;
-    Log::Warning("No text for the key " + std::string(key) + " in the table " +
-                 std::string(table) + " of " + (locale ? locale->Code() : "no language"));
+    Log::Warning("No text for the key " + std::string(key) + " in the table " + std::string(table) +
+                 " of " + (locale ? locale->Code() : "no language"));
     return std::string(key);
 }
 
