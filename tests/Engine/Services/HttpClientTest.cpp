@@ -25,7 +25,7 @@ protected:
                   {"/moved", {302, "", "Location: /picture.jpg\r\n", false}},
                   {"/to-file", {302, "", "Location: file:///etc/hostname\r\n", false}},
                   {"/silent", {200, "", "", true}}}) {
-        setenv("NO_PROXY", "127.0.0.1", 1);
+        folder.Environment().Set("NO_PROXY", "127.0.0.1");
     }
 
     // Steps frames (in real time, since the transfer runs on its own) until the operation is done.
