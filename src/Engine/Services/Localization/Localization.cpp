@@ -124,11 +124,12 @@ void Localization::Become(std::vector<Locale> locales) {
         initial = FindLocale(DeviceInfo::Instance().SystemLanguage());
     if (!initial && !m_locales.empty())
         initial = &m_locales.front();
-    if (initial) {
+    if (initial)
         m_selected = int(initial - m_locales.data());
-        SelectedLocaleChanged.Raise(*initial);
-    }
+    // Completed first, so that a failing listener cannot hold back those who wait for it.
     m_initialization.SetResult();
+    if (initial)
+        SelectedLocaleChanged.Raise(*initial);
 }
 
 const Locale* Localization::FindLocale(std::string_view code) const {
