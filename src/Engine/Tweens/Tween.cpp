@@ -15,8 +15,14 @@ Tween::Tween(double duration, Ease ease) : m_ease(ease) {
 
 Tween::~Tween() = default;
 
+Tween::Extras& Tween::Extra() {
+    if (!m_extras)
+        m_extras = std::make_unique<Extras>();
+    return *m_extras;
+}
+
 void Tween::SetLink(Object* object) {
-    m_link = object;
+    Extra().link = object;
     m_hasLink = object != nullptr;
 }
 
@@ -30,7 +36,7 @@ bool Tween::TargetAlive() const {
     if (m_hasTarget && m_targetToken.expired())
         return false;
     if (m_hasLink) {
-        Object* link = m_link.Get();
+        Object* link = m_extras->link.Get();
         if (!link || link->IsDestroyed())
             return false;
     }
@@ -54,17 +60,24 @@ void Tween::GoTo(double elapsed) {
         if (m_killed)
             return;
     }
-    long long loop = 0;
+    long long loop = m_loop;
     double fraction = 1;
     bool done = m_loops != kEndless;
     if (m_duration > 0) {
-        double loops = (played + kTimeEpsilon) / m_duration;
-        done = m_loops != kEndless && loops >= m_loops;
-        if (done) {
-            loop = m_loops - 1;
+        double local = played - double(m_loop) * m_duration;
+        if (local >= 0 && local + kTimeEpsilon < m_duration) {
+            // Still inside the current loop, as on most frames: no division needed.
+            fraction = local * m_inverseDuration;
+            done = false;
         } else {
-            loop = (long long)std::floor(loops);
-            fraction = std::clamp((played - double(loop) * m_duration) / m_duration, 0.0, 1.0);
+            double loops = (played + kTimeEpsilon) / m_duration;
+            done = m_loops != kEndless && loops >= m_loops;
+            if (done) {
+                loop = m_loops - 1;
+            } else {
+                loop = (long long)std::floor(loops);
+                fraction = std::clamp((played - double(loop) * m_duration) / m_duration, 0.0, 1.0);
+            }
         }
     }
     if (loop != m_loop) {
@@ -81,12 +94,10 @@ void Tween::GoTo(double elapsed) {
     Render(fraction);
     if (m_killed)
         return;
-    if (m_onUpdate)
-        m_onUpdate();
+    Run(&Extras::onUpdate);
     if (done && !m_killed && !m_completed) {
         m_completed = true;
-        if (m_onComplete)
-            m_onComplete();
+        Run(&Extras::onComplete);
     }
 }
 
@@ -106,8 +117,7 @@ void Tween::Stop() {
         return;
     m_killed = true;
     KillChildren(false);
-    if (m_onKill)
-        m_onKill();
+    Run(&Extras::onKill);
 }
 
 void Tween::Die() {
@@ -149,7 +159,7 @@ void Tween::Complete() {
 }
 
 void Tween::Fail() {
-    Log::Exception(std::current_exception(), m_link.Get());
+    Log::Exception(std::current_exception(), LinkedObject());
     Tween* root = this;
     while (root->m_parent)
         root = root->m_parent;
@@ -157,7 +167,7 @@ void Tween::Fail() {
         root->Stop();
     } catch (...) {
         // OnKill threw as well: the tween is killed all the same.
-        Log::Exception(std::current_exception(), root->m_link.Get());
+        Log::Exception(std::current_exception(), root->LinkedObject());
     }
 }
 

@@ -40,9 +40,9 @@ public:
     void SetUnscaled(bool unscaled) { m_unscaled = unscaled; }
     // The tween dies with this object (when it is destroyed).
     void SetLink(Object* object);
-    void SetOnUpdate(std::function<void()> callback) { m_onUpdate = std::move(callback); }
-    void SetOnComplete(std::function<void()> callback) { m_onComplete = std::move(callback); }
-    void SetOnKill(std::function<void()> callback) { m_onKill = std::move(callback); }
+    void SetOnUpdate(std::function<void()> callback) { Extra().onUpdate = std::move(callback); }
+    void SetOnComplete(std::function<void()> callback) { Extra().onComplete = std::move(callback); }
+    void SetOnKill(std::function<void()> callback) { Extra().onKill = std::move(callback); }
 
     Ease GetEase() const { return m_ease; }
     double Delay() const { return m_delay; }
@@ -81,7 +81,8 @@ protected:
     // The target whose destruction ends the tween quietly; its address identifies the tween's
     // target for TweenManager::KillTweensOf.
     void SetTarget(const Referenceable& target);
-    // Called once, when the delay is over and the first loop begins.
+    // When the delay is over and the first loop begins (again each time a sequence that holds
+    // this tween starts a new loop).
     virtual void Begin() {}
     // Shows the state at this linear fraction (0 … 1) of one loop.
     virtual void Render(double fraction) = 0;
@@ -89,7 +90,10 @@ protected:
     virtual void Rewind() {}
     // The tween is being killed: so are the tweens it holds, quietly or with their callbacks.
     virtual void KillChildren(bool /*quietly*/) {}
-    void SetDuration(double seconds) { m_duration = seconds > 0 ? seconds : 0; }
+    void SetDuration(double seconds) {
+        m_duration = seconds > 0 ? seconds : 0;
+        m_inverseDuration = m_duration > 0 ? 1 / m_duration : 0;
+    }
     bool HasBegun() const { return m_begun; }
 
 private:
@@ -115,8 +119,23 @@ private:
     // Logs the error in flight and kills the top-level tween it came from.
     void Fail();
     double TotalDuration() const;
+    Object* LinkedObject() const { return m_extras ? m_extras->link.Get() : nullptr; }
+
+    // What most tweens do without, kept apart so that the state every frame reads stays small.
+    struct Extras {
+        Ref<Object> link;
+        std::function<void()> onUpdate;
+        std::function<void()> onComplete;
+        std::function<void()> onKill;
+    };
+    Extras& Extra();
+    void Run(std::function<void()> Extras::*callback) {
+        if (m_extras && (*m_extras).*callback)
+            ((*m_extras).*callback)();
+    }
 
     double m_duration = 0;
+    double m_inverseDuration = 0;
     double m_delay = 0;
     double m_elapsed = 0;
     long long m_loop = 0;
@@ -130,12 +149,9 @@ private:
     bool m_hasLink = false;
     const Referenceable* m_target = nullptr;
     std::weak_ptr<char> m_targetToken;
-    Ref<Object> m_link;
     Tween* m_parent = nullptr; // the sequence that holds this tween
     std::size_t m_slot = 0;    // index in the manager's list
-    std::function<void()> m_onUpdate;
-    std::function<void()> m_onComplete;
-    std::function<void()> m_onKill;
+    std::unique_ptr<Extras> m_extras;
 };
 
 } // namespace Engine
