@@ -26,13 +26,19 @@ struct JpegErrorHandler {
     jpeg_error_mgr manager{};
     std::jmp_buf jump{};
     char message[JMSG_LENGTH_MAX] = {};
-};
 
-[[noreturn]] void JumpOnJpegError(j_common_ptr info) {
-    auto* handler = reinterpret_cast<JpegErrorHandler*>(info->err);
-    (*info->err->format_message)(info, handler->message);
-    std::longjmp(handler->jump, 1);
-}
+    jpeg_error_mgr* Manager() {
+        jpeg_std_error(&manager);
+        manager.error_exit = JumpBack;
+        return &manager;
+    }
+
+    [[noreturn]] static void JumpBack(j_common_ptr info) {
+        auto* handler = reinterpret_cast<JpegErrorHandler*>(info->err);
+        (*info->err->format_message)(info, handler->message);
+        std::longjmp(handler->jump, 1);
+    }
+};
 
 struct JpegMemory {
     unsigned char* data = nullptr;
@@ -43,8 +49,7 @@ struct JpegMemory {
 void CompressJpeg(const Picture& picture, int quality, JpegMemory& memory) {
     jpeg_compress_struct info{};
     JpegErrorHandler handler;
-    info.err = jpeg_std_error(&handler.manager);
-    handler.manager.error_exit = JumpOnJpegError;
+    info.err = handler.Manager();
     if (setjmp(handler.jump) != 0) {
         jpeg_destroy_compress(&info);
         throw std::runtime_error(std::string("JPEG encoding failed: ") + handler.message);
@@ -70,8 +75,7 @@ void CompressJpeg(const Picture& picture, int quality, JpegMemory& memory) {
 void DecompressJpeg(std::span<const uint8_t> bytes, Picture& picture) {
     jpeg_decompress_struct info{};
     JpegErrorHandler handler;
-    info.err = jpeg_std_error(&handler.manager);
-    handler.manager.error_exit = JumpOnJpegError;
+    info.err = handler.Manager();
     if (setjmp(handler.jump) != 0) {
         jpeg_destroy_decompress(&info);
         throw std::runtime_error(std::string("JPEG decoding failed: ") + handler.message);

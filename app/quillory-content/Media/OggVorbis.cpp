@@ -152,6 +152,9 @@ long TellMemory(void* source) {
 } // namespace
 
 std::vector<uint8_t> EncodeOgg(const AudioClip& clip, float quality) {
+    if (!(quality >= -0.1f && quality <= 1.0f)) {
+        throw std::invalid_argument("Vorbis quality must lie within -0.1 .. 1");
+    }
     std::vector<uint8_t> bytes;
     VorbisEncoder encoder(clip, quality, bytes);
     encoder.Encode(clip);

@@ -13,7 +13,8 @@ namespace Quillory::ContentMedia {
 // synthesised music clean while a minute and a half stays well under a megabyte.
 inline constexpr float k_musicQuality = 0.0f;
 
-// Throws std::runtime_error when the encoder rejects the clip's layout or the quality.
+// Throws std::invalid_argument for a quality outside -0.1 .. 1 (the codec would quietly clamp
+// it) and std::runtime_error when the encoder rejects the clip's layout.
 std::vector<uint8_t> EncodeOgg(const AudioClip& clip, float quality = k_musicQuality);
 
 void WriteOgg(const std::filesystem::path& path, const AudioClip& clip,

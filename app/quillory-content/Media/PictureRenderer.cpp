@@ -33,17 +33,17 @@ constexpr std::array<float, 3> k_lightDepthSpans = [] {
     return inverse;
 }();
 
-float Clamp01(float x) {
+constexpr float Clamp01(float x) {
     return std::clamp(x, 0.0f, 1.0f);
 }
 
-float Smoothstep(float edge0, float edge1, float x) {
+constexpr float Smoothstep(float edge0, float edge1, float x) {
     const float t = Clamp01((x - edge0) / (edge1 - edge0));
     return t * t * (3.0f - 2.0f * t);
 }
 
 // A well-mixed hash of two integers, for grain and glitter.
-uint32_t Hash(uint32_t x, uint32_t y) {
+constexpr uint32_t Hash(uint32_t x, uint32_t y) {
     uint32_t h = x * 0x8DA6B343u ^ y * 0xD8163841u;
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
@@ -52,7 +52,7 @@ uint32_t Hash(uint32_t x, uint32_t y) {
     return h ^ (h >> 15);
 }
 
-float HashUnit(uint32_t x, uint32_t y) {
+constexpr float HashUnit(uint32_t x, uint32_t y) {
     return static_cast<float>(Hash(x, y) >> 8) * 0x1.0p-24f;
 }
 
@@ -75,6 +75,8 @@ struct Layer {
     std::array<std::vector<float>, 4> light;
     std::vector<int> firstRow;
     std::vector<int> endRow; // one past the last row it shows
+    int top = 0;             // the rows of all its columns together
+    int bottom = 0;
     float floorRow = 0;
 };
 
@@ -311,7 +313,10 @@ private:
                     coveredFrom[x] = std::min(coveredFrom[x], opaque);
                 }
             }
+            layer->top = *std::min_element(layer->firstRow.begin(), layer->firstRow.end());
+            layer->bottom = *std::max_element(layer->endRow.begin(), layer->endRow.end());
         }
+        m_skyBottom = *std::max_element(coveredFrom.begin(), coveredFrom.end());
         m_skyEnd = std::move(coveredFrom);
     }
 
@@ -325,7 +330,7 @@ private:
         const float shadowX = sunX + std::cos(sun.crescentAngle) * sun.crescent * radius * 1.6f;
         const float shadowY = sunY + std::sin(sun.crescentAngle) * sun.crescent * radius * 1.6f;
         const float reach = (radius + 1.0f) * (radius + 1.0f);
-        for (int y = m_bandTop; y < m_bandEnd; ++y) {
+        for (int y = m_bandTop; y < BandTo(m_skyBottom); ++y) {
             LoadFieldRow(static_cast<float>(y) + 0.5f);
             const float py = static_cast<float>(y) + 0.5f;
             for (int x = 0; x < m_width; ++x) {
@@ -415,8 +420,7 @@ private:
     }
 
     void PaintRidge(const Layer& layer) {
-        const int top = *std::min_element(layer.firstRow.begin(), layer.firstRow.end());
-        for (int y = BandFrom(top); y < m_bandEnd; ++y) {
+        for (int y = BandFrom(layer.top); y < BandTo(layer.bottom); ++y) {
             const float row = static_cast<float>(y) + 0.5f;
             for (int x = 0; x < m_width; ++x) {
                 if (y < layer.firstRow[x] || y >= layer.endRow[x]) {
@@ -448,8 +452,7 @@ private:
                 mirrored.push_back(&other);
             }
         }
-        const int top = std::max(0, static_cast<int>(std::floor(line)));
-        for (int y = BandFrom(top); y < m_bandEnd; ++y) {
+        for (int y = BandFrom(layer.top); y < BandTo(layer.bottom); ++y) {
             const float row = static_cast<float>(y) + 0.5f;
             const float depth = Clamp01((row - line) / span);
             // Lines of ripples crowd together towards the horizon, as they do in perspective.
@@ -697,6 +700,7 @@ private:
 
     std::vector<Layer> m_layers;
     std::vector<int> m_skyEnd;
+    int m_skyBottom = 0;
     Rgb m_sunDisc;
 };
 

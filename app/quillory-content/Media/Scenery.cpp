@@ -308,7 +308,7 @@ private:
             Ridge swell =
                 MakeRidge(m_random, RidgeShape::Swell, base, Range(0.008, 0.016) * (0.6f + t));
             const Rgb deep =
-                Mix(m_palette.water, m_palette.landNear, 0.1f + 0.25f * t) * (0.97f - 0.1f * t);
+                Mix(m_palette.water, m_palette.landNear, 0.05f + 0.15f * t) * (0.98f - 0.1f * t);
             Paint(swell, {deep, m_palette.skyHorizon, 0.5f * (1.0f - t)}, Rgb{1, 1, 1});
             // The face of a swell mirrors the sky; its trough is the deep colour of the water.
             swell.top = Mix(swell.top, m_palette.skyHorizon, 0.35f);

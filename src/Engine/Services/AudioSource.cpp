@@ -25,10 +25,16 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip) {
     AudioDevice::Instance().PlayOneShot(m_id, std::move(clip), m_mute);
 }
 
-void AudioSource::Stop() { AudioDevice::Instance().Stop(m_id); }
+void AudioSource::Stop() {
+    AudioDevice::Instance().Stop(m_id);
+}
 
-bool AudioSource::IsPlaying() const { return AudioDevice::Instance().IsPlaying(m_id); }
+bool AudioSource::IsPlaying() const {
+    return AudioDevice::Instance().IsPlaying(m_id);
+}
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 } // namespace Engine

@@ -11,7 +11,11 @@
 
 namespace Engine {
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork
+};
 
 // A moment of the local wall clock, to the millisecond.
 using LocalDateTime = std::chrono::local_time<std::chrono::milliseconds>;

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,10 @@ public:
     // The whole request, connection included, must end within the time-out.
     virtual AsyncOperation<HttpResponse> Get(const std::string& url,
                                              std::chrono::milliseconds timeout) = 0;
+
+    // The file URL of a local file, its path made absolute and percent-encoded where needed
+    // (spaces and other characters that a URL cannot hold as they are).
+    static std::string FileUrl(const std::filesystem::path& file);
 };
 
 } // namespace Engine

@@ -23,7 +23,7 @@ public:
     virtual void SetInt(std::string_view key, int value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
-    // Writes every change durably; false (and an error in the log) when that failed, in which
+    // Writes every change durably; false when that failed (the cause is in the log), in which
     // case the changes stay pending for the next Save().
     virtual bool Save() = 0;
 };

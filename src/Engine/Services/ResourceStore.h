@@ -4,9 +4,9 @@
 // belongs to the kind asked for. A missing, unreadable or undecodable resource answers none;
 // nothing throws. Paths that are absolute or climb out with ".." answer none as well.
 //
-// Kinds: text (UTF-8, a leading byte-order mark dropped) and raw bytes (.txt, .json, .bytes), and every type with a ResourceLoader:
-// Bitmap (.png, .jpg, .svg) and AudioClip (.wav, .ogg) here, textures and sprites in the
-// drawing code.
+// Kinds: text (UTF-8, a leading byte-order mark dropped) and raw bytes (.txt, .json, .bytes), and
+// every type with a ResourceLoader: Bitmap (.png, .jpg, .svg) and AudioClip (.wav, .ogg) here,
+// textures and sprites in the drawing code.
 #include "Engine/Core/AsyncOperation.h"
 #include "Engine/Services/ResourceLoader.h"
 #include "Engine/Services/Service.h"
@@ -26,8 +26,8 @@ public:
     static std::unique_ptr<ResourceStore> CreateDefault();
 
     // The file of the resource at path with the first of the extensions that exists.
-    virtual std::optional<ResourceFile> Read(std::string_view path,
-                                             std::span<const std::string_view> extensions) const = 0;
+    virtual std::optional<ResourceFile>
+    Read(std::string_view path, std::span<const std::string_view> extensions) const = 0;
     // The resource paths (folder + "/" + name) of the folder's files with one of the
     // extensions, in name order; subfolders are not entered.
     virtual std::vector<std::string> List(std::string_view folder,

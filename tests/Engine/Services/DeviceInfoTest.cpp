@@ -5,37 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ctime>
 #include <optional>
-#include <regex>
 
 namespace {
 
 using Engine::DesktopDeviceInfo;
+using ServiceTests::ScopedEnvironment;
 
-// Sets environment variables for one scope and puts the old values back after.
-class ScopedEnvironment {
-public:
-    void Set(const char* name, std::optional<std::string> value) {
-        const char* old = std::getenv(name);
-        m_saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        Apply(name, value);
-    }
-    ~ScopedEnvironment() {
-        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it)
-            Apply(it->first.c_str(), it->second);
-    }
-
-private:
-    static void Apply(const char* name, const std::optional<std::string>& value) {
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
-};
+bool IsLowerHex32(const std::string& text) {
+    return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
 
 class DeviceInfoTest : public ::testing::Test {
 protected:
@@ -71,14 +51,14 @@ TEST_F(DeviceInfoTest, AssetFolderComesFromTheEnvironmentOrTheBuild) {
 
 TEST_F(DeviceInfoTest, UniqueIdentifierIsRandomAndKeptPerInstallation) {
     std::string first = device.DeviceUniqueIdentifier();
-    EXPECT_TRUE(std::regex_match(first, std::regex("[0-9a-f]{32}"))) << first;
+    EXPECT_TRUE(IsLowerHex32(first)) << first;
     EXPECT_EQ(DesktopDeviceInfo().DeviceUniqueIdentifier(), first) << "kept across runs";
 
     ScopedEnvironment environment;
     environment.Set("XDG_DATA_HOME", (folder.Root() / "other").string());
     std::string other = device.DeviceUniqueIdentifier();
     EXPECT_NE(other, first) << "another installation gets its own";
-    EXPECT_TRUE(std::regex_match(other, std::regex("[0-9a-f]{32}"))) << other;
+    EXPECT_TRUE(IsLowerHex32(other)) << other;
 }
 
 TEST_F(DeviceInfoTest, SafeAreaIsTheWindowUnlessInsetsAreSimulated) {

@@ -25,7 +25,7 @@ protected:
                   {"/moved", {302, "", "Location: /picture.jpg\r\n", false}},
                   {"/to-file", {302, "", "Location: file:///etc/hostname\r\n", false}},
                   {"/silent", {200, "", "", true}}}) {
-        setenv("NO_PROXY", "127.0.0.1", 1);
+        folder.Environment().Set("NO_PROXY", "127.0.0.1");
     }
 
     // Steps frames (in real time, since the transfer runs on its own) until the operation is done.
@@ -76,11 +76,9 @@ TEST_F(HttpClientTest, FailuresAreErrorsWithTheirStatus) {
     };
     std::string closedPort = "http://127.0.0.1:1/x"; // nothing listens on port 1
     const Case cases[] = {
-        {server.Url("/missing"), 404},
-        {closedPort, 0},
+        {server.Url("/missing"), 404}, {closedPort, 0},
         {server.Url("/to-file"), 0}, // redirects may not leave http and https
-        {"ftp://127.0.0.1/x", 0},
-        {"not a url", 0},
+        {"ftp://127.0.0.1/x", 0},      {"not a url", 0},
     };
     for (const Case& c : cases) {
         auto operation = client.Get(c.url, 5s);
@@ -91,10 +89,11 @@ TEST_F(HttpClientTest, FailuresAreErrorsWithTheirStatus) {
 }
 
 TEST_F(HttpClientTest, ReadsFileUrls) {
-    auto file = folder.Root() / "cached.jpg";
+    auto file = folder.Root() / "Image Categories" / "caf\xC3\xA9 #1%.jpg";
+    std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << "cached bytes";
-    auto found = client.Get("file://" + file.string(), 5s);
-    auto missing = client.Get("file://" + (folder.Root() / "absent.jpg").string(), 5s);
+    auto found = client.Get(Engine::HttpClient::FileUrl(file), 5s);
+    auto missing = client.Get(Engine::HttpClient::FileUrl(folder.Root() / "absent.jpg"), 5s);
     StepUntilDone(found);
     StepUntilDone(missing);
     ASSERT_TRUE(found.IsSucceeded());

@@ -41,10 +41,11 @@ TEST(LinkOpenerTest, HandsTheLinkToTheSystemOpener) {
     auto opener = folder.Root() / "xdg-open";
     auto record = folder.Root() / "opened.txt";
     std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << record.string() << ".part\"\n"
-                          << "mv \"" << record.string() << ".part\" \"" << record.string() << "\"\n";
+                          << "mv \"" << record.string() << ".part\" \"" << record.string()
+                          << "\"\n";
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-    std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", (folder.Root().string() + ":" + oldPath).c_str(), 1);
+    const char* path = std::getenv("PATH");
+    folder.Environment().Set("PATH", folder.Root().string() + ":" + (path ? path : ""));
 
     Engine::SdlLinkOpener links;
     const std::string mail = "mailto:help@example.org?subject=Quillory%20-%20Android&body=Hi%0A";
@@ -55,7 +56,6 @@ TEST(LinkOpenerTest, HandsTheLinkToTheSystemOpener) {
 
     for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    setenv("PATH", oldPath.c_str(), 1);
     std::stringstream opened;
     opened << std::ifstream(record).rdbuf();
     EXPECT_EQ(opened.str(), mail);

@@ -37,7 +37,8 @@ const char* Reason(int status) {
 
 } // namespace
 
-LocalHttpServer::LocalHttpServer(std::map<std::string, Route> routes) : m_routes(std::move(routes)) {
+LocalHttpServer::LocalHttpServer(std::map<std::string, Route> routes)
+    : m_routes(std::move(routes)) {
     m_listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -92,10 +93,10 @@ void LocalHttpServer::Serve(int connection) {
         if (WaitReadable(connection, m_stopping)) // the client gave up before the server stopped
             ++m_abandoned;
     } else {
-        std::string response = "HTTP/1.1 " + std::to_string(answer.status) + " " +
-                               Reason(answer.status) + "\r\nContent-Length: " +
-                               std::to_string(answer.body.size()) + "\r\n" + answer.extraHeaders +
-                               "Connection: close\r\n\r\n" + answer.body;
+        std::string response =
+            "HTTP/1.1 " + std::to_string(answer.status) + " " + Reason(answer.status) +
+            "\r\nContent-Length: " + std::to_string(answer.body.size()) + "\r\n" +
+            answer.extraHeaders + "Connection: close\r\n\r\n" + answer.body;
         send(connection, response.data(), response.size(), MSG_NOSIGNAL);
     }
     close(connection);

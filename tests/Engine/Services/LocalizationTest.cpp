@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
 using Engine::Locale;
@@ -24,8 +22,8 @@ using Engine::LocalizedText;
 class LocalizationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        unsetenv("LANGUAGE");
-        setenv("LANG", "C.UTF-8", 1);
+        folder.Environment().Set("LANGUAGE", std::nullopt);
+        folder.Environment().Set("LANG", "C.UTF-8");
         folder.WriteAsset("Localization/Languages.json", R"({"languages": [
             {"code": "en", "nativeName": "English"},
             {"code": "es", "nativeName": "Español"},
@@ -44,10 +42,6 @@ protected:
             "tables": {"UI": {"score": "Puntos: {score}"}}})");
         folder.WriteAsset("Localization/fr.json", "{ not json");
     }
-    void TearDown() override {
-        for (auto& [name, value] : m_environment)
-            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-    }
     // Steps frames until the default localisation is ready.
     Localization& Ready() {
         Localization& localization = Localization::Instance();
@@ -57,14 +51,6 @@ protected:
         return localization;
     }
 
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_environment = [] {
-        std::vector<std::pair<std::string, std::optional<std::string>>> saved;
-        for (const char* name : {"LANGUAGE", "LANG"}) {
-            const char* value = std::getenv(name);
-            saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-        }
-        return saved;
-    }();
     ServiceTests::ServiceTestFolder folder;
     Engine::Runtime runtime;
 };
@@ -129,7 +115,7 @@ TEST_F(LocalizationTest, SelectionIsKeptAcrossRunsAndAnnouncedOncePerChange) {
 }
 
 TEST_F(LocalizationTest, WithoutAKeptChoiceTheSystemLanguageIsTaken) {
-    setenv("LANG", "es_MX.UTF-8", 1);
+    folder.Environment().Set("LANG", "es_MX.UTF-8");
     EXPECT_EQ(Ready().SelectedLocale()->Code(), "es");
 }
 

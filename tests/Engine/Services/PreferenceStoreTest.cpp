@@ -1,5 +1,5 @@
-#include "Engine/Services/Desktop/SqlitePreferenceStore.h"
 #include "Engine/Services/PreferenceStore.h"
+#include "Engine/Services/Desktop/SqlitePreferenceStore.h"
 
 #include "Engine/Core/Log.h"
 #include "ServiceTestFolder.h"
@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(PreferenceStoreTest, KeepsTextAndIntegersByKey) {
-    SqlitePreferenceStore store(File());
+    SqlitePreferenceStore store(SqlitePreferenceStore::k_inMemory);
     EXPECT_FALSE(store.HasKey("name"));
     EXPECT_EQ(store.GetString("name", "nobody"), "nobody");
     EXPECT_EQ(store.GetInt("coins", 7), 7);

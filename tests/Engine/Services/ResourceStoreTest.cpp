@@ -1,6 +1,6 @@
+#include "Engine/Services/ResourceStore.h"
 #include "Engine/Services/AudioClip.h"
 #include "Engine/Services/Bitmap.h"
-#include "Engine/Services/ResourceStore.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
@@ -64,8 +64,8 @@ TEST_F(ResourceStoreTest, AnswersNoneForWhatItCannotOrMustNotRead) {
 }
 
 TEST_F(ResourceStoreTest, LoadsEveryClipOfAFolderInNameOrder) {
-    for (const char* name : {"Calm.ogg", "Autumn.wav", "Brisk.wav", "Brisk.ogg", "notes.txt",
-                             "Nested/Deep.wav"})
+    for (const char* name :
+         {"Calm.ogg", "Autumn.wav", "Brisk.wav", "Brisk.ogg", "notes.txt", "Nested/Deep.wav"})
         folder.WriteAsset(std::string("Background Music/") + name, "RIFF");
 
     std::vector<std::string> names;

@@ -20,26 +20,15 @@ ServiceTestFolder::ServiceTestFolder() {
         throw std::runtime_error("cannot make a temporary folder");
     m_root = pattern;
     std::filesystem::create_directories(Assets());
-    SetVariable("XDG_DATA_HOME", Data().string());
-    SetVariable("QUILLORY_ASSET_DIR", Assets().string());
+    m_environment.Set("XDG_DATA_HOME", Data().string());
+    m_environment.Set("QUILLORY_ASSET_DIR", Assets().string());
     ResetServices();
 }
 
 ServiceTestFolder::~ServiceTestFolder() {
     ResetServices();
-    for (auto& [name, value] : m_savedVariables)
-        if (value)
-            setenv(name.c_str(), value->c_str(), 1);
-        else
-            unsetenv(name.c_str());
     std::error_code error;
     std::filesystem::remove_all(m_root, error);
-}
-
-void ServiceTestFolder::SetVariable(const char* name, const std::string& value) {
-    const char* old = std::getenv(name);
-    m_savedVariables.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-    setenv(name, value.c_str(), 1);
 }
 
 void ServiceTestFolder::ResetServices() {
@@ -53,7 +42,8 @@ void ServiceTestFolder::ResetServices() {
     Engine::DeviceInfo::Reset();
 }
 
-void ServiceTestFolder::WriteAsset(const std::string& relativePath, std::string_view content) const {
+void ServiceTestFolder::WriteAsset(const std::string& relativePath,
+                                   std::string_view content) const {
     auto file = Assets() / relativePath;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << content;
@@ -61,8 +51,8 @@ void ServiceTestFolder::WriteAsset(const std::string& relativePath, std::string_
 
 void ServiceTestFolder::WriteAsset(const std::string& relativePath,
                                    const std::vector<std::uint8_t>& content) const {
-    WriteAsset(relativePath, std::string_view(reinterpret_cast<const char*>(content.data()),
-                                              content.size()));
+    WriteAsset(relativePath,
+               std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
 }
 
 } // namespace ServiceTests

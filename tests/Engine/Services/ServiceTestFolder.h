@@ -3,8 +3,10 @@
 // persistent data folder is <folder>/data and the asset folder <folder>/assets. Every service is
 // reset before and after, and the environment is restored, so no test sees another's state or
 // touches the real home folder.
+#include "ScopedEnvironment.h"
+
+#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,15 +26,17 @@ public:
 
     // Writes a file under the asset folder, making its folders.
     void WriteAsset(const std::string& relativePath, std::string_view content) const;
-    void WriteAsset(const std::string& relativePath, const std::vector<std::uint8_t>& content) const;
+    void WriteAsset(const std::string& relativePath,
+                    const std::vector<std::uint8_t>& content) const;
+
+    // Variables set here are put back with the others when the folder goes.
+    ScopedEnvironment& Environment() { return m_environment; }
 
     static void ResetServices();
 
 private:
-    void SetVariable(const char* name, const std::string& value);
-
     std::filesystem::path m_root;
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_savedVariables;
+    ScopedEnvironment m_environment;
 };
 
 } // namespace ServiceTests

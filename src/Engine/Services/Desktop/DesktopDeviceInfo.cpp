@@ -70,7 +70,8 @@ bool IsIdentifier(const std::string& text) {
     if (text.size() != 32)
         return false;
     for (char c : text)
-        if (!std::isxdigit(static_cast<unsigned char>(c)) || std::isupper(static_cast<unsigned char>(c)))
+        if (!std::isxdigit(static_cast<unsigned char>(c)) ||
+            std::isupper(static_cast<unsigned char>(c)))
             return false;
     return true;
 }
@@ -130,8 +131,8 @@ NetworkReachability DesktopDeviceInfo::Reachability() const {
         return NetworkReachability::NotReachable;
     bool reachable = false;
     for (ifaddrs* i = interfaces; i && !reachable; i = i->ifa_next) {
-        bool hasAddress = i->ifa_addr && (i->ifa_addr->sa_family == AF_INET ||
-                                          i->ifa_addr->sa_family == AF_INET6);
+        bool hasAddress = i->ifa_addr &&
+                          (i->ifa_addr->sa_family == AF_INET || i->ifa_addr->sa_family == AF_INET6);
         bool up = (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING);
         reachable = hasAddress && up && !(i->ifa_flags & IFF_LOOPBACK);
     }
@@ -155,17 +156,21 @@ std::filesystem::path DesktopDeviceInfo::PersistentDataPath() const {
 
 std::filesystem::path DesktopDeviceInfo::AssetFolder() const {
     std::string folder = Environment("QUILLORY_ASSET_DIR");
-    return folder.empty() ? std::filesystem::path(QUILLORY_ASSET_DIR) : std::filesystem::path(folder);
+    return folder.empty() ? std::filesystem::path(QUILLORY_ASSET_DIR)
+                          : std::filesystem::path(folder);
 }
 
-std::string DesktopDeviceInfo::ProductName() const { return QUILLORY_PRODUCT_NAME; }
-std::string DesktopDeviceInfo::Version() const { return QUILLORY_VERSION; }
+std::string DesktopDeviceInfo::ProductName() const {
+    return QUILLORY_PRODUCT_NAME;
+}
+std::string DesktopDeviceInfo::Version() const {
+    return QUILLORY_VERSION;
+}
 
 std::string DesktopDeviceInfo::OperatingSystem() const {
     utsname system{};
-    std::string kernel = uname(&system) == 0
-                             ? std::string(system.sysname) + " " + system.release
-                             : std::string("Linux");
+    std::string kernel = uname(&system) == 0 ? std::string(system.sysname) + " " + system.release
+                                             : std::string("Linux");
     std::string distribution = DistributionName();
     return distribution.empty() ? kernel : kernel + " (" + distribution + ")";
 }

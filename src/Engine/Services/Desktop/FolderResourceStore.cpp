@@ -51,7 +51,8 @@ FolderResourceStore::FolderResourceStore(std::filesystem::path root) : m_root(st
 }
 
 std::optional<ResourceFile>
-FolderResourceStore::Read(std::string_view path, std::span<const std::string_view> extensions) const {
+FolderResourceStore::Read(std::string_view path,
+                          std::span<const std::string_view> extensions) const {
     if (path.empty() || !IsInsideFolder(path))
         return std::nullopt;
     for (std::string_view extension : extensions) {
@@ -67,7 +68,8 @@ FolderResourceStore::Read(std::string_view path, std::span<const std::string_vie
 }
 
 std::vector<std::string>
-FolderResourceStore::List(std::string_view folder, std::span<const std::string_view> extensions) const {
+FolderResourceStore::List(std::string_view folder,
+                          std::span<const std::string_view> extensions) const {
     while (folder.ends_with('/'))
         folder.remove_suffix(1);
     std::vector<std::string> names;

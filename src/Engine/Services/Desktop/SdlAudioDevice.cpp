@@ -15,7 +15,9 @@ namespace {
 constexpr int k_initialChannels = 16;
 constexpr int k_maximumChannels = 64;
 
-int VolumeFor(bool muted) { return muted ? 0 : MIX_MAX_VOLUME; }
+int VolumeFor(bool muted) {
+    return muted ? 0 : MIX_MAX_VOLUME;
+}
 } // namespace
 
 SdlAudioDevice::SdlAudioDevice() {

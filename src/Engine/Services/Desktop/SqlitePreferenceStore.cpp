@@ -45,8 +45,8 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : m_fil
         result = Open();
     }
     if (result != SQLITE_OK) {
-        Log::Error("Preferences are kept in memory only: " + m_file.string() +
-                   " cannot be used (" + sqlite3_errstr(result) + ")");
+        Log::Error("Preferences are kept in memory only: " + m_file.string() + " cannot be used (" +
+                   sqlite3_errstr(result) + ")");
         Close();
     }
 }
@@ -76,8 +76,8 @@ int SqlitePreferenceStore::Open() {
 int SqlitePreferenceStore::ReadAll() {
     m_values.clear();
     sqlite3_stmt* raw = nullptr;
-    int result = sqlite3_prepare_v2(m_database, "SELECT key, value FROM preferences", -1, &raw,
-                                    nullptr);
+    int result =
+        sqlite3_prepare_v2(m_database, "SELECT key, value FROM preferences", -1, &raw, nullptr);
     Statement select(raw);
     if (result != SQLITE_OK)
         return result;
@@ -111,9 +111,12 @@ void SqlitePreferenceStore::MoveAside() {
     }
 }
 
-bool SqlitePreferenceStore::HasKey(std::string_view key) const { return m_values.contains(key); }
+bool SqlitePreferenceStore::HasKey(std::string_view key) const {
+    return m_values.contains(key);
+}
 
-std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+std::string SqlitePreferenceStore::GetString(std::string_view key,
+                                             std::string_view fallback) const {
     auto found = m_values.find(key);
     if (found != m_values.end())
         if (auto* text = std::get_if<std::string>(&found->second))
@@ -138,7 +141,9 @@ void SqlitePreferenceStore::SetString(std::string_view key, std::string_view val
     Set(key, std::string(value));
 }
 
-void SqlitePreferenceStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void SqlitePreferenceStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
     if (auto found = m_values.find(key); found != m_values.end()) {

@@ -24,6 +24,8 @@ public:
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
     static constexpr const char* k_fileName = "preferences.sqlite";
+    // Opened with this name the store keeps nothing between runs: a store for tests.
+    static constexpr const char* k_inMemory = ":memory:";
 
     bool HasKey(std::string_view key) const override;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const override;

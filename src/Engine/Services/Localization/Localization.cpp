@@ -111,7 +111,9 @@ Localization::Localization() {
     });
 }
 
-Localization::Localization(std::vector<Locale> locales) { Become(std::move(locales)); }
+Localization::Localization(std::vector<Locale> locales) {
+    Become(std::move(locales));
+}
 
 void Localization::Become(std::vector<Locale> locales) {
     m_locales = std::move(locales);
@@ -122,11 +124,12 @@ void Localization::Become(std::vector<Locale> locales) {
         initial = FindLocale(DeviceInfo::Instance().SystemLanguage());
     if (!initial && !m_locales.empty())
         initial = &m_locales.front();
-    if (initial) {
+    if (initial)
         m_selected = int(initial - m_locales.data());
-        SelectedLocaleChanged.Raise(*initial);
-    }
+    // Completed first, so that a failing listener cannot hold back those who wait for it.
     m_initialization.SetResult();
+    if (initial)
+        SelectedLocaleChanged.Raise(*initial);
 }
 
 const Locale* Localization::FindLocale(std::string_view code) const {
@@ -159,8 +162,8 @@ std::string Localization::GetString(std::string_view table, std::string_view key
     const Locale* locale = SelectedLocale();
     if (const std::string* text = locale ? locale->FindString(table, key) : nullptr)
         return *text;
-    Log::Warning("No text for the key " + std::string(key) + " in the table " +
-                 std::string(table) + " of " + (locale ? locale->Code() : "no language"));
+    Log::Warning("No text for the key " + std::string(key) + " in the table " + std::string(table) +
+                 " of " + (locale ? locale->Code() : "no language"));
     return std::string(key);
 }
 

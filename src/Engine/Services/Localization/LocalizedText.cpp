@@ -23,8 +23,8 @@ void LocalizedText::RefreshString() {
 void LocalizedText::OnEnable() {
     Localization& localization = Localization::Instance();
     m_localization = &localization;
-    m_subscription = localization.SelectedLocaleChanged.Add(
-        [self = Ref<LocalizedText>(this)](const Locale&) {
+    m_subscription =
+        localization.SelectedLocaleChanged.Add([self = Ref<LocalizedText>(this)](const Locale&) {
             if (self)
                 self->RefreshString();
         });
