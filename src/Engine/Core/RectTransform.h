@@ -26,11 +26,14 @@ public:
     Vector2 localScale{1, 1};
 
     // This rectangle in its own local space (the pivot at the origin).
-    Rect LocalRect() const;
+    Rect LocalRect() const { return LocalRectIn(ParentRect()); }
+    // The same two results for a given parent rectangle, for walks that already know it.
+    Rect LocalRectIn(const Rect& parentRect) const;
+    Affine2D LocalToParentIn(const Rect& parentRect) const;
     // The parent's local rectangle (the screen for a top-level object).
     Rect ParentRect() const;
     // Local space to the parent's local space, and to the world.
-    Affine2D LocalToParent() const;
+    Affine2D LocalToParent() const { return LocalToParentIn(ParentRect()); }
     Affine2D LocalToWorld() const;
     Affine2D WorldToLocal() const { return LocalToWorld().Inverse(); }
 

@@ -1,0 +1,41 @@
+#include "Engine/Render/Mesh.h"
+
+namespace Engine {
+
+void Mesh::Clear() {
+    m_vertices.clear();
+    m_indices.clear();
+    m_parts.clear();
+}
+
+void Mesh::BeginPart(const std::shared_ptr<Texture>& texture) {
+    if (m_parts.empty() || m_parts.back().texture != texture)
+        m_parts.push_back({texture, int(m_indices.size()), 0});
+}
+
+void Mesh::AddQuad(const std::shared_ptr<Texture>& texture, const Rect& r, const Rect& uv,
+                   Color color) {
+    AddQuad(texture,
+            {Vector2{r.x, r.y},
+             {r.x, r.y + r.height},
+             {r.x + r.width, r.y + r.height},
+             {r.x + r.width, r.y}},
+            {Vector2{uv.x, uv.y + uv.height},
+             {uv.x, uv.y},
+             {uv.x + uv.width, uv.y},
+             {uv.x + uv.width, uv.y + uv.height}},
+            {color, color, color, color});
+}
+
+void Mesh::AddQuad(const std::shared_ptr<Texture>& texture, const std::array<Vector2, 4>& corners,
+                   const std::array<Vector2, 4>& uvs, const std::array<Color, 4>& colors) {
+    BeginPart(texture);
+    int base = int(m_vertices.size());
+    for (int i = 0; i < 4; ++i)
+        m_vertices.push_back({corners[i], uvs[i], colors[i]});
+    for (int i : {0, 1, 2, 0, 2, 3})
+        m_indices.push_back(base + i);
+    m_parts.back().indexCount += 6;
+}
+
+} // namespace Engine

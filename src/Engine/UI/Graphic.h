@@ -1,0 +1,42 @@
+#pragma once
+// Base of everything a canvas draws. A graphic keeps a mesh in its local space and rebuilds it
+// only when something that shapes it changes (its rectangle, the canvas scale, or a property
+// whose setter marks it dirty); each frame the mesh is only placed and tinted.
+#include "Engine/Core/Component.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Rect.h"
+#include "Engine/Render/Mesh.h"
+
+namespace Engine {
+
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    // Whether the pointer can hit this graphic.
+    bool raycastTarget = true;
+
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
+    float GetAlpha() const { return color.a; }
+    void SetAlpha(float value) { color.a = value; }
+
+    // The mesh for a rectangle (local space) at a canvas scale, rebuilt when stale.
+    const Mesh& CurrentMesh(const Rect& rect, float canvasScale);
+    // The colour the mesh is multiplied by when drawn.
+    virtual Color DrawTint() const { return color; }
+    void SetVerticesDirty() { m_dirty = true; }
+
+protected:
+    // Fills the mesh for this rectangle; colours are multiplied by DrawTint when drawn.
+    virtual void PopulateMesh(Mesh& mesh, const Rect& rect, float canvasScale) = 0;
+    // Lets a graphic find out that its mesh is stale in ways no setter told it about.
+    virtual bool MeshIsStale() const { return false; }
+
+private:
+    Mesh m_mesh;
+    Rect m_meshRect;
+    float m_meshScale = 0;
+    bool m_dirty = true;
+};
+
+} // namespace Engine

@@ -1,0 +1,89 @@
+#include "Engine/UI/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+    m_sprite = std::move(sprite);
+    SetVerticesDirty();
+}
+
+void Image::SetType(Type type) {
+    m_type = type;
+    SetVerticesDirty();
+}
+
+void Image::SetPixelsPerUnitMultiplier(float multiplier) {
+    // Zero, negative or NaN multipliers would blow the borders up; keep the last sane one.
+    if (multiplier > 0 && std::isfinite(multiplier))
+        m_pixelsPerUnitMultiplier = multiplier;
+    SetVerticesDirty();
+}
+
+Vector2 Image::NativeSize() const {
+    if (!m_sprite)
+        return {};
+    float m = 2 * m_sprite->margin;
+    return Vector2{m_sprite->width - m, m_sprite->height - m} / m_pixelsPerUnitMultiplier;
+}
+
+void Image::PopulateMesh(Mesh& mesh, const Rect& rect, float) {
+    if (!(rect.width > 0) || !(rect.height > 0))
+        return;
+    if (!m_sprite || !m_sprite->texture) {
+        mesh.AddQuad(nullptr, rect, {}, Color::White());
+        return;
+    }
+    if (m_type == Type::Sliced && !m_sprite->border.IsEmpty()) {
+        AddSliced(mesh, rect);
+        return;
+    }
+    const Sprite& s = *m_sprite;
+    float tw = float(s.texture->Width()), th = float(s.texture->Height());
+    // The margin scales with the picture, so the shape inside fills the rectangle exactly.
+    float innerW = std::max(s.width - 2 * s.margin, 1.0f);
+    float innerH = std::max(s.height - 2 * s.margin, 1.0f);
+    float mx = s.margin * rect.width / innerW, my = s.margin * rect.height / innerH;
+    Rect outer{rect.x - mx, rect.y - my, rect.width + 2 * mx, rect.height + 2 * my};
+    mesh.AddQuad(s.texture, outer, {s.x / tw, s.y / th, s.width / tw, s.height / th},
+                 Color::White());
+}
+
+void Image::AddSliced(Mesh& mesh, const Rect& rect) const {
+    const Sprite& s = *m_sprite;
+    float ppu = m_pixelsPerUnitMultiplier;
+    float margin = s.margin / ppu;
+    Rect outer{rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+    float left = s.border.left / ppu, right = s.border.right / ppu;
+    float bottom = s.border.bottom / ppu, top = s.border.top / ppu;
+    if (left + right > outer.width) {
+        float k = outer.width / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (bottom + top > outer.height) {
+        float k = outer.height / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    float xs[4] = {outer.x, outer.x + left, outer.x + outer.width - right, outer.x + outer.width};
+    float ys[4] = {outer.y, outer.y + bottom, outer.y + outer.height - top, outer.y + outer.height};
+    float tw = float(s.texture->Width()), th = float(s.texture->Height());
+    float us[4] = {s.x / tw, (s.x + s.border.left) / tw, (s.x + s.width - s.border.right) / tw,
+                   (s.x + s.width) / tw};
+    // v runs down the texture while y runs up the screen.
+    float vs[4] = {(s.y + s.height) / th, (s.y + s.height - s.border.bottom) / th,
+                   (s.y + s.border.top) / th, s.y / th};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row])
+                continue;
+            Rect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+            Rect uv{us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]};
+            mesh.AddQuad(s.texture, cell, uv, Color::White());
+        }
+}
+
+} // namespace Engine
