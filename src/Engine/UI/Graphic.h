@@ -14,6 +14,9 @@ public:
     Color color = Color::White();
     // Whether the pointer can hit this graphic.
     bool raycastTarget = true;
+    // Multiplies the drawn colour without touching color: widgets tint their target graphic
+    // with it when pressed or disabled.
+    Color transitionTint = Color::White();
 
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
@@ -23,7 +26,7 @@ public:
     // The mesh for a rectangle (local space) at a canvas scale, rebuilt when stale.
     const Mesh& CurrentMesh(const Rect& rect, float canvasScale);
     // The colour the mesh is multiplied by when drawn.
-    virtual Color DrawTint() const { return color; }
+    virtual Color DrawTint() const { return color * transitionTint; }
     void SetVerticesDirty() { m_dirty = true; }
 
 protected:

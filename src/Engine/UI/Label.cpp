@@ -92,6 +92,11 @@ float Label::CanvasScale() const {
 TextLayoutResult Label::LayoutAt(float size, float width, float scale, bool wrap) const {
     if (m_runs.empty() && !m_text.empty())
         m_runs = m_rich ? RichText::Parse(m_text) : RichText::Plain(m_text);
+    return LayoutAt(m_runs, size, width, scale, wrap);
+}
+
+TextLayoutResult Label::LayoutAt(const std::vector<RichTextRun>& runs, float size, float width,
+                                 float scale, bool wrap) const {
     TextLayoutSettings s;
     s.font = m_font.get();
     s.fontSize = size;
@@ -102,7 +107,11 @@ TextLayoutResult Label::LayoutAt(float size, float width, float scale, bool wrap
     s.lineSpacing = m_lineSpacing;
     s.alignment = m_alignment;
     s.color = color;
-    return TextLayout::Run(m_runs, s);
+    return TextLayout::Run(runs, s);
+}
+
+float Label::MeasureWidth(const std::string& plain) const {
+    return LayoutAt(RichText::Plain(plain), FontSize(), 0, CanvasScale(), false).width;
 }
 
 void Label::EnsureLayout(float width, float scale) const {

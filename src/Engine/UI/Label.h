@@ -39,6 +39,10 @@ public:
     void SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical);
     void SetLineSpacing(float lineSpacing);
 
+    HorizontalAlignment Alignment() const { return m_alignment; }
+    // The width of some plain text on one line in this label's font, size and style.
+    float MeasureWidth(const std::string& plain) const;
+
     // Lays the text out now, for code that reads the results right after a change.
     void ForceUpdate() const;
     int LineCount() const;
@@ -49,7 +53,7 @@ public:
     float PreferredWidth() const override;
     float PreferredHeight() const override;
 
-    Color DrawTint() const override { return Color::White().WithAlpha(color.a); }
+    Color DrawTint() const override { return transitionTint.WithAlpha(transitionTint.a * color.a); }
 
 protected:
     void PopulateMesh(Mesh& mesh, const Rect& rect, float canvasScale) override;
@@ -58,6 +62,8 @@ protected:
 private:
     void Changed();
     float CanvasScale() const;
+    TextLayoutResult LayoutAt(const std::vector<RichTextRun>& runs, float size, float width,
+                              float scale, bool wrap) const;
     TextLayoutResult LayoutAt(float size, float width, float scale, bool wrap) const;
     void EnsureLayout(float width, float scale) const;
 
