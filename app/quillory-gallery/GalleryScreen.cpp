@@ -11,9 +11,11 @@
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/VerticalGradient.h"
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <set>
 
 namespace Quillory::Gallery {
@@ -33,7 +35,9 @@ std::string Hex(Color c) {
 }
 
 // A colour moved 30 % of the way to black, as found words are written.
-Color Darkened(Color c) { return Color::Lerp(c, Color::Black(), 0.3f); }
+Color Darkened(Color c) {
+    return Color::Lerp(c, Color::Black(), 0.3f);
+}
 
 // The quotation with its answer words: hidden ones show their first letter and keep the rest of
 // their width transparent over an underline; found ones show whole in their colour.
@@ -47,8 +51,13 @@ public:
     }
 
     void Show() {
-        const char* parts[] = {"Love is ", "PATIENT", " and is ", "KIND",
-                               "; love doesn't envy. Love doesn't brag, is not ", "PROUD", "."};
+        const char* parts[] = {"Love is ",
+                               "PATIENT",
+                               " and is ",
+                               "KIND",
+                               "; love doesn't envy. Love doesn't brag, is not ",
+                               "PROUD",
+                               "."};
         const std::map<std::string, std::string> written = {
             {"PATIENT", "patient"}, {"KIND", "kind"}, {"PROUD", "proud"}};
         std::string text;
@@ -59,7 +68,8 @@ public:
                 continue;
             }
             const std::string& w = it->second;
-            std::string underline = "<u color=#" + Hex(Palette::SecondaryText.WithAlpha(0.55f)) + ">";
+            std::string underline =
+                "<u color=#" + Hex(Palette::SecondaryText.WithAlpha(0.55f)) + ">";
             if (auto found = m_found.find(part); found != m_found.end()) {
                 text += "<b><color=#" + Hex(Darkened(found->second)) + ">" + underline + w +
                         "</u></color></b>";
@@ -90,16 +100,17 @@ void HomeIcon(Object* face, float size) {
     Shape(door, Color::White(), 4)->raycastTarget = false;
 }
 
-// A gear: teeth around a ring with a hole.
+// A gear: round teeth around a ring with a hole.
 void GearIcon(Object* face, float size) {
     Vector2 c{size / 2, size / 2};
-    for (int k = 0; k < 4; ++k) {
-        Object* tooth = Centered(face, "Tooth", c, {60, 14});
-        Shape(tooth, Palette::PrimaryText, 5)->raycastTarget = false;
-        tooth->Transform().localRotation = k * 45.0f;
+    for (int k = 0; k < 8; ++k) {
+        float angle = k * std::numbers::pi_v<float> / 4;
+        Object* tooth = Centered(
+            face, "Tooth", {c.x + 22 * std::cos(angle), c.y + 22 * std::sin(angle)}, {18, 18});
+        Shape(tooth, Palette::PrimaryText, 9)->raycastTarget = false;
     }
-    Object* ring = Centered(face, "Ring", c, {44, 44});
-    Shape(ring, Palette::PrimaryText, 22)->raycastTarget = false;
+    Object* ring = Centered(face, "Ring", c, {46, 46});
+    Shape(ring, Palette::PrimaryText, 23)->raycastTarget = false;
     Object* hole = Centered(face, "Hole", c, {18, 18});
     Shape(hole, Color::White(), 9)->raycastTarget = false;
 }
@@ -151,24 +162,26 @@ void BuildHints(Object* column, float top, Label* coins) {
     };
     HintButton(column, {k_margin + step * 0.5f, y}, "50", Palette::Primary, letter("A"), coins);
     HintButton(column, {k_margin + step * 1.5f, y}, "120", Palette::Words[6], letter("Ab"), coins);
-    HintButton(column, {k_margin + step * 2.5f, y}, "80", Palette::Secondary,
-               [](Object* face) {
-                   Bars(face, {{30, 42, 64, 14}, {42, 62, 64, 14}, {30, 82, 48, 14}});
-               },
-               coins);
-    HintButton(column, {k_margin + step * 3.5f, y}, "100", Palette::Words[8],
-               [](Object* face) {
-                   Object* ring = Centered(face, "Ring", {68, 68}, {64, 64});
-                   Shape(ring, Color::White(), 32)->raycastTarget = false;
-                   Object* hole = Centered(ring, "Hole", {32, 32}, {36, 36});
-                   Shape(hole, Palette::Words[8], 18)->raycastTarget = false;
-                   Object* gap = Centered(face, "Gap", {92, 52}, {26, 26});
-                   Shape(gap, Palette::Words[8], 4)->raycastTarget = false;
-                   Object* head = Centered(face, "Arrow", {96, 58}, {22, 22});
-                   Shape(head, Color::White(), 3)->raycastTarget = false;
-                   head->Transform().localRotation = 45;
-               },
-               coins);
+    HintButton(
+        column, {k_margin + step * 2.5f, y}, "80", Palette::Secondary,
+        [](Object* face) {
+            Bars(face, {{30, 42, 64, 14}, {42, 62, 64, 14}, {30, 82, 48, 14}});
+        },
+        coins);
+    HintButton(
+        column, {k_margin + step * 3.5f, y}, "100", Palette::Words[8],
+        [](Object* face) {
+            Object* ring = Centered(face, "Ring", {68, 68}, {64, 64});
+            Shape(ring, Color::White(), 32)->raycastTarget = false;
+            Object* hole = Centered(ring, "Hole", {32, 32}, {36, 36});
+            Shape(hole, Palette::Words[8], 18)->raycastTarget = false;
+            Object* gap = Centered(face, "Gap", {92, 52}, {26, 26});
+            Shape(gap, Palette::Words[8], 4)->raycastTarget = false;
+            Object* head = Centered(face, "Arrow", {96, 58}, {22, 22});
+            Shape(head, Color::White(), 3)->raycastTarget = false;
+            head->Transform().localRotation = 45;
+        },
+        coins);
 }
 
 void BuildSettings(Object* column, Rect rect) {
@@ -180,9 +193,9 @@ void BuildSettings(Object* column, Rect rect) {
     Shape(field, Color::FromHex(0xF3F4F8), 28);
     auto* input = field->AddComponent<InputField>();
     input->characterLimit = 16;
-    auto* placeholder = Text(field, "Placeholder", {32, 0, inner - 64, 100}, "Your name",
-                             Face::Body, 42, Palette::SecondaryText.WithAlpha(0.7f),
-                             HorizontalAlignment::Left);
+    auto* placeholder =
+        Text(field, "Placeholder", {32, 0, inner - 64, 100}, "Your name", Face::Body, 42,
+             Palette::SecondaryText.WithAlpha(0.7f), HorizontalAlignment::Left);
     auto* text = Text(field, "Text", {32, 0, inner - 64, 100}, "", Face::BodyBold, 42,
                       Palette::PrimaryText, HorizontalAlignment::Left);
     input->placeholder = placeholder;

@@ -12,6 +12,7 @@
 #include "Engine/Math/Vector2.h"
 
 #include <array>
+#include <cmath>
 
 namespace Engine {
 
@@ -47,8 +48,11 @@ public:
 
     Vector2 ScreenToLocal(Vector2 screen) const { return WorldToLocal().Apply(screen); }
     Vector2 LocalToScreen(Vector2 local) const { return LocalToWorld().Apply(local); }
+    // A collapsed (zero or NaN scale) rectangle contains no point.
     bool ContainsScreenPoint(Vector2 screen) const {
-        return LocalRect().Contains(ScreenToLocal(screen));
+        Affine2D m = LocalToWorld();
+        float det = m.Determinant();
+        return det != 0 && std::isfinite(det) && LocalRect().Contains(m.Inverse().Apply(screen));
     }
 
     // Stretches to fill the parent (anchors 0..1, no offsets).

@@ -33,7 +33,8 @@ DrawBatch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture,
 }
 
 void DrawList::Append(const Mesh& mesh, const Affine2D& m, Color tint,
-                      const std::optional<Rect>& clip) {
+                      const std::optional<Rect>& clip, bool snap) {
+    snap = snap && m.b == 0 && m.c == 0;
     const auto& vertices = mesh.Vertices();
     const auto& indices = mesh.Indices();
     float height = m_screenSize.y;
@@ -56,9 +57,26 @@ void DrawList::Append(const Mesh& mesh, const Affine2D& m, Color tint,
                                   {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)},
                                   {src.uv.x, src.uv.y}});
         }
+        if (snap)
+            SnapQuads(int(m_vertices.size()) - (highest - lowest + 1));
         for (int i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i)
             m_indices.push_back(indices[i] + offset);
         batch.indexCount += part.indexCount;
+    }
+}
+
+void DrawList::SnapQuads(int first) {
+    // Meshes hold quads as runs of four corners: bottom left, top left, top right, bottom right.
+    for (std::size_t q = std::size_t(first); q + 3 < m_vertices.size(); q += 4) {
+        SDL_Vertex* v = &m_vertices[q];
+        float x0 = std::round(v[0].position.x);
+        float y0 = std::round(v[1].position.y);
+        float w = std::round(v[2].position.x - v[0].position.x);
+        float h = std::round(v[0].position.y - v[1].position.y);
+        v[0].position = {x0, y0 + h};
+        v[1].position = {x0, y0};
+        v[2].position = {x0 + w, y0};
+        v[3].position = {x0 + w, y0 + h};
     }
 }
 

@@ -25,8 +25,10 @@ class DrawList {
 public:
     void Begin(Vector2 screenSize, Color clearColor = Color::Black());
     // Appends a mesh placed by a local-to-world transform, its colours multiplied by tint.
+    // With snap, quads of an upright transform land on whole pixels with whole-pixel sizes,
+    // so a texture drawn at its own size is copied texel for texel.
     void Append(const Mesh& mesh, const Affine2D& localToWorld, Color tint,
-                const std::optional<Rect>& clip);
+                const std::optional<Rect>& clip, bool snap = false);
 
     Vector2 ScreenSize() const { return m_screenSize; }
     Color ClearColor() const { return m_clearColor; }
@@ -37,6 +39,7 @@ public:
     const std::vector<std::shared_ptr<Texture>>& Textures() const { return m_textures; }
 
 private:
+    void SnapQuads(int firstVertex);
     DrawBatch& BatchFor(const std::shared_ptr<Texture>& texture, const std::optional<Rect>& clip);
 
     Vector2 m_screenSize;

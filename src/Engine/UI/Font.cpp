@@ -123,6 +123,8 @@ TTF_Font* Font::Face(bool bold, int pixelSize) {
     if (!face && IsAvailable() && EnsureTtf()) {
         const auto& path = bold ? m_boldPath : m_regularPath;
         face = TTF_OpenFont(path.string().c_str(), pixelSize);
+        if (face)
+            TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
         if (!face) {
             // Warn once: the family counts as missing from now on.
             Log::Warning(path.string() + ": cannot open font (" + TTF_GetError() + ")");

@@ -27,6 +27,8 @@ public:
     const Mesh& CurrentMesh(const Rect& rect, float canvasScale);
     // The colour the mesh is multiplied by when drawn.
     virtual Color DrawTint() const { return color * transitionTint; }
+    // Whether upright quads are put on whole pixels when drawn (text stays crisp that way).
+    virtual bool SnapsToPixels() const { return false; }
     void SetVerticesDirty() { m_dirty = true; }
 
 protected:

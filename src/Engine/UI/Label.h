@@ -53,6 +53,7 @@ public:
     float PreferredWidth() const override;
     float PreferredHeight() const override;
 
+    bool SnapsToPixels() const override { return true; }
     Color DrawTint() const override { return transitionTint.WithAlpha(transitionTint.a * color.a); }
 
 protected:

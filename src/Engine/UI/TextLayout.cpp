@@ -245,7 +245,9 @@ private:
             }
         }
         r.width = widest * k;
-        r.height = m_lineCount * m_lineHeight * k;
+        // The last line counts its glyph height, not its line gap, so one line centres by its
+        // letters.
+        r.height = m_lineCount > 0 ? ((m_lineCount - 1) * m_lineHeight + m_fontHeight) * k : 0;
         r.widestWord = m_widestWord * k;
         r.lineCount = m_lineCount;
         return r;

@@ -59,7 +59,7 @@ const DrawList& UISystem::BuildDrawList() {
             tint.a *= node.alpha;
             if (tint.a <= 0)
                 return;
-            m_drawList.Append(mesh, node.world, tint, node.clip);
+            m_drawList.Append(mesh, node.world, tint, node.clip, node.graphic->SnapsToPixels());
         });
     return m_drawList;
 }
