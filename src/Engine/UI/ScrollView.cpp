@@ -119,7 +119,8 @@ void ScrollView::OnBeginDrag(PointerEventData& data) {
     if (!content)
         return;
     UpdateBounds();
-    m_pointerStart = View().ScreenToLocal(data.position);
+    // From where the pointer went down, so the content keeps up with the finger exactly.
+    m_pointerStart = View().ScreenToLocal(data.pressPosition);
     m_contentStart = content->anchoredPosition;
     m_dragging = true;
 }
