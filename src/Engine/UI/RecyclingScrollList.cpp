@@ -50,6 +50,24 @@ void RecyclingScrollList::SetTotalCount(int count) {
         }
     }
     SizeContent();
+    // A shorter list may leave the view past its end: bring it back to the last row.
+    if (ScrollView* view = View(); view && view->content)
+        view->content->anchoredPosition.y =
+            std::min(view->content->anchoredPosition.y, MaxScroll());
+}
+
+float RecyclingScrollList::ViewHeight() const {
+    ScrollView* view = View();
+    if (!view)
+        return 0;
+    return (view->viewport ? *view->viewport : view->Transform()).LocalRect().height;
+}
+
+float RecyclingScrollList::MaxScroll() const {
+    ScrollView* view = View();
+    if (!view || !view->content)
+        return 0;
+    return std::max(view->content->sizeDelta.y - ViewHeight(), 0.0f);
 }
 
 int RecyclingScrollList::Rows() const {
@@ -99,12 +117,9 @@ void RecyclingScrollList::RefillCells(int startIndex) {
     if (view && view->content) {
         int c = std::max(columns, 1);
         int row = std::clamp(startIndex, 0, std::max(m_totalCount - 1, 0)) / c;
-        float viewHeight =
-            (view->viewport ? *view->viewport : view->Transform()).LocalRect().height;
-        float maxScroll = std::max(view->content->sizeDelta.y - viewHeight, 0.0f);
         view->StopMovement();
         view->content->anchoredPosition = {
-            0, std::min(padding.top + row * (cellSize.y + spacing.y), maxScroll)};
+            0, std::min(padding.top + row * (cellSize.y + spacing.y), MaxScroll())};
         if (row == 0)
             view->content->anchoredPosition.y = 0;
     }
@@ -131,14 +146,14 @@ void RecyclingScrollList::UpdateCells() {
     if (!view || !view->content || !items)
         return;
     RectTransform& content = *view->content;
-    float viewHeight = (view->viewport ? *view->viewport : view->Transform()).LocalRect().height;
+    float viewHeight = ViewHeight();
     float pitch = cellSize.y + spacing.y;
     int c = std::max(columns, 1);
     int first = 0, last = -1;
     if (pitch > 0 && m_totalCount > 0 && std::isfinite(content.anchoredPosition.y)) {
         float top = content.anchoredPosition.y - padding.top;
         first = std::max(int(std::floor(top / pitch)), 0);
-        last = std::min(int(std::floor((top + viewHeight) / pitch)), Rows() - 1);
+        last = std::min(int(std::ceil((top + viewHeight) / pitch)) - 1, Rows() - 1);
     }
     int firstIndex = first * c, endIndex = std::min((last + 1) * c, m_totalCount);
     for (auto it = m_cells.begin(); it != m_cells.end();) {

@@ -68,6 +68,8 @@ private:
     void ReturnAll();
     Vector2 CellDimensions() const;
     int Rows() const;
+    float ViewHeight() const;
+    float MaxScroll() const; // how far the content scrolls before its last row shows
 
     IRecyclingItemSource* m_itemSource = nullptr;
     Ref<Component> m_itemSourceOwner;
