@@ -6,8 +6,10 @@
 namespace Engine {
 
 namespace {
-Uint8 Channel(float v) {
-    return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+// a × b / 255, rounded, for 8-bit channels.
+Uint8 Multiply(std::uint8_t a, std::uint8_t b) {
+    unsigned x = unsigned(a) * b + 128;
+    return Uint8((x + (x >> 8)) >> 8);
 }
 } // namespace
 
@@ -35,32 +37,33 @@ DrawBatch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture,
 void DrawList::Append(const Mesh& mesh, const Affine2D& m, Color tint,
                       const std::optional<Rect>& clip, bool snap) {
     snap = snap && m.b == 0 && m.c == 0;
-    const auto& vertices = mesh.Vertices();
-    const auto& indices = mesh.Indices();
+    const MeshVertex* vertices = mesh.Vertices().data();
+    const int* indices = mesh.Indices().data();
     float height = m_screenSize.y;
+    Rgba8 t = Rgba8::From(tint);
     for (const auto& part : mesh.Parts()) {
         if (part.indexCount == 0)
             continue;
         DrawBatch& batch = BatchFor(part.texture, clip);
-        // The part's vertices, appended once, renumbered relative to the batch.
-        int lowest = indices[part.firstIndex], highest = lowest;
-        for (int i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i) {
-            lowest = std::min(lowest, indices[i]);
-            highest = std::max(highest, indices[i]);
-        }
-        int offset = int(m_vertices.size()) - batch.firstVertex - lowest;
-        for (int v = lowest; v <= highest; ++v) {
-            const MeshVertex& src = vertices[v];
+        std::size_t first = m_vertices.size();
+        m_vertices.resize(first + std::size_t(part.vertexCount));
+        SDL_Vertex* out = m_vertices.data() + first;
+        for (int v = 0; v < part.vertexCount; ++v) {
+            const MeshVertex& src = vertices[part.firstVertex + v];
             Vector2 p = m.Apply(src.position);
-            Color c = src.color * tint;
-            m_vertices.push_back({{p.x, height - p.y},
-                                  {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)},
-                                  {src.uv.x, src.uv.y}});
+            out[v] = {{p.x, height - p.y},
+                      {Multiply(src.color.r, t.r), Multiply(src.color.g, t.g),
+                       Multiply(src.color.b, t.b), Multiply(src.color.a, t.a)},
+                      {src.uv.x, src.uv.y}};
         }
         if (snap)
-            SnapQuads(int(m_vertices.size()) - (highest - lowest + 1));
-        for (int i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i)
-            m_indices.push_back(indices[i] + offset);
+            SnapQuads(int(first));
+        int offset = int(first) - batch.firstVertex - part.firstVertex;
+        std::size_t at = m_indices.size();
+        m_indices.resize(at + std::size_t(part.indexCount));
+        int* target = m_indices.data() + at;
+        for (int i = 0; i < part.indexCount; ++i)
+            target[i] = indices[part.firstIndex + i] + offset;
         batch.indexCount += part.indexCount;
     }
 }

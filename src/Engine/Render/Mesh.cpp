@@ -2,6 +2,15 @@
 
 namespace Engine {
 
+Rgba8 Rgba8::From(Color c) {
+    // NaN counts as 0.
+    auto channel = [](float v) {
+        v = v > 0 ? (v < 1 ? v : 1) : 0;
+        return std::uint8_t(v * 255.0f + 0.5f);
+    };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
 void Mesh::Clear() {
     m_vertices.clear();
     m_indices.clear();
@@ -10,7 +19,7 @@ void Mesh::Clear() {
 
 void Mesh::BeginPart(const std::shared_ptr<Texture>& texture) {
     if (m_parts.empty() || m_parts.back().texture != texture)
-        m_parts.push_back({texture, int(m_indices.size()), 0});
+        m_parts.push_back({texture, int(m_indices.size()), 0, int(m_vertices.size()), 0});
 }
 
 void Mesh::AddQuad(const std::shared_ptr<Texture>& texture, const Rect& r, const Rect& uv,
@@ -32,10 +41,11 @@ void Mesh::AddQuad(const std::shared_ptr<Texture>& texture, const std::array<Vec
     BeginPart(texture);
     int base = int(m_vertices.size());
     for (int i = 0; i < 4; ++i)
-        m_vertices.push_back({corners[i], uvs[i], colors[i]});
+        m_vertices.push_back({corners[i], uvs[i], Rgba8::From(colors[i])});
     for (int i : {0, 1, 2, 0, 2, 3})
         m_indices.push_back(base + i);
     m_parts.back().indexCount += 6;
+    m_parts.back().vertexCount += 4;
 }
 
 } // namespace Engine

@@ -7,15 +7,23 @@
 #include "Engine/Render/Texture.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace Engine {
 
+// A colour as drawn: 8 bits a channel.
+struct Rgba8 {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    static Rgba8 From(Color c);
+    Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+};
+
 struct MeshVertex {
     Vector2 position;
     Vector2 uv; // 0..1, v from the texture's top
-    Color color;
+    Rgba8 color;
 };
 
 class Mesh {
@@ -24,6 +32,8 @@ public:
         std::shared_ptr<Texture> texture; // none: plain colour
         int firstIndex = 0;
         int indexCount = 0;
+        int firstVertex = 0; // the part's indices refer to its own vertices only
+        int vertexCount = 0;
     };
 
     void Clear();
@@ -38,7 +48,7 @@ public:
     // Multiplies each vertex colour by a function of its position (gradients).
     template <class F> void Tint(F&& colorAt) {
         for (auto& v : m_vertices)
-            v.color = v.color * colorAt(v.position);
+            v.color = Rgba8::From(v.color.ToColor() * colorAt(v.position));
     }
 
     const std::vector<MeshVertex>& Vertices() const { return m_vertices; }

@@ -3,6 +3,7 @@
 // every pointer event from its subtree (the subtree still blocks what lies below); a group that
 // does not block raycasts lets the pointer pass through its subtree.
 #include "Engine/Core/Component.h"
+#include "Engine/UI/CanvasElements.h"
 
 namespace Engine {
 
@@ -14,6 +15,10 @@ public:
 
     float GetAlpha() const { return alpha; }
     void SetAlpha(float value) { alpha = value; }
+
+protected:
+    void OnEnable() override { CanvasElements::Enter(GetObject(), this); }
+    void OnDisable() override { CanvasElements::Leave(GetObject(), this); }
 };
 
 } // namespace Engine

@@ -8,6 +8,7 @@
 #include "Engine/Math/Affine2D.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasElements.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectMask.h"
@@ -69,18 +70,14 @@ void WalkObject(Object& object, const Rect& parentRect, const Affine2D& parentWo
         !std::isfinite(node.rect.height))
         return;
     node.graphic = nullptr;
-    const auto& components = object.Components();
-    for (std::size_t i = 1; i < components.size(); ++i) {
-        Component* c = components[i].get();
-        if (!c->IsActiveAndEnabled())
-            continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(c)) {
-            node.graphic = graphic;
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+    if (const CanvasElements::Entry* e = CanvasElements::Find(&object)) {
+        node.graphic = e->graphic;
+        if (const CanvasGroup* group = e->group) {
             node.alpha *= group->alpha;
             node.interactable = node.interactable && group->interactable;
             node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
-        } else if (dynamic_cast<RectMask*>(c)) {
+        }
+        if (e->mask) {
             Rect bounds = WorldBounds(node.world, node.rect);
             node.clip = node.clip ? Intersect(*node.clip, bounds) : bounds;
         }

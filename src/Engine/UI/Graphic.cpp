@@ -1,9 +1,17 @@
 #include "Engine/UI/Graphic.h"
 
 #include "Engine/Core/Object.h"
+#include "Engine/UI/CanvasElements.h"
 #include "Engine/UI/VerticalGradient.h"
 
 namespace Engine {
+
+void Graphic::OnEnable() {
+    CanvasElements::Enter(GetObject(), this);
+}
+void Graphic::OnDisable() {
+    CanvasElements::Leave(GetObject(), this);
+}
 
 const Mesh& Graphic::CurrentMesh(const Rect& rect, float canvasScale) {
     if (m_dirty || !(rect == m_meshRect) || canvasScale != m_meshScale || MeshIsStale()) {

@@ -36,6 +36,9 @@ protected:
     virtual void PopulateMesh(Mesh& mesh, const Rect& rect, float canvasScale) = 0;
     // Lets a graphic find out that its mesh is stale in ways no setter told it about.
     virtual bool MeshIsStale() const { return false; }
+    // Overrides must call these: they make the graphic known to the canvas walk.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Mesh m_mesh;
