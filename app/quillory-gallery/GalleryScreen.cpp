@@ -208,9 +208,9 @@ void BuildSettings(Object* column, Rect rect) {
     float slot = inner / 3;
     for (int i = 0; i < 3; ++i) {
         float x = 36 + slot * i;
-        Text(card, names[i], {x, 172, slot - 124, 64}, names[i], Face::BodyBold, 38,
+        Text(card, names[i], {x, 172, slot - 160, 64}, names[i], Face::BodyBold, 38,
              Palette::PrimaryText, HorizontalAlignment::Left);
-        Switch(card, std::string(names[i]) + " Switch", {x + slot - 78, 204}, states[i]);
+        Switch(card, std::string(names[i]) + " Switch", {x + slot - 98, 204}, states[i]);
     }
 
     // Pill buttons in a row.
@@ -273,7 +273,7 @@ void BuildGalleryScreen() {
                });
     BuildLeaderboard(column, {k_margin + 600 + 36, 572, k_width - 2 * k_margin - 636, 600});
 
-    BuildHints(column, 1204, coins);
+    BuildHints(column, 1224, coins);
     BuildSettings(column, {k_margin, 1452, k_width - 2 * k_margin, 420});
 }
 
