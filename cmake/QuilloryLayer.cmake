@@ -21,8 +21,16 @@ function(quillory_test_suite name folder)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main TestSupport)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
-        "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;QUILLORY_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    # The environment is set on the discovered tests (listed in ${name}_TESTS) by a file that CTest
+    # reads after the discovery's: passed through gtest_discover_tests, only its first variable
+    # would arrive. Persistent data goes to a folder of the build, never to the real home.
+    set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+    file(WRITE ${environment_file} "set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"\
+SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;\
+QUILLORY_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;\
+XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data-home\")\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
 endfunction()
 
 # One benchmark executable per folder under bench/.

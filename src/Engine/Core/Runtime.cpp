@@ -93,7 +93,7 @@ void Runtime::Step(double deltaSeconds) {
             c->RunUpdate();
     }
     m_tasks->Step();
-    m_tweens->Step(Time::deltaTime, Time::unscaledDeltaTime);
+    m_tweens->Step(deltaSeconds * Time::timeScale, deltaSeconds);
     count = m_live.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = m_live[i];

@@ -1,0 +1,74 @@
+#pragma once
+// Everything under content/ that people edit, read and checked before anything is built.
+// A fault is a SourceError naming the file and line.
+//
+//   categories.tsv            id, RequiredScore (the category list, in order)
+//   references/<id>.txt       one verse reference a line ("John 3:16")
+//   translations.tsv          code, interface language, SWORD module, Debian package, own name
+//   languages.tsv             code, native name, main alphabet, second alphabet
+//   stopwords/<language>.txt  words that never become answers
+//   strings/<language>.tsv    table, key, text (every language has the same keys)
+//   badwords.tsv              word, language (the user-name filter)
+//   GameConfig.json           the configuration record
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Halvane::Quillory::Content {
+
+struct VerseReferenceSource {
+    std::string reference;
+    int lineNumber = 0;
+};
+
+struct CategorySource {
+    std::string id;
+    int requiredScore = 0;
+    std::filesystem::path referencesFile;
+    std::vector<VerseReferenceSource> references;
+};
+
+struct TranslationSource {
+    std::string code;
+    std::string language;
+    std::string module;
+    std::string package;
+    std::string nativeName;
+};
+
+struct LocalizedString {
+    std::string table;
+    std::string key;
+    std::string text;
+};
+
+struct LanguageSource {
+    std::string code;
+    std::string nativeName;
+    std::string mainAlphabet;
+    std::string secondAlphabet;
+    std::vector<std::string> stopWords;
+    std::vector<LocalizedString> strings;
+};
+
+struct BadWordSource {
+    std::string word;
+    std::string language;
+};
+
+struct ContentSources {
+    std::filesystem::path folder;
+    std::vector<CategorySource> categories;
+    std::vector<TranslationSource> translations;
+    std::vector<LanguageSource> languages;
+    std::vector<BadWordSource> badWords;
+    std::string gameConfigJson;
+
+    static ContentSources Load(const std::filesystem::path& folder);
+
+    const LanguageSource& Language(const std::string& code) const;
+    // The translations of one language, the default first.
+    std::vector<const TranslationSource*> TranslationsOf(const std::string& language) const;
+};
+
+} // namespace Halvane::Quillory::Content

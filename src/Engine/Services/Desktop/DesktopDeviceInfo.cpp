@@ -1,0 +1,227 @@
+#include "Engine/Services/Desktop/DesktopDeviceInfo.h"
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+
+#include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <pwd.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace Engine {
+
+std::unique_ptr<DeviceInfo> DeviceInfo::CreateDefault() {
+    return std::make_unique<DesktopDeviceInfo>();
+}
+
+namespace {
+
+constexpr float k_defaultDpi = 96;
+constexpr const char* k_identifierFile = "device-id";
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string Trim(std::string text) {
+    auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
+    while (!text.empty() && isSpace(text.back()))
+        text.pop_back();
+    std::size_t start = 0;
+    while (start < text.size() && isSpace(text[start]))
+        ++start;
+    return text.substr(start);
+}
+
+std::string FirstLine(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    return Trim(line);
+}
+
+// The value of PRETTY_NAME in os-release, without its quotes.
+std::string DistributionName() {
+    std::ifstream in("/etc/os-release");
+    for (std::string line; std::getline(in, line);) {
+        constexpr std::string_view key = "PRETTY_NAME=";
+        if (line.starts_with(key)) {
+            std::string value = line.substr(key.size());
+            if (value.size() >= 2 && (value.front() == '"' || value.front() == '\''))
+                value = value.substr(1, value.size() - 2);
+            return value;
+        }
+    }
+    return "";
+}
+
+bool IsIdentifier(const std::string& text) {
+    if (text.size() != 32)
+        return false;
+    for (char c : text)
+        if (!std::isxdigit(static_cast<unsigned char>(c)) || std::isupper(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+std::string NewIdentifier() {
+    std::random_device device;
+    std::ostringstream text;
+    text << std::hex;
+    for (int i = 0; i < 4; ++i) {
+        text.width(8);
+        text.fill('0');
+        text << device();
+    }
+    return text.str();
+}
+
+// Written next to its final name and renamed over it, so a reader never sees half a file.
+bool WriteWhole(const std::filesystem::path& file, const std::string& content) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    auto temporary = file;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << content;
+        if (!out.flush())
+            return false;
+    }
+    std::filesystem::rename(temporary, file, error);
+    return !error;
+}
+
+} // namespace
+
+Vector2 DesktopDeviceInfo::ScreenSize() const {
+    return Runtime::Exists() ? Runtime::Current().ScreenSize() : Vector2{};
+}
+
+float DesktopDeviceInfo::Dpi() const {
+    float dpi = 0;
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0)
+        return dpi;
+    return k_defaultDpi;
+}
+
+Rect DesktopDeviceInfo::SafeArea() const {
+    Vector2 size = ScreenSize();
+    return {m_insets.left, m_insets.bottom, size.x - m_insets.left - m_insets.right,
+            size.y - m_insets.top - m_insets.bottom};
+}
+
+NetworkReachability DesktopDeviceInfo::Reachability() const {
+    if (m_reachability)
+        return *m_reachability;
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0)
+        return NetworkReachability::NotReachable;
+    bool reachable = false;
+    for (ifaddrs* i = interfaces; i && !reachable; i = i->ifa_next) {
+        bool hasAddress = i->ifa_addr && (i->ifa_addr->sa_family == AF_INET ||
+                                          i->ifa_addr->sa_family == AF_INET6);
+        bool up = (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING);
+        reachable = hasAddress && up && !(i->ifa_flags & IFF_LOOPBACK);
+    }
+    freeifaddrs(interfaces);
+    return reachable ? NetworkReachability::ReachableViaLocalAreaNetwork
+                     : NetworkReachability::NotReachable;
+}
+
+std::filesystem::path DesktopDeviceInfo::PersistentDataPath() const {
+    // Relative values of XDG_DATA_HOME are to be ignored.
+    std::filesystem::path base = Environment("XDG_DATA_HOME");
+    if (base.empty() || base.is_relative()) {
+        std::filesystem::path home = Environment("HOME");
+        if (home.empty())
+            if (const passwd* user = getpwuid(getuid()))
+                home = user->pw_dir;
+        base = home / ".local" / "share";
+    }
+    return base / "quillory";
+}
+
+std::filesystem::path DesktopDeviceInfo::AssetFolder() const {
+    std::string folder = Environment("QUILLORY_ASSET_DIR");
+    return folder.empty() ? std::filesystem::path(QUILLORY_ASSET_DIR) : std::filesystem::path(folder);
+}
+
+std::string DesktopDeviceInfo::ProductName() const { return QUILLORY_PRODUCT_NAME; }
+std::string DesktopDeviceInfo::Version() const { return QUILLORY_VERSION; }
+
+std::string DesktopDeviceInfo::OperatingSystem() const {
+    utsname system{};
+    std::string kernel = uname(&system) == 0
+                             ? std::string(system.sysname) + " " + system.release
+                             : std::string("Linux");
+    std::string distribution = DistributionName();
+    return distribution.empty() ? kernel : kernel + " (" + distribution + ")";
+}
+
+std::string DesktopDeviceInfo::DeviceModel() const {
+    const std::filesystem::path dmi = "/sys/devices/virtual/dmi/id";
+    std::string model = Trim(FirstLine(dmi / "sys_vendor") + " " + FirstLine(dmi / "product_name"));
+    if (!model.empty())
+        return model;
+    utsname system{};
+    return uname(&system) == 0 ? std::string(system.machine) : std::string("PC");
+}
+
+std::string DesktopDeviceInfo::DeviceUniqueIdentifier() const {
+    std::filesystem::path folder = PersistentDataPath();
+    if (folder == m_identifierFolder && !m_identifier.empty())
+        return m_identifier;
+    std::filesystem::path file = folder / k_identifierFile;
+    std::string identifier = FirstLine(file);
+    if (!IsIdentifier(identifier)) {
+        identifier = NewIdentifier();
+        if (!WriteWhole(file, identifier))
+            Log::Warning("Could not store the device identifier in " + file.string());
+    }
+    m_identifierFolder = folder;
+    m_identifier = identifier;
+    return identifier;
+}
+
+std::string DesktopDeviceInfo::SystemLanguage() const {
+    // The first of these that is set names the language of messages.
+    std::string locale;
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = Environment(name);
+        if (!locale.empty())
+            break;
+    }
+    std::string language = locale.substr(0, locale.find_first_of(":_.@"));
+    if (language == "C" || language == "POSIX")
+        return "";
+    for (char& c : language)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return language;
+}
+
+LocalDateTime DesktopDeviceInfo::LocalNow() const {
+    using namespace std::chrono;
+    auto now = floor<milliseconds>(system_clock::now());
+    std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return LocalDateTime{(now + std::chrono::seconds(local.tm_gmtoff)).time_since_epoch()};
+}
+
+std::int64_t DesktopDeviceInfo::TickCountMilliseconds() const {
+    return Engine::TickCountMilliseconds();
+}
+
+} // namespace Engine

@@ -1,0 +1,89 @@
+#include "Engine/Services/Desktop/FolderResourceStore.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Services/DeviceInfo.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace Engine {
+
+std::unique_ptr<ResourceStore> ResourceStore::CreateDefault() {
+    return std::make_unique<FolderResourceStore>(DeviceInfo::Instance().AssetFolder());
+}
+
+namespace {
+
+// Resource paths come partly from saved data: none may reach outside the asset folder.
+bool IsInsideFolder(std::string_view path) {
+    if (path.find('\0') != std::string_view::npos)
+        return false;
+    std::filesystem::path relative(path);
+    if (relative.has_root_path())
+        return false;
+    return std::none_of(relative.begin(), relative.end(),
+                        [](const std::filesystem::path& part) { return part == ".."; });
+}
+
+bool HasExtension(const std::filesystem::path& file, std::span<const std::string_view> extensions) {
+    std::string extension = file.extension().string();
+    return std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
+}
+
+std::optional<std::vector<std::uint8_t>> ReadWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+FolderResourceStore::FolderResourceStore(std::filesystem::path root) : m_root(std::move(root)) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(m_root, error))
+        Log::Error("Asset folder not found: " + m_root.string());
+}
+
+std::optional<ResourceFile>
+FolderResourceStore::Read(std::string_view path, std::span<const std::string_view> extensions) const {
+    if (path.empty() || !IsInsideFolder(path))
+        return std::nullopt;
+    for (std::string_view extension : extensions) {
+        std::filesystem::path file = m_root / path;
+        file += extension;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error))
+            continue;
+        if (auto bytes = ReadWhole(file))
+            return ResourceFile{file.stem().string(), std::string(extension), std::move(*bytes)};
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string>
+FolderResourceStore::List(std::string_view folder, std::span<const std::string_view> extensions) const {
+    while (folder.ends_with('/'))
+        folder.remove_suffix(1);
+    std::vector<std::string> names;
+    if (!IsInsideFolder(folder))
+        return names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(m_root / folder, error), end;
+         !error && entry != end; entry.increment(error))
+        if (entry->is_regular_file(error) && HasExtension(entry->path(), extensions))
+            names.push_back(entry->path().stem().string());
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    std::string prefix = folder.empty() ? std::string() : std::string(folder) + "/";
+    for (std::string& name : names)
+        name = prefix + name;
+    return names;
+}
+
+} // namespace Engine

@@ -1,0 +1,41 @@
+#include "Engine/Services/Localization/LocalizedText.h"
+
+#include "Engine/Services/Localization/Localization.h"
+
+namespace Engine {
+
+void LocalizedText::SetString(LocalizedString string) {
+    m_string = std::move(string);
+    RefreshString();
+}
+
+void LocalizedText::SetVariable(std::string name, int value) {
+    m_string.SetVariable(std::move(name), value);
+    RefreshString();
+}
+
+void LocalizedText::RefreshString() {
+    if (!IsActiveAndEnabled() || m_string.IsEmpty() || !Localization::Instance().IsReady())
+        return;
+    OnUpdateString.Raise(m_string.GetLocalizedString());
+}
+
+void LocalizedText::OnEnable() {
+    Localization& localization = Localization::Instance();
+    m_localization = &localization;
+    m_subscription = localization.SelectedLocaleChanged.Add(
+        [self = Ref<LocalizedText>(this)](const Locale&) {
+            if (self)
+                self->RefreshString();
+        });
+    RefreshString();
+}
+
+void LocalizedText::OnDisable() {
+    if (Localization* localization = m_localization.Get())
+        localization->SelectedLocaleChanged.Remove(m_subscription);
+    m_localization.Reset();
+    m_subscription = 0;
+}
+
+} // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+// Keeps a text current in the selected language: while enabled, it raises OnUpdateString with
+// its string's text whenever the language, the string or one of its variables changes. A label
+// listens to OnUpdateString to show the text.
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Services/Localization/LocalizedString.h"
+
+namespace Engine {
+
+class Localization;
+
+class LocalizedText : public Component {
+public:
+    Event<const std::string&> OnUpdateString;
+
+    const LocalizedString& String() const { return m_string; }
+    void SetString(LocalizedString string);
+    void SetVariable(std::string name, int value);
+    // Raises OnUpdateString with the current text, when enabled and the languages are ready.
+    void RefreshString();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    LocalizedString m_string;
+    Ref<Localization> m_localization; // the service listened to while enabled
+    int m_subscription = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+// A bobbing pointer: while enabled, the object moves from where it was placed to anchorEnd and
+// back, without end.
+#include "Engine/Core/Component.h"
+#include "Engine/Core/RectTransform.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Tweens/Sequence.h"
+
+namespace Halvane::Quillory {
+
+class ArrowAnim : public Engine::Component {
+public:
+    Engine::Vector2 anchorEnd; // the far end of the bob (set in the editor)
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Vector2 anchorStart; // where the object was placed
+    Engine::SequenceRef anim;
+    Engine::Ref<Engine::RectTransform> rectTransform;
+};
+
+} // namespace Halvane::Quillory

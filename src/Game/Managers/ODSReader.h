@@ -1,0 +1,19 @@
+#pragma once
+// The text tables of the shipped content: one row a line, cells separated by tabs, no quoting.
+// A line break is "\r\n", "\r" or "\n"; every line is a row, empty ones included, so a text that
+// ends with a line break has a last row of one empty cell. Cells are returned as written.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Halvane::Quillory {
+
+class ODSReader {
+public:
+    using Row = std::vector<std::string>;
+
+    // Never fails; an empty text is one row with one empty cell.
+    static std::vector<Row> Read(std::string_view text);
+};
+
+} // namespace Halvane::Quillory

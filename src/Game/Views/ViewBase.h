@@ -1,0 +1,24 @@
+#pragma once
+// The base of every view: a full-screen panel of the game scene that animates itself in and
+// out. Views exist once in the scene, usually inactive; opening activates the object and
+// closing deactivates it at the end of the closing animation.
+#include "Engine/Core/Component.h"
+
+#include <any>
+#include <functional>
+
+namespace Halvane::Quillory {
+
+class ViewBase : public Engine::Component {
+public:
+    using Callback = std::function<void()>;
+
+    // Shows the view with its opening animation, then calls onAnimCompleted (may be empty).
+    virtual void OpenAnim(Callback onAnimCompleted) = 0;
+    // Hides the view with its closing animation, then calls onAnimCompleted (may be empty).
+    virtual void CloseAnim(Callback onAnimCompleted) = 0;
+    // Receives an object of the view's own type (a level record, a coin amount, ...).
+    virtual void SetData(const std::any& data) = 0;
+};
+
+} // namespace Halvane::Quillory

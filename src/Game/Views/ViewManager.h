@@ -1,0 +1,78 @@
+#pragma once
+// Keeps the stack of views the player has walked through and opens and closes them with their
+// animations. The top of the stack is the current view; with an empty stack the master view
+// (the main menu) counts as current. Views lying over everything else are opened and closed
+// independently of the stack.
+//
+//   ViewManager::Instance()->SetData<GameplaceView>(level);
+//   ViewManager::Instance()->OpenWithPush<GameplaceView>();
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/Scene.h"
+#include "Game/Views/ViewBase.h"
+
+#include <any>
+#include <map>
+#include <typeindex>
+#include <vector>
+
+namespace Halvane::Quillory {
+
+class ViewManager : public Engine::Component {
+public:
+    using Callback = ViewBase::Callback;
+
+    // The manager of the scene, found once (inactive objects included) and kept.
+    static ViewManager* Instance();
+
+    // The top of the stack, or the master view when the stack is empty.
+    ViewBase* PeekOnCurrentStack() const;
+
+    // Pushes the view of type T: the current view closes, then T opens and animationCompleted
+    // runs. Nothing happens when T is already current.
+    template <class T> void OpenWithPush(Callback animationCompleted = {}) {
+        if (auto* view = GetView<T>())
+            Push(view, false, std::move(animationCompleted));
+    }
+    // As OpenWithPush, but T becomes the only view on the stack.
+    template <class T> void OpenWithNewStack(Callback animationCompleted = {}) {
+        if (auto* view = GetView<T>())
+            Push(view, true, std::move(animationCompleted));
+    }
+    // Pops and closes the current view; with showPrevious the view below opens again.
+    // animationCompleted runs once, when the whole change is over. Nothing happens (and the
+    // callback never runs) when the stack is empty.
+    void CloseWithPop(bool showPrevious, Callback animationCompleted = {});
+
+    template <class T> void OpenIndependently(Callback animationCompleted = {}) {
+        if (auto* view = GetView<T>())
+            view->OpenAnim(std::move(animationCompleted));
+    }
+    template <class T> void CloseIndependently(Callback animationCompleted = {}) {
+        if (auto* view = GetView<T>())
+            view->CloseAnim(std::move(animationCompleted));
+    }
+    template <class T> void SetData(const std::any& data) {
+        if (auto* view = GetView<T>())
+            view->SetData(data);
+    }
+    template <class T> void SetAsMasterView(T* masterView) { m_masterView = masterView; }
+
+    // The view of type T, found in the scene on first use; none when the scene has none.
+    template <class T> T* GetView() {
+        auto [entry, added] = m_dict.try_emplace(std::type_index(typeid(T)));
+        if (added)
+            entry->second = Engine::Scene::Find<T>();
+        return dynamic_cast<T*>(entry->second.Get());
+    }
+
+private:
+    void Push(ViewBase* view, bool newStack, Callback animationCompleted);
+
+    static inline Engine::Ref<ViewManager> s_instance;
+    std::vector<Engine::Ref<ViewBase>> m_stack;
+    std::map<std::type_index, Engine::Ref<ViewBase>> m_dict;
+    Engine::Ref<ViewBase> m_masterView;
+};
+
+} // namespace Halvane::Quillory

@@ -1,0 +1,97 @@
+#include "Tessivar/Utils/Utf16.h"
+
+namespace Tessivar::Utils {
+
+namespace {
+
+constexpr char32_t k_replacement = 0xFFFD;
+
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+void AppendUtf16(std::u16string& out, char32_t codePoint) {
+    if (codePoint < 0x10000) {
+        out.push_back(char16_t(codePoint));
+        return;
+    }
+    codePoint -= 0x10000;
+    out.push_back(char16_t(0xD800 + (codePoint >> 10)));
+    out.push_back(char16_t(0xDC00 + (codePoint & 0x3FF)));
+}
+
+void AppendUtf8(std::string& out, char32_t codePoint) {
+    if (codePoint < 0x80) {
+        out.push_back(char(codePoint));
+    } else if (codePoint < 0x800) {
+        out.push_back(char(0xC0 | (codePoint >> 6)));
+        out.push_back(char(0x80 | (codePoint & 0x3F)));
+    } else if (codePoint < 0x10000) {
+        out.push_back(char(0xE0 | (codePoint >> 12)));
+        out.push_back(char(0x80 | ((codePoint >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (codePoint & 0x3F)));
+    } else {
+        out.push_back(char(0xF0 | (codePoint >> 18)));
+        out.push_back(char(0x80 | ((codePoint >> 12) & 0x3F)));
+        out.push_back(char(0x80 | ((codePoint >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (codePoint & 0x3F)));
+    }
+}
+
+} // namespace
+
+std::u16string Utf16::FromUtf8(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        char32_t codePoint = 0;
+        char32_t smallest = 0;
+        if (lead < 0x80) {
+            out.push_back(lead);
+            ++i;
+            continue;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2, codePoint = lead & 0x1F, smallest = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3, codePoint = lead & 0x0F, smallest = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4, codePoint = lead & 0x07, smallest = 0x10000;
+        } else {
+            out.push_back(char16_t(k_replacement));
+            ++i;
+            continue;
+        }
+        std::size_t read = 1;
+        while (read < length && i + read < text.size() &&
+               IsContinuation(static_cast<unsigned char>(text[i + read]))) {
+            codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i + read]) & 0x3F);
+            ++read;
+        }
+        const bool valid = read == length && codePoint >= smallest && codePoint <= 0x10FFFF &&
+                           !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
+        AppendUtf16(out, valid ? codePoint : k_replacement);
+        i += read;
+    }
+    return out;
+}
+
+std::string Utf16::ToUtf8(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t unit = text[i];
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            AppendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? k_replacement : unit);
+        }
+    }
+    return out;
+}
+
+} // namespace Tessivar::Utils

@@ -1,0 +1,15 @@
+#pragma once
+// Conversion between UTF-8 text (std::string) and UTF-16 code units, the unit in which letters
+// of the grid and word lengths are counted. Invalid input becomes U+FFFD, never an error.
+#include <string>
+#include <string_view>
+
+namespace Tessivar::Utils {
+
+class Utf16 {
+public:
+    static std::u16string FromUtf8(std::string_view text);
+    static std::string ToUtf8(std::u16string_view text);
+};
+
+} // namespace Tessivar::Utils

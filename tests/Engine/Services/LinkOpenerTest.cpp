@@ -1,0 +1,64 @@
+#include "Engine/Services/Desktop/SdlLinkOpener.h"
+
+#include "Engine/Core/Log.h"
+#include "ServiceTestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+TEST(LinkOpenerTest, OnlyAbsoluteLinksCount) {
+    struct Case {
+        const char* url;
+        bool absolute;
+    };
+    const Case cases[] = {
+        {"https://example.org/a?b=c", true},
+        {"mailto:help@example.org?subject=Hi%20there&body=a%0Ab", true},
+        {"market://details?id=org.example", true},
+        {"git+ssh://host/x", true},
+        {"", false},
+        {"--help", false},
+        {"/etc/passwd", false},
+        {"relative/page.html", false},
+        {"1http://x", false},
+        {"ht tp://x", false},
+        {"https://example.org/\nrm", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Engine::LinkOpener::IsAbsoluteUrl(c.url), c.absolute) << c.url;
+}
+
+// SDL hands links to xdg-open, found on PATH: a stand-in writes down what it was given.
+TEST(LinkOpenerTest, HandsTheLinkToTheSystemOpener) {
+    ServiceTests::ServiceTestFolder folder;
+    auto opener = folder.Root() / "xdg-open";
+    auto record = folder.Root() / "opened.txt";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << record.string() << ".part\"\n"
+                          << "mv \"" << record.string() << ".part\" \"" << record.string() << "\"\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (folder.Root().string() + ":" + oldPath).c_str(), 1);
+
+    Engine::SdlLinkOpener links;
+    const std::string mail = "mailto:help@example.org?subject=Quillory%20-%20Android&body=Hi%0A";
+    EXPECT_TRUE(links.OpenUrl(mail));
+    Engine::LogCapture log;
+    EXPECT_FALSE(links.OpenUrl("--version"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Not a link"), 1);
+
+    for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    setenv("PATH", oldPath.c_str(), 1);
+    std::stringstream opened;
+    opened << std::ifstream(record).rdbuf();
+    EXPECT_EQ(opened.str(), mail);
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "ServiceTestFolder.h"
+
+#include "Engine/Services/AudioDevice.h"
+#include "Engine/Services/DeviceInfo.h"
+#include "Engine/Services/HttpClient.h"
+#include "Engine/Services/LinkOpener.h"
+#include "Engine/Services/Localization/Localization.h"
+#include "Engine/Services/PreferenceStore.h"
+#include "Engine/Services/ResourceStore.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+namespace ServiceTests {
+
+ServiceTestFolder::ServiceTestFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quillory-services-XXXXXX");
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    m_root = pattern;
+    std::filesystem::create_directories(Assets());
+    SetVariable("XDG_DATA_HOME", Data().string());
+    SetVariable("QUILLORY_ASSET_DIR", Assets().string());
+    ResetServices();
+}
+
+ServiceTestFolder::~ServiceTestFolder() {
+    ResetServices();
+    for (auto& [name, value] : m_savedVariables)
+        if (value)
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    std::error_code error;
+    std::filesystem::remove_all(m_root, error);
+}
+
+void ServiceTestFolder::SetVariable(const char* name, const std::string& value) {
+    const char* old = std::getenv(name);
+    m_savedVariables.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    setenv(name, value.c_str(), 1);
+}
+
+void ServiceTestFolder::ResetServices() {
+    // The ones that use others go first.
+    Engine::Localization::Reset();
+    Engine::HttpClient::Reset();
+    Engine::AudioDevice::Reset();
+    Engine::LinkOpener::Reset();
+    Engine::PreferenceStore::Reset();
+    Engine::ResourceStore::Reset();
+    Engine::DeviceInfo::Reset();
+}
+
+void ServiceTestFolder::WriteAsset(const std::string& relativePath, std::string_view content) const {
+    auto file = Assets() / relativePath;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << content;
+}
+
+void ServiceTestFolder::WriteAsset(const std::string& relativePath,
+                                   const std::vector<std::uint8_t>& content) const {
+    WriteAsset(relativePath, std::string_view(reinterpret_cast<const char*>(content.data()),
+                                              content.size()));
+}
+
+} // namespace ServiceTests
