@@ -38,8 +38,7 @@ void PlaceCapsule(RectTransform& line, Vector2 from, Vector2 to, float width) {
     float length = d.Length() / (parentScale > 0 ? parentScale : 1);
     line.anchorMin = line.anchorMax = line.pivot = {0.5f, 0.5f};
     line.sizeDelta = {length + width, width};
-    line.localRotation =
-        std::atan2(d.y, d.x) * 180 / std::numbers::pi_v<float> - parentRotation;
+    line.localRotation = std::atan2(d.y, d.x) * 180 / std::numbers::pi_v<float> - parentRotation;
     line.SetPosition((from + to) / 2);
 }
 
@@ -92,11 +91,12 @@ public:
     }
 
     void OnBeginDrag(PointerEventData& data) override {
-        // The nearest cell by world position, compared with the pointer's screen position.
+        // The cell nearest to where the pointer went down: world positions of cells and
+        // pointer positions are both screen pixels.
         float best = 1e30f;
         for (int r = 0; r < k_size; ++r)
             for (int c = 0; c < k_size; ++c)
-                if (float d = Vector2::Distance(CellPosition(r, c), data.position); d < best) {
+                if (float d = Vector2::Distance(CellPosition(r, c), data.pressPosition); d < best) {
                     best = d;
                     m_start = {r, c};
                 }
@@ -115,8 +115,8 @@ public:
         int dr = -int(std::lround(std::sin(octant * std::numbers::pi_v<float> / 4)));
         float step = pitch * ((dr != 0 && dc != 0) ? std::numbers::sqrt2_v<float> : 1);
         int count = 1 + int(std::lround(v.Length() / step));
-        while (count > 1 && !Inside(m_start.first + dr * (count - 1),
-                                    m_start.second + dc * (count - 1)))
+        while (count > 1 &&
+               !Inside(m_start.first + dr * (count - 1), m_start.second + dc * (count - 1)))
             --count;
         Drag(m_start.first, m_start.second, dr, dc, count);
     }
@@ -199,8 +199,8 @@ void BuildBoard(Object* parent, Rect rect, std::function<void(const std::string&
     LayoutSystem::ForceRebuild(grid->Transform());
 
     // The selected-letters pill floats over the board's top edge.
-    Object* pill = Centered(parent, "Selected Letters", {rect.x + rect.width / 2, rect.y},
-                            {220, 76});
+    Object* pill =
+        Centered(parent, "Selected Letters", {rect.x + rect.width / 2, rect.y}, {220, 76});
     Shape(pill, Palette::Words[5], 38)->raycastTarget = false;
     demo->pill = pill;
     demo->pillText = Text(pill, "Letters", {0, 0, 220, 76}, "", Face::Title, 44, Color::White());

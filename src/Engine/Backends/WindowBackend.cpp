@@ -18,6 +18,14 @@ WindowBackend::WindowBackend(const Options& options) {
         }
         m_ownsVideo = true;
     }
+    // Without a display SDL may fall back to a driver that shows nothing; unless that driver was
+    // asked for, there is no window to open.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
+        m_error = "cannot open a window: no display found (SDL chose the " + driver + " driver)";
+        return;
+    }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                 SDL_WINDOWPOS_CENTERED, options.width, options.height,
