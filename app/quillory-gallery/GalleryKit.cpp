@@ -88,9 +88,8 @@ Object* Card(Object* parent, const std::string& name, Rect rect, float radius) {
     return card;
 }
 
-Label* Text(Object* parent, const std::string& name, Rect rect, const std::string& text,
-            Face face, float size, Color color, HorizontalAlignment alignment,
-            VerticalAlignment vertical) {
+Label* Text(Object* parent, const std::string& name, Rect rect, const std::string& text, Face face,
+            float size, Color color, HorizontalAlignment alignment, VerticalAlignment vertical) {
     auto* label = Box(parent, name, rect)->AddComponent<Label>();
     label->SetFont(Font::Get(face == Face::Title ? "Quicksand" : "Lato"));
     label->SetBold(face != Face::Body);
@@ -110,8 +109,7 @@ Button* PillButton(Object* parent, const std::string& name, Rect rect, const std
     Object* top = Box(root, "Face", {0, 0, rect.width, rect.height - 10});
     auto* faceImage = Shape(top, face, radius);
     faceImage->raycastTarget = false;
-    Text(top, "Label", {0, 0, rect.width, rect.height - 10}, text, Face::Title, 52,
-         Color::White());
+    Text(top, "Label", {0, 0, rect.width, rect.height - 10}, text, Face::Title, 52, Color::White());
     auto* button = root->AddComponent<Button>();
     button->targetGraphic = faceImage;
     return button;
@@ -147,8 +145,8 @@ void Coin(Object* parent, Vector2 centre, float diameter) {
     Object* rim = Centered(parent, "Coin", centre, {diameter, diameter});
     Shape(rim, Palette::CoinRim, diameter / 2)->raycastTarget = false;
     float inner = diameter * 0.74f;
-    Object* face = Centered(rim, "Face", {diameter / 2, diameter / 2 - diameter * 0.03f},
-                            {inner, inner});
+    Object* face =
+        Centered(rim, "Face", {diameter / 2, diameter / 2 - diameter * 0.03f}, {inner, inner});
     Shape(face, Palette::Coin, inner / 2)->raycastTarget = false;
 }
 

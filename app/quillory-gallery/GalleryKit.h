@@ -64,9 +64,9 @@ Engine::Button* PillButton(Engine::Object* parent, const std::string& name, Engi
 // The disabled look: grey face, greyed label, not interactable.
 void Disable(Engine::Button* button);
 // A round button with a darker bottom edge; its icon goes into the returned face.
-Engine::Object* RoundButton(Engine::Object* parent, const std::string& name,
-                            Engine::Vector2 centre, float diameter, Engine::Color face,
-                            Engine::Color edge, Engine::Button** button = nullptr);
+Engine::Object* RoundButton(Engine::Object* parent, const std::string& name, Engine::Vector2 centre,
+                            float diameter, Engine::Color face, Engine::Color edge,
+                            Engine::Button** button = nullptr);
 // A coin: gold disc with a darker rim.
 void Coin(Engine::Object* parent, Engine::Vector2 centre, float diameter);
 // An on/off switch: track and knob that follow the toggle's value.

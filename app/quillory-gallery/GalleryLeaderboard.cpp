@@ -3,8 +3,8 @@
 #include "GalleryKit.h"
 
 #include "Engine/Core/RectTransform.h"
-#include "Engine/UI/RecyclingScrollList.h"
 #include "Engine/UI/RectMask.h"
+#include "Engine/UI/RecyclingScrollList.h"
 #include "Engine/UI/ScrollView.h"
 
 #include <string>

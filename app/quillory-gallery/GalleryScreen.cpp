@@ -4,11 +4,14 @@
 #include "GalleryKit.h"
 #include "GalleryLeaderboard.h"
 
+#include "Engine/Backends/WindowBackend.h"
 #include "Engine/Core/RectTransform.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Render/ShapeSprites.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/HorizontalLayoutGroup.h"
 #include "Engine/UI/InputField.h"
+#include "Engine/UI/UISystem.h"
 #include "Engine/UI/VerticalGradient.h"
 
 #include <cmath>
@@ -275,6 +278,18 @@ void BuildGalleryScreen() {
 
     BuildHints(column, 1224, coins);
     BuildSettings(column, {k_margin, 1452, k_width - 2 * k_margin, 420});
+}
+
+int RunGalleryWindow(const char* title, const char* program) {
+    Runtime runtime;
+    WindowBackend window({title, 540, 960});
+    if (!window.IsOpen()) {
+        std::fprintf(stderr, "%s: %s\n", program, window.Error().c_str());
+        return 1;
+    }
+    UISystem ui(runtime, &window);
+    BuildGalleryScreen();
+    return window.Run(runtime);
 }
 
 } // namespace Quillory::Gallery

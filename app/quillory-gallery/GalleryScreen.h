@@ -8,4 +8,8 @@ namespace Quillory::Gallery {
 // Builds the screen into the active scene (one canvas).
 void BuildGalleryScreen();
 
+// Shows the screen in a window until it is closed; the exit code (1, with one line on the
+// error stream naming the program, when no window can be opened).
+int RunGalleryWindow(const char* title, const char* program);
+
 } // namespace Quillory::Gallery

@@ -4,7 +4,6 @@
 #include "GalleryScreen.h"
 
 #include "Engine/Backends/HeadlessBackend.h"
-#include "Engine/Backends/WindowBackend.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/UI/UISystem.h"
 
@@ -22,21 +21,14 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (png.empty())
+        return Quillory::Gallery::RunGalleryWindow("Quillory Gallery", "quillory-gallery");
     Engine::Runtime runtime;
-    if (!png.empty()) {
-        Engine::HeadlessBackend backend(1080, 1920);
-        Engine::UISystem ui(runtime, &backend);
-        Quillory::Gallery::BuildGalleryScreen();
-        runtime.Step(1 / 60.0);
-        runtime.Step(1 / 60.0);
-        return backend.SavePng(png) ? 0 : 1;
-    }
-    Engine::WindowBackend window({"Quillory Gallery", 540, 960});
-    if (!window.IsOpen()) {
-        std::fprintf(stderr, "quillory-gallery: %s\n", window.Error().c_str());
-        return 1;
-    }
-    Engine::UISystem ui(runtime, &window);
+    Engine::HeadlessBackend backend(1080, 1920);
+    Engine::UISystem ui(runtime, &backend);
     Quillory::Gallery::BuildGalleryScreen();
-    return window.Run(runtime);
+    // The second frame shows what the first frame's layout placed.
+    runtime.Step(1 / 60.0);
+    runtime.Step(1 / 60.0);
+    return backend.SavePng(png) ? 0 : 1;
 }

@@ -1,10 +1,6 @@
 // quillory: until the game exists, the engine's demo screen in a window.
 #include "GalleryScreen.h"
 
-#include "Engine/Backends/WindowBackend.h"
-#include "Engine/Core/Runtime.h"
-#include "Engine/UI/UISystem.h"
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,13 +12,5 @@ int main() {
                              "start it from a desktop session\n");
         return 1;
     }
-    Engine::Runtime runtime;
-    Engine::WindowBackend window({"Quillory", 540, 960});
-    if (!window.IsOpen()) {
-        std::fprintf(stderr, "quillory: %s\n", window.Error().c_str());
-        return 1;
-    }
-    Engine::UISystem ui(runtime, &window);
-    Quillory::Gallery::BuildGalleryScreen();
-    return window.Run(runtime);
+    return Quillory::Gallery::RunGalleryWindow("Quillory", "quillory");
 }

@@ -7,8 +7,17 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace Engine {
+
+namespace {
+// The keys that editing widgets listen to.
+constexpr std::pair<SDL_Keycode, Key> k_keys[] = {
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},      {SDLK_ESCAPE, Key::Escape}, {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End}};
+} // namespace
 
 WindowBackend::WindowBackend(const Options& options) {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
@@ -126,37 +135,10 @@ bool WindowBackend::HandleEvent(const SDL_Event& e, EventSystem* events) {
             events->QueueText(e.text.text);
         break;
     case SDL_KEYDOWN:
-        if (events) {
-            switch (e.key.keysym.sym) {
-            case SDLK_BACKSPACE:
-                events->QueueKey(Key::Backspace);
-                break;
-            case SDLK_DELETE:
-                events->QueueKey(Key::Delete);
-                break;
-            case SDLK_RETURN:
-            case SDLK_KP_ENTER:
-                events->QueueKey(Key::Enter);
-                break;
-            case SDLK_ESCAPE:
-                events->QueueKey(Key::Escape);
-                break;
-            case SDLK_LEFT:
-                events->QueueKey(Key::Left);
-                break;
-            case SDLK_RIGHT:
-                events->QueueKey(Key::Right);
-                break;
-            case SDLK_HOME:
-                events->QueueKey(Key::Home);
-                break;
-            case SDLK_END:
-                events->QueueKey(Key::End);
-                break;
-            default:
-                break;
-            }
-        }
+        if (events)
+            for (auto [code, key] : k_keys)
+                if (e.key.keysym.sym == code)
+                    events->QueueKey(key);
         break;
     default:
         break;
