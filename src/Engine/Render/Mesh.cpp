@@ -48,4 +48,25 @@ void Mesh::AddQuad(const std::shared_ptr<Texture>& texture, const std::array<Vec
     m_parts.back().vertexCount += 4;
 }
 
+void Mesh::AddGrid(const std::shared_ptr<Texture>& texture, const std::array<float, 4>& xs,
+                   const std::array<float, 4>& ys, const std::array<float, 4>& us,
+                   const std::array<float, 4>& vs, Color color) {
+    BeginPart(texture);
+    int base = int(m_vertices.size());
+    Rgba8 c = Rgba8::From(color);
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            m_vertices.push_back({{xs[col], ys[row]}, {us[col], vs[row]}, c});
+    m_parts.back().vertexCount += 16;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row])
+                continue;
+            int bl = base + row * 4 + col, br = bl + 1, tl = bl + 4, tr = tl + 1;
+            for (int i : {bl, tl, tr, bl, tr, br})
+                m_indices.push_back(i);
+            m_parts.back().indexCount += 6;
+        }
+}
+
 } // namespace Engine

@@ -68,22 +68,17 @@ void Image::AddSliced(Mesh& mesh, const Rect& rect) const {
         bottom *= k;
         top *= k;
     }
-    float xs[4] = {outer.x, outer.x + left, outer.x + outer.width - right, outer.x + outer.width};
-    float ys[4] = {outer.y, outer.y + bottom, outer.y + outer.height - top, outer.y + outer.height};
+    std::array<float, 4> xs = {outer.x, outer.x + left, outer.x + outer.width - right,
+                               outer.x + outer.width};
+    std::array<float, 4> ys = {outer.y, outer.y + bottom, outer.y + outer.height - top,
+                               outer.y + outer.height};
     float tw = float(s.texture->Width()), th = float(s.texture->Height());
-    float us[4] = {s.x / tw, (s.x + s.border.left) / tw, (s.x + s.width - s.border.right) / tw,
-                   (s.x + s.width) / tw};
+    std::array<float, 4> us = {s.x / tw, (s.x + s.border.left) / tw,
+                               (s.x + s.width - s.border.right) / tw, (s.x + s.width) / tw};
     // v runs down the texture while y runs up the screen.
-    float vs[4] = {(s.y + s.height) / th, (s.y + s.height - s.border.bottom) / th,
-                   (s.y + s.border.top) / th, s.y / th};
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) {
-            if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row])
-                continue;
-            Rect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
-            Rect uv{us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]};
-            mesh.AddQuad(s.texture, cell, uv, Color::White());
-        }
+    std::array<float, 4> vs = {(s.y + s.height) / th, (s.y + s.height - s.border.bottom) / th,
+                               (s.y + s.border.top) / th, s.y / th};
+    mesh.AddGrid(s.texture, xs, ys, us, vs, Color::White());
 }
 
 } // namespace Engine
