@@ -24,6 +24,9 @@ int TextAtlas::Width(TTF_Font* face, std::string_view text) {
     int w = 0, h = 0;
     if (TTF_SizeUTF8(face, key.text.c_str(), &w, &h) != 0)
         w = 0;
+    // Endless new texts (a scrolling list of names) must not grow the cache without bound.
+    if (m_widths.size() >= k_maxWidths)
+        m_widths.clear();
     m_widths.emplace(std::move(key), w);
     return w;
 }

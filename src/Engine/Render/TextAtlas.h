@@ -51,6 +51,7 @@ private:
 
     static constexpr int k_pageSize = 1024;
     static constexpr int k_maxPages = 4;
+    static constexpr std::size_t k_maxWidths = 100000;
     std::unordered_map<Key, int, KeyHash> m_widths;
     std::unordered_map<Key, AtlasPiece, KeyHash> m_pieces;
     std::vector<std::shared_ptr<Texture>> m_pages;

@@ -1,7 +1,8 @@
 #pragma once
 // The screen as layout code sees it: its size in pixels (the runtime's screen size) and the
-// safe area, the part not covered by notches, rounded corners or system bars. The device
-// service feeds the safe area; until it does, the whole screen is safe.
+// safe area, the part not covered by notches, rounded corners or system bars. The safe area is
+// the one set here if any, else the installed device information service's, else the whole
+// screen.
 #include "Engine/Math/Rect.h"
 #include "Engine/Math/Vector2.h"
 

@@ -1,4 +1,5 @@
 // The canvas scaling rule and the safe area seen in canvas units.
+#include "Engine/Services/Desktop/DesktopDeviceInfo.h"
 #include "Engine/UI/Screen.h"
 #include "Engine/UI/UIFixture.h"
 
@@ -39,6 +40,13 @@ TEST_F(CanvasTest, SafeAreaIsReportedInCanvasUnits) {
     Engine::Screen::SetSafeArea(Engine::Rect{-10, -10, 9000, 9000}); // clipped to the screen
     EXPECT_EQ(Engine::Screen::SafeArea(), (Engine::Rect{0, 0, 540, 960}));
     Engine::Screen::SetSafeArea(std::nullopt);
+
+    // Without one set here, the device information service's safe area counts.
+    auto device = std::make_unique<Engine::DesktopDeviceInfo>();
+    device->SimulateSafeAreaInsets({0, 0, 44, 34});
+    Engine::DeviceInfo::Install(std::move(device));
+    EXPECT_EQ(Engine::Screen::SafeArea(), (Engine::Rect{0, 34, 540, 960 - 44 - 34}));
+    Engine::DeviceInfo::Reset();
 }
 
 } // namespace
