@@ -7,6 +7,8 @@
 #include "Engine/Math/Rect.h"
 #include "Engine/Render/Mesh.h"
 
+#include <utility>
+
 namespace Engine {
 
 class Graphic : public Component {
@@ -36,6 +38,11 @@ protected:
     virtual void PopulateMesh(Mesh& mesh, const Rect& rect, float canvasScale) = 0;
     // Lets a graphic find out that its mesh is stale in ways no setter told it about.
     virtual bool MeshIsStale() const { return false; }
+    // Sets a field that shapes the mesh.
+    template <class T, class V> void ChangeMesh(T& field, V&& value) {
+        field = std::forward<V>(value);
+        SetVerticesDirty();
+    }
     // Overrides must call these: they make the graphic known to the canvas walk.
     void OnEnable() override;
     void OnDisable() override;

@@ -5,16 +5,6 @@
 
 namespace Engine {
 
-void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
-    m_sprite = std::move(sprite);
-    SetVerticesDirty();
-}
-
-void Image::SetType(Type type) {
-    m_type = type;
-    SetVerticesDirty();
-}
-
 void Image::SetPixelsPerUnitMultiplier(float multiplier) {
     // Zero, negative or NaN multipliers would blow the borders up; keep the last sane one.
     if (multiplier > 0 && std::isfinite(multiplier))

@@ -14,9 +14,9 @@ public:
     enum class Type { Simple, Sliced };
 
     const std::shared_ptr<Sprite>& GetSprite() const { return m_sprite; }
-    void SetSprite(std::shared_ptr<Sprite> sprite);
+    void SetSprite(std::shared_ptr<Sprite> sprite) { ChangeMesh(m_sprite, std::move(sprite)); }
     Type GetType() const { return m_type; }
-    void SetType(Type type);
+    void SetType(Type type) { ChangeMesh(m_type, type); }
     float PixelsPerUnitMultiplier() const { return m_pixelsPerUnitMultiplier; }
     void SetPixelsPerUnitMultiplier(float multiplier);
     // The sprite's size in canvas units, zero without a sprite.

@@ -12,7 +12,9 @@ namespace Engine {
 
 namespace {
 
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 int CodePointCount(const std::string& s) {
     return int(std::count_if(s.begin(), s.end(), [](char c) { return !IsContinuation(c); }));

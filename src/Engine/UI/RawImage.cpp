@@ -2,16 +2,6 @@
 
 namespace Engine {
 
-void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
-    m_texture = std::move(texture);
-    SetVerticesDirty();
-}
-
-void RawImage::SetUvRect(Rect uv) {
-    m_uvRect = uv;
-    SetVerticesDirty();
-}
-
 void RawImage::PopulateMesh(Mesh& mesh, const Rect& rect, float) {
     if (!(rect.width > 0) || !(rect.height > 0))
         return;

@@ -10,9 +10,9 @@ namespace Engine {
 class RawImage : public Graphic {
 public:
     const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
-    void SetTexture(std::shared_ptr<Texture> texture);
+    void SetTexture(std::shared_ptr<Texture> texture) { ChangeMesh(m_texture, std::move(texture)); }
     Rect UvRect() const { return m_uvRect; }
-    void SetUvRect(Rect uv);
+    void SetUvRect(Rect uv) { ChangeMesh(m_uvRect, uv); }
 
 protected:
     void PopulateMesh(Mesh& mesh, const Rect& rect, float canvasScale) override;

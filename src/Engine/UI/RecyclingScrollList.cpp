@@ -98,7 +98,8 @@ void RecyclingScrollList::SizeContent() {
     content.pivot = {0.5f, 1};
     content.sizeDelta.x = 0;
     int rows = Rows();
-    content.sizeDelta.y = padding.Vertical() + rows * cellSize.y + std::max(rows - 1, 0) * spacing.y;
+    content.sizeDelta.y =
+        padding.Vertical() + rows * cellSize.y + std::max(rows - 1, 0) * spacing.y;
 }
 
 void RecyclingScrollList::ReturnAll() {
@@ -189,10 +190,16 @@ void RecyclingScrollList::UpdateCells() {
     }
 }
 
-void RecyclingScrollList::Start() { SizeContent(); }
+void RecyclingScrollList::Start() {
+    SizeContent();
+}
 
-void RecyclingScrollList::LateUpdate() { UpdateCells(); }
+void RecyclingScrollList::LateUpdate() {
+    UpdateCells();
+}
 
-void RecyclingScrollList::OnDestroy() { m_cells.clear(); }
+void RecyclingScrollList::OnDestroy() {
+    m_cells.clear();
+}
 
 } // namespace Engine

@@ -35,11 +35,15 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return result;
 }
 
-float& Axis(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Axis(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 } // namespace
 
-RectTransform& ScrollView::View() const { return viewport ? *viewport : Transform(); }
+RectTransform& ScrollView::View() const {
+    return viewport ? *viewport : Transform();
+}
 
 void ScrollView::UpdateBounds() {
     RectTransform& view = View();
@@ -113,7 +117,9 @@ void ScrollView::SetContentPosition(Vector2 position) {
     ValueChanged.Raise(NormalizedPosition());
 }
 
-void ScrollView::OnInitializePotentialDrag(PointerEventData&) { m_velocity = {}; }
+void ScrollView::OnInitializePotentialDrag(PointerEventData&) {
+    m_velocity = {};
+}
 
 void ScrollView::OnBeginDrag(PointerEventData& data) {
     if (!content)
@@ -142,7 +148,9 @@ void ScrollView::OnDrag(PointerEventData& data) {
     SetContentPosition(position);
 }
 
-void ScrollView::OnEndDrag(PointerEventData&) { m_dragging = false; }
+void ScrollView::OnEndDrag(PointerEventData&) {
+    m_dragging = false;
+}
 
 void ScrollView::OnScroll(PointerEventData& data) {
     if (!content)
@@ -174,9 +182,9 @@ void ScrollView::LateUpdate() {
             float& v = Axis(m_velocity, axis);
             if (movementType == MovementType::Elastic && Axis(offset, axis) != 0) {
                 float speed = v;
-                Axis(position, axis) = SmoothDamp(Axis(position, axis),
-                                                  Axis(position, axis) + Axis(offset, axis), speed,
-                                                  elasticity, dt);
+                Axis(position, axis) =
+                    SmoothDamp(Axis(position, axis), Axis(position, axis) + Axis(offset, axis),
+                               speed, elasticity, dt);
                 v = std::abs(speed) < 1 ? 0 : speed;
             } else if (inertia) {
                 v *= std::pow(decelerationRate, dt);

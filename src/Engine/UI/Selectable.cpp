@@ -32,7 +32,9 @@ void Selectable::OnPointerUp(PointerEventData& data) {
     OnReleased(data);
 }
 
-void Selectable::LateUpdate() { ApplyTint(); }
+void Selectable::LateUpdate() {
+    ApplyTint();
+}
 
 void Selectable::OnDisable() {
     m_pressed = false;

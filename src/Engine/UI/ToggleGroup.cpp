@@ -15,7 +15,9 @@ void ToggleGroup::Remove(Toggle* toggle) {
     std::erase_if(m_toggles, [toggle](const Ref<Toggle>& t) { return !t || t == toggle; });
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return ActiveToggle() != nullptr; }
+bool ToggleGroup::AnyTogglesOn() const {
+    return ActiveToggle() != nullptr;
+}
 
 Toggle* ToggleGroup::ActiveToggle() const {
     for (auto& t : m_toggles)

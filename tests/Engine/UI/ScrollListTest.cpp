@@ -1,7 +1,7 @@
 // Scroll views (drag, inertia, elastic edges, wheel) and the recycling list on top of them.
 #include "Engine/UI/Image.h"
-#include "Engine/UI/RecyclingScrollList.h"
 #include "Engine/UI/RectMask.h"
+#include "Engine/UI/RecyclingScrollList.h"
 #include "Engine/UI/ScrollView.h"
 #include "Engine/UI/UIFixture.h"
 
