@@ -1,5 +1,7 @@
-// quillory-content: the content tool. Each command is one entry of the table below.
+// quillory-content: the content tool. Each command is one entry of the table below and has a
+// source file of its own.
 #include "ContentCommands.h"
+#include "PuzzleCommands.h"
 
 #include <iostream>
 #include <string_view>
@@ -14,6 +16,10 @@ struct Command {
 constexpr Command k_commands[] = {
     {"build", Halvane::Quillory::Content::BuildCommand},
     {"check", Halvane::Quillory::Content::CheckCommand},
+    {"grid", Halvane::Quillory::Content::GridCommand},
+    {"fill", Halvane::Quillory::Content::FillCommand},
+    {"seal", Halvane::Quillory::Content::SealCommand},
+    {"open", Halvane::Quillory::Content::OpenCommand},
 };
 
 } // namespace

@@ -7,9 +7,13 @@
 namespace Halvane::Quillory::Content {
 namespace {
 
-bool IsWordLetter(char32_t c) { return Utf8::IsLetter(c) || Utf8::IsCombiningMark(c); }
+bool IsWordLetter(char32_t c) {
+    return Utf8::IsLetter(c) || Utf8::IsCombiningMark(c);
+}
 
-bool IsJoiner(char32_t c) { return c == U'\'' || c == U'\u2019' || c == U'-'; }
+bool IsJoiner(char32_t c) {
+    return c == U'\'' || c == U'\u2019' || c == U'-';
+}
 
 } // namespace
 
@@ -73,10 +77,11 @@ std::optional<Question> AnswerWordPicker::Pick(std::string_view verseText) const
     for (const Candidate& candidate : candidates) {
         if (answers.size() == wanted)
             break;
-        const bool overlaps = std::any_of(answers.begin(), answers.end(), [&](const Candidate& taken) {
-            return taken.normalized.find(candidate.normalized) != std::string::npos ||
-                   candidate.normalized.find(taken.normalized) != std::string::npos;
-        });
+        const bool overlaps =
+            std::any_of(answers.begin(), answers.end(), [&](const Candidate& taken) {
+                return taken.normalized.find(candidate.normalized) != std::string::npos ||
+                       candidate.normalized.find(taken.normalized) != std::string::npos;
+            });
         if (!overlaps)
             answers.push_back(candidate);
     }

@@ -29,7 +29,8 @@ void AssetFolder::Write(const std::filesystem::path& relative, std::string_view 
 
 void AssetFolder::Write(const std::filesystem::path& relative,
                         std::span<const std::uint8_t> content) const {
-    Write(relative, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
+    Write(relative,
+          std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
 }
 
 void AssetFolder::WriteTable(const std::filesystem::path& relative,

@@ -52,8 +52,9 @@ std::unique_ptr<sword::VerseKey> ExactKey(sword::SWModule& module, const std::st
     key->setIntros(false);
     key->setAutoNormalize(false);
     key->setText(ToSwordReference(parsed).c_str());
-    if (key->popError() || parsed.book != CommonBookName(key->getBookName()) || parsed.chapter != key->getChapter() ||
-        parsed.verse != key->getVerse() || parsed.verse > key->getVerseMax())
+    if (key->popError() || parsed.book != CommonBookName(key->getBookName()) ||
+        parsed.chapter != key->getChapter() || parsed.verse != key->getVerse() ||
+        parsed.verse > key->getVerseMax())
         throw std::invalid_argument("\"" + reference + "\" names no verse of " + module.getName());
     return key;
 }
@@ -71,8 +72,7 @@ void BibleLibrary::Require(const std::string& module, const std::string& package
                                  " (scripts/install-deps)");
 }
 
-std::string BibleLibrary::RawVerse(const std::string& module,
-                                   const std::string& reference) const {
+std::string BibleLibrary::RawVerse(const std::string& module, const std::string& reference) const {
     sword::SWModule* text = m_manager->getModule(module.c_str());
     if (!text)
         throw std::runtime_error("the SWORD module " + module + " is not installed");

@@ -6,7 +6,9 @@
 #include "ContentSources.h"
 #include "LevelBuilder.h"
 #include "LocalizationWriter.h"
+#include "MediaWriter.h"
 #include "ParallelFor.h"
+#include "PictureWriter.h"
 #include "SourceTable.h"
 #include "VerseCleaner.h"
 
@@ -60,9 +62,9 @@ std::vector<CategoryVerses> ReadVerses(const ContentSources& sources, const Bibl
             for (const VerseReferenceSource& reference : category.references) {
                 Verse verse{&category, reference, {}, {}, ImageName(reference.reference)};
                 try {
-                    verse.text = VerseCleaner::Clean(
-                        bible.RawVerse(translation.module, reference.reference),
-                        reference.reference.ends_with(":1"));
+                    verse.text =
+                        VerseCleaner::Clean(bible.RawVerse(translation.module, reference.reference),
+                                            reference.reference.ends_with(":1"));
                     verse.author =
                         bible.LocalizedReference(reference.reference, translation.language);
                 } catch (const std::invalid_argument& error) {
@@ -80,9 +82,9 @@ std::vector<CategoryVerses> ReadVerses(const ContentSources& sources, const Bibl
 std::map<std::string, AnswerWordPicker> MakePickers(const ContentSources& sources) {
     std::map<std::string, AnswerWordPicker> pickers;
     for (const LanguageSource& language : sources.languages) {
-        pickers.emplace(language.code,
-                        AnswerWordPicker(LetterNormalizer(language.mainAlphabet + language.secondAlphabet),
-                                         language.stopWords));
+        pickers.emplace(language.code, AnswerWordPicker(LetterNormalizer(language.mainAlphabet +
+                                                                         language.secondAlphabet),
+                                                        language.stopWords));
     }
     return pickers;
 }
@@ -102,8 +104,8 @@ void BuildLevel(LevelTask& task, const AnswerWordPicker& picker) {
     }
     const auto question = picker.Pick(verse.text);
     if (!question) {
-        task.skipReason = "fewer than " + std::to_string(AnswerWordPicker::k_minWords) +
-                          " usable answer words";
+        task.skipReason =
+            "fewer than " + std::to_string(AnswerWordPicker::k_minWords) + " usable answer words";
         return;
     }
     LevelInfo info;
@@ -168,6 +170,8 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
     AssetFolder assets(options.out);
     AssetFolder cloud(options.cloud.empty() ? CloudFolderBeside(options.out) : options.cloud);
     BuildSummary summary{sources.translations.size(), sources.categories.size(), 0, 0};
+    // One picture per category and verse, written for every translation that has its level.
+    std::map<std::pair<const CategorySource*, std::string>, LevelPicture> pictures;
     size_t next = 0;
     for (const CategoryVerses& group : verses) {
         std::vector<LevelAsset> levels;
@@ -181,25 +185,42 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
                        << task.verse->source.lineNumber << "): " << task.skipReason << "\n";
                 continue;
             }
-            task.level->LevelInfo.LevelIndex = static_cast<int>(levels.size());
+            LevelInfo& info = task.level->LevelInfo;
+            info.LevelIndex = static_cast<int>(levels.size());
+            LevelPicture& picture = pictures[{group.category, info.ImageFileName}];
+            picture.categoryIndex = static_cast<size_t>(group.category - sources.categories.data());
+            picture.categoryId = group.category->id;
+            picture.imageName = info.ImageFileName;
+            picture.destinations.emplace_back(info.LevelIndex < k_shippedPictures ? &assets
+                                                                                  : &cloud,
+                                              info.GetImageRelativePath());
             levels.push_back(std::move(*task.level));
         }
         const std::string& code = group.translation->code;
         const std::string name = group.category->id + "_" + code;
-        if (levels.size() < k_minimumLevels)
-            throw std::runtime_error("category " + group.category->id + " has only " +
-                                     std::to_string(levels.size()) + " levels in " + code +
-                                     " (at least " + std::to_string(k_minimumLevels) +
-                                     " are needed): add verse references to " +
-                                     group.category->referencesFile.string());
+        if (levels.size() < options.minimumLevels)
+            throw std::runtime_error(
+                "category " + group.category->id + " has only " + std::to_string(levels.size()) +
+                " levels in " + code + " (at least " + std::to_string(options.minimumLevels) +
+                " are needed): add verse references to " + group.category->referencesFile.string());
         assets.Write(std::filesystem::path("Questions") / code / (name + ".bytes"),
                      Seal(levels, name));
         summary.levels += levels.size();
     }
 
+    std::vector<LevelPicture> levelPictures;
+    for (auto& [key, picture] : pictures)
+        levelPictures.push_back(std::move(picture));
+    const std::uint32_t pictureSeed = options.seed.value_or(0);
+    PictureWriter::WriteLevelPictures(levelPictures, pictureSeed, options.jobs);
+
     std::vector<std::vector<std::string>> categoryList;
-    for (const CategorySource& category : sources.categories)
+    std::vector<std::string> categoryIds;
+    for (const CategorySource& category : sources.categories) {
         categoryList.push_back({category.id, std::to_string(category.requiredScore)});
+        categoryIds.push_back(category.id);
+    }
+    PictureWriter::WriteCategoryPictures(categoryIds, assets, pictureSeed, options.jobs);
     assets.WriteTable("CategoryList.txt", categoryList);
     for (const LanguageSource& language : sources.languages)
         assets.WriteTable("Quotes/quote_" + language.code + ".txt",
@@ -210,6 +231,8 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
     assets.WriteTable("BadWords.txt", badWords);
     assets.Write("GameConfig.json", sources.gameConfigJson);
     LocalizationWriter::Write(sources, assets);
+    if (options.synthesizeAudio)
+        MediaWriter::WriteSoundsAndMusic(assets, options.jobs);
 
     assets.Commit();
     cloud.Commit();

@@ -17,6 +17,10 @@ struct BuildOptions {
     std::filesystem::path cloud;   // the cloud-storage folder; empty: "cloud-storage" beside out
     std::optional<std::uint32_t> seed;
     unsigned jobs = 1;
+    // A category with fewer levels in some translation fails the build.
+    size_t minimumLevels = 20;
+    // Sound effects and music take most of a small build's time; content edits can skip them.
+    bool synthesizeAudio = true;
 };
 
 struct BuildSummary {
@@ -30,8 +34,6 @@ class ContentBuilder {
 public:
     // Pictures of levels with a lower index ship with the app.
     static constexpr int k_shippedPictures = 10;
-    // A category with fewer levels in some translation fails the build.
-    static constexpr size_t k_minimumLevels = 20;
     // Verses up to this length (in bytes of UTF-8) also serve as quotations of the loading
     // screen and the daily notifications.
     static constexpr size_t k_longestQuote = 160;

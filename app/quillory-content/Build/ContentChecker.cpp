@@ -108,7 +108,8 @@ private:
         for (const ODSReader::Row& row : ODSReader::Read(*text)) {
             int score = 0;
             const std::string& cell = row.size() >= 2 ? row[1] : std::string();
-            const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), score);
+            const auto [end, error] =
+                std::from_chars(cell.data(), cell.data() + cell.size(), score);
             if (row.size() < 2 || row[0].empty() || error != std::errc() ||
                 end != cell.data() + cell.size()) {
                 Fail("CategoryList.txt has a malformed line");
@@ -154,7 +155,8 @@ private:
         if (info.LevelIndex != static_cast<int>(index) || info.CategoryId != category ||
             info.TranslationCode != translation.code)
             Fail(where + "index, category or translation does not match its file");
-        if (!ContentChecker::PlaceholdersMatch(info.FormattedQuestion, info.AnswerWordListNormalized.size()))
+        if (!ContentChecker::PlaceholdersMatch(info.FormattedQuestion,
+                                               info.AnswerWordListNormalized.size()))
             Fail(where + "placeholders do not match its " +
                  std::to_string(info.AnswerWordListNormalized.size()) + " answers");
         if (!WordSearchGeneratorBuilder::FillRandom(level.LetterGrid, info.AnswerWordListNormalized,
@@ -168,19 +170,19 @@ private:
 
     void CheckRecords() {
         ReadJson("GameConfig.json");
-        for (const char* table : {"BadWords.txt"}) {
-            if (!ReadFile(m_assets / table))
-                Fail(std::string(table) + " is missing");
-        }
-        for (const auto& entry : std::filesystem::directory_iterator(m_assets / "Quotes")) {
-            const auto text = ReadFile(entry.path());
-            for (const ODSReader::Row& row : ODSReader::Read(text.value_or(""))) {
+        if (!std::filesystem::exists(m_assets / "BadWords.txt"))
+            Fail("BadWords.txt is missing");
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(m_assets / "Quotes", error)) {
+            for (const ODSReader::Row& row : ODSReader::Read(ReadFile(entry.path()).value_or(""))) {
                 if (row.size() < 2 || row[0].empty() || row[1].empty()) {
                     Fail(entry.path().filename().string() + " has a malformed line");
                     break;
                 }
             }
         }
+        if (error)
+            Fail("Quotes is missing");
     }
 
     std::filesystem::path m_assets;

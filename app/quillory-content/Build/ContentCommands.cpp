@@ -3,9 +3,9 @@
 #include "ContentBuilder.h"
 #include "ContentChecker.h"
 
-#include <chrono>
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <map>
 #include <stdexcept>
 #include <thread>
@@ -66,10 +66,12 @@ int BuildCommand(const std::vector<std::string>& arguments, std::ostream& out, s
         if (parsed.options.contains("seed"))
             options.seed = ReadNumber("seed", parsed.options.at("seed"));
         options.jobs = ReadNumber(
-            "jobs", Option(parsed, "jobs", std::to_string(std::max(1u, std::thread::hardware_concurrency()))));
+            "jobs", Option(parsed, "jobs",
+                           std::to_string(std::max(1u, std::thread::hardware_concurrency()))));
         const auto start = std::chrono::steady_clock::now();
         const BuildSummary summary = ContentBuilder::Run(options, out);
-        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
+        const auto seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
         out << "build: " << summary.translations << " translations, " << summary.categories
             << " categories, " << summary.levels << " levels, " << summary.skippedVerses
             << " verses skipped, " << seconds.count() << " s\n";

@@ -1,7 +1,7 @@
 #include "ContentSources.h"
 
-#include "Utf8.h"
 #include "SourceTable.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <fstream>
@@ -161,7 +161,8 @@ void CheckStrings(const std::filesystem::path& folder, const std::vector<Languag
         }
         for (const Key& key : reference) {
             if (!keys.contains(key))
-                throw SourceError(file + ": missing \"" + key.first + "\" / \"" + key.second + "\"");
+                throw SourceError(file + ": missing \"" + key.first + "\" / \"" + key.second +
+                                  "\"");
         }
         for (const Key& key : keys) {
             if (!reference.contains(key))

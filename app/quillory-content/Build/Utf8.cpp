@@ -47,9 +47,10 @@ std::string Encode(std::u32string_view text) {
 
 std::string Compose(std::string_view text) {
     utf8proc_uint8_t* composed = nullptr;
-    const auto size = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                                   static_cast<utf8proc_ssize_t>(text.size()), &composed,
-                                   static_cast<utf8proc_option_t>(UTF8PROC_COMPOSE | UTF8PROC_STABLE));
+    const auto size =
+        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                     static_cast<utf8proc_ssize_t>(text.size()), &composed,
+                     static_cast<utf8proc_option_t>(UTF8PROC_COMPOSE | UTF8PROC_STABLE));
     if (size < 0)
         return std::string(text); // malformed input stays as it is and fails later
     std::string out(reinterpret_cast<const char*>(composed), static_cast<size_t>(size));
@@ -67,8 +68,12 @@ bool IsCombiningMark(char32_t codePoint) {
     return category >= UTF8PROC_CATEGORY_MN && category <= UTF8PROC_CATEGORY_ME;
 }
 
-bool IsUpper(char32_t codePoint) { return Category(codePoint) == UTF8PROC_CATEGORY_LU; }
-bool IsLower(char32_t codePoint) { return Category(codePoint) == UTF8PROC_CATEGORY_LL; }
+bool IsUpper(char32_t codePoint) {
+    return Category(codePoint) == UTF8PROC_CATEGORY_LU;
+}
+bool IsLower(char32_t codePoint) {
+    return Category(codePoint) == UTF8PROC_CATEGORY_LL;
+}
 
 char32_t ToUpper(char32_t codePoint) {
     return static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(codePoint)));

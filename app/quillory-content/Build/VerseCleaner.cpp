@@ -15,7 +15,9 @@ constexpr std::array<std::string_view, 3> k_droppedElements{"note", "title", "rd
 // Words that the texts write in capitals on purpose (the divine name in English texts).
 constexpr std::array<std::u32string_view, 2> k_capitalWords{U"LORD", U"GOD"};
 
-bool IsWordCharacter(char32_t c) { return Utf8::IsLetter(c) || (c >= U'0' && c <= U'9'); }
+bool IsWordCharacter(char32_t c) {
+    return Utf8::IsLetter(c) || (c >= U'0' && c <= U'9');
+}
 
 bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\u00A0' ||
@@ -23,8 +25,7 @@ bool IsSpace(char32_t c) {
 }
 
 bool IsClosingPunctuation(char32_t c) {
-    return c == U',' || c == U'.' || c == U';' || c == U':' || c == U'!' || c == U'?' ||
-           c == U')';
+    return c == U',' || c == U'.' || c == U';' || c == U':' || c == U'!' || c == U'?' || c == U')';
 }
 
 struct Tag {

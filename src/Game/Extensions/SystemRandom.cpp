@@ -6,36 +6,26 @@
 
 namespace Halvane::Quillory {
 
-namespace {
-
-struct SharedRandom {
+struct SystemRandom::Shared {
     std::mutex lock;
-    std::optional<std::mt19937> _random;
+    std::optional<Generator> _random;
 };
 
-SharedRandom& Shared() {
-    static SharedRandom shared;
+SystemRandom::Shared& SystemRandom::SharedState() {
+    static Shared shared;
     return shared;
 }
 
-} // namespace
-
-int SystemRandom::LockedGenerator::Next(int minValue, int maxValue) {
-    if (maxValue <= minValue)
-        return minValue;
-    return std::uniform_int_distribution<int>(minValue, maxValue - 1)(*m_random);
-}
-
-SystemRandom::LockedGenerator SystemRandom::SysRand() {
-    SharedRandom& shared = Shared();
-    std::unique_lock lock(shared.lock);
+SystemRandom::Generator& SystemRandom::Acquire(std::unique_lock<std::mutex>& lock) {
+    Shared& shared = SharedState();
+    lock = std::unique_lock(shared.lock);
     if (!shared._random)
-        shared._random.emplace(std::uint32_t(Engine::TickCountMilliseconds()));
-    return LockedGenerator(std::move(lock), *shared._random);
+        shared._random.emplace(std::uint64_t(Engine::TickCountMilliseconds()));
+    return *shared._random;
 }
 
-void SystemRandom::Seed(std::uint32_t seed) {
-    SharedRandom& shared = Shared();
+void SystemRandom::Seed(std::uint64_t seed) {
+    Shared& shared = SharedState();
     std::lock_guard lock(shared.lock);
     shared._random.emplace(seed);
 }

@@ -56,9 +56,14 @@ WordSearchGeneratorCore::GenerateRun(int size, const std::vector<std::string>& o
     return std::move(currentGrid);
 }
 
-// Words 0, 1 and 2 get a vertical, a horizontal and a diagonal direction. They are placed here
-// without counting attempts, except that each try of word 2 counts once here and once more in
-// TryPlaceWord.
+// Words 0, 1 and 2 get a vertical, a horizontal and a diagonal direction, and are tried in the
+// nested order p0, p1, p2, d0, d1, d2. Words 0 and 1 are placed without counting attempts; each
+// try of word 2 counts once here and once more in TryPlaceWord.
+//
+// Whether word 0 fits depends only on (p0, d0), and word 1 only on (p0, d0, p1, d1), so both are
+// tested once per p0 and p1 instead of once per p2; and words 0 and 1 stay placed while p2 runs
+// for as long as their directions do not change. The tries of word 2, their order and the grid
+// they see are those of placing and removing words 0 and 1 around every one.
 void WordSearchGeneratorCore::GenerateSolution_1() {
     std::array<Vector2Int, 2> vertical{{{1, 0}, {-1, 0}}};
     std::array<Vector2Int, 2> horizontal{{{0, 1}, {0, -1}}};
@@ -70,17 +75,45 @@ void WordSearchGeneratorCore::GenerateSolution_1() {
     const std::vector<Vector2Int>& positions1 = GetRandomPosition(1);
     const std::vector<Vector2Int>& positions2 = GetRandomPosition(2);
 
-    for (Vector2Int p0 : positions0)
-        for (Vector2Int p1 : positions1)
+    for (Vector2Int p0 : positions0) {
+        std::array<bool, 2> fits0{};
+        for (std::size_t i = 0; i < vertical.size(); ++i)
+            fits0[i] = CanPlaceableWord(0, p0, vertical[i]);
+        if (!fits0[0] && !fits0[1])
+            continue;
+        for (Vector2Int p1 : positions1) {
+            std::array<std::array<bool, 2>, 2> fits1{};
+            for (std::size_t i = 0; i < vertical.size(); ++i) {
+                if (!fits0[i])
+                    continue;
+                PlaceWord(0, p0, vertical[i]);
+                for (std::size_t j = 0; j < horizontal.size(); ++j)
+                    fits1[i][j] = CanPlaceableWord(1, p1, horizontal[j]);
+                UnplaceWord(0, p0, vertical[i]);
+            }
+            if (fits1 == decltype(fits1){})
+                continue;
+
+            // The directions of words 0 and 1 now in the grid, if any.
+            std::optional<std::pair<std::size_t, std::size_t>> placed;
+            auto removePlaced = [&] {
+                if (!placed)
+                    return;
+                UnplaceWord(1, p1, horizontal[placed->second]);
+                UnplaceWord(0, p0, vertical[placed->first]);
+                placed.reset();
+            };
             for (Vector2Int p2 : positions2)
-                for (Vector2Int d0 : vertical) {
-                    if (!CanPlaceableWord(0, p0, d0))
-                        continue;
-                    PlaceWord(0, p0, d0);
-                    for (Vector2Int d1 : horizontal) {
-                        if (!CanPlaceableWord(1, p1, d1))
+                for (std::size_t i = 0; i < vertical.size(); ++i)
+                    for (std::size_t j = 0; j < horizontal.size(); ++j) {
+                        if (!fits0[i] || !fits1[i][j])
                             continue;
-                        PlaceWord(1, p1, d1);
+                        if (placed != std::pair{i, j}) {
+                            removePlaced();
+                            PlaceWord(0, p0, vertical[i]);
+                            PlaceWord(1, p1, horizontal[j]);
+                            placed = {i, j};
+                        }
                         for (Vector2Int d2 : diagonal) {
                             if (!CanPlaceableWord(2, p2, d2))
                                 continue;
@@ -89,10 +122,10 @@ void WordSearchGeneratorCore::GenerateSolution_1() {
                             if (stopped)
                                 return;
                         }
-                        UnplaceWord(1, p1, d1);
                     }
-                    UnplaceWord(0, p0, d0);
-                }
+            removePlaced();
+        }
+    }
 }
 
 // Each try of word 0 counts once here and once more in TryPlaceWord.
@@ -142,13 +175,14 @@ bool WordSearchGeneratorCore::CanPlaceableWord(int wordIndex, Vector2Int startIn
     const int length = int(word.size());
     if (!Inside(startIndex + delta * (length - 1)))
         return false;
-    for (int k = 0; k < length; ++k) {
-        const Vector2Int cell = startIndex + delta * k;
-        const char16_t letter = currentGrid.Characters(cell.x, cell.y);
+    // Walk the flat cells: one step of delta is delta.x rows and delta.y columns.
+    const char16_t* cell = &currentGrid.Characters(startIndex.x, startIndex.y);
+    const std::ptrdiff_t step = std::ptrdiff_t(delta.x) * m_size + delta.y;
+    for (int k = 0; k < length; ++k, cell += step) {
         // Letters are shared only where they agree, and never on a word's first cell.
-        if (letter != LetterGrid::EmptyCharacter && letter != word[k])
+        if (*cell != LetterGrid::EmptyCharacter && *cell != word[k])
             return false;
-        if (k == 0 && letter == word[0])
+        if (k == 0 && *cell == word[0])
             return false;
     }
     return true;

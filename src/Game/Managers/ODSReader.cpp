@@ -31,4 +31,12 @@ std::vector<ODSReader::Row> ODSReader::Read(std::string_view text) {
     }
 }
 
+std::string ODSReader::Trim(std::string_view cell) {
+    constexpr std::string_view whiteSpace = " \t\r\n\v\f";
+    const size_t first = cell.find_first_not_of(whiteSpace);
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(cell.substr(first, cell.find_last_not_of(whiteSpace) - first + 1));
+}
+
 } // namespace Halvane::Quillory

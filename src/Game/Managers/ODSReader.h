@@ -14,6 +14,8 @@ public:
 
     // Never fails; an empty text is one row with one empty cell.
     static std::vector<Row> Read(std::string_view text);
+    // A cell without the white space at both ends, as the readers use it.
+    static std::string Trim(std::string_view cell);
 };
 
 } // namespace Halvane::Quillory

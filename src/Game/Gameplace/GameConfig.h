@@ -1,0 +1,70 @@
+#pragma once
+// The game's tuning: outside links, rewards and prices. Shipped as the JSON record "GameConfig"
+// (members named as the fields); a member missing from the record keeps the default below.
+#include "Tessivar/Utils/JsonMember.h"
+
+#include <memory>
+#include <string>
+#include <tuple>
+
+namespace Halvane::Quillory {
+
+class GameConfig {
+public:
+    // Links: where problem reports go, the store pages shared and rated, the maker's pages.
+    std::string ContactEmail = "support@quillory.example";
+    std::string GameUrlApple = "https://quillory.example/app/ios";
+    std::string GameUrlAndroid = "https://quillory.example/app/android";
+    std::string StoreGooglePlayUrl = "https://quillory.example/games/android";
+    std::string StoreAppStoreUrl = "https://quillory.example/games/ios";
+
+    // Rewards, and the prices of a saved picture and of a background.
+    int RewardVictoryCoin = 30;
+    int RewardReplayCoin = 5;
+    int RewardReplayScore = 1;
+    int RewardWatchAdCoin = 30;
+    int RewardWatchAdBonusInPlaying = 45;
+    int CostDownloadImage = 40;
+    int CostUnlockBackground = 300;
+
+    // Hint prices.
+    int CostHintLetter = 20;
+    int CostHintWord = 30;
+    int CostHintWind = 20;
+
+    // Coins of a new save record.
+    int StartCoin = 150;
+
+    // The loaded record; none while the resource is missing or unreadable (each access tries
+    // again then).
+    static const GameConfig* Instance();
+
+    // Forgets the loaded record, so that the next access reads the resource again.
+    static void Clear();
+
+    static constexpr auto JsonMembers() {
+        using Tessivar::Utils::JsonMember;
+        return std::tuple{
+            JsonMember{"ContactEmail", &GameConfig::ContactEmail},
+            JsonMember{"GameUrlApple", &GameConfig::GameUrlApple},
+            JsonMember{"GameUrlAndroid", &GameConfig::GameUrlAndroid},
+            JsonMember{"StoreGooglePlayUrl", &GameConfig::StoreGooglePlayUrl},
+            JsonMember{"StoreAppStoreUrl", &GameConfig::StoreAppStoreUrl},
+            JsonMember{"RewardVictoryCoin", &GameConfig::RewardVictoryCoin},
+            JsonMember{"RewardReplayCoin", &GameConfig::RewardReplayCoin},
+            JsonMember{"RewardReplayScore", &GameConfig::RewardReplayScore},
+            JsonMember{"RewardWatchAdCoin", &GameConfig::RewardWatchAdCoin},
+            JsonMember{"RewardWatchAdBonusInPlaying", &GameConfig::RewardWatchAdBonusInPlaying},
+            JsonMember{"CostDownloadImage", &GameConfig::CostDownloadImage},
+            JsonMember{"CostUnlockBackground", &GameConfig::CostUnlockBackground},
+            JsonMember{"CostHintLetter", &GameConfig::CostHintLetter},
+            JsonMember{"CostHintWord", &GameConfig::CostHintWord},
+            JsonMember{"CostHintWind", &GameConfig::CostHintWind},
+            JsonMember{"StartCoin", &GameConfig::StartCoin}};
+    }
+
+private:
+    static std::unique_ptr<GameConfig> _instance;
+};
+
+} // namespace Halvane::Quillory

@@ -1,0 +1,25 @@
+#pragma once
+// The category list of the shipped content ("CategoryList": id and required score a line, in
+// order), read once per run together with every category's picture ("Image Categories/" + id).
+#include "Game/Managers/Category.h"
+
+#include <memory>
+#include <vector>
+
+namespace Halvane::Quillory {
+
+class CategoryManager {
+public:
+    // The same list on every call. A malformed line (fewer than two cells, a second cell that
+    // is not a whole number) is a content fault: the call throws std::runtime_error and the
+    // categories before that line stay in the list that later calls return.
+    static const std::vector<Category>& GetCategories();
+
+    // Forgets the list, so that the next call reads the content again.
+    static void Clear();
+
+private:
+    static std::unique_ptr<std::vector<Category>> m_categories;
+};
+
+} // namespace Halvane::Quillory

@@ -1,0 +1,106 @@
+#include "ContentBuilder.h"
+#include "ContentChecker.h"
+#include "SourceTable.h"
+
+#include "FixtureFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace Halvane::Quillory::Content;
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+class ContentBuildTest : public testing::Test {
+protected:
+    ContentBuildTest() {
+        options.sources = fixture.Sources();
+        options.out = root / "assets";
+        options.seed = 7;
+        options.jobs = 2;
+        options.minimumLevels = 3;
+        options.synthesizeAudio = false;
+    }
+
+    ContentTests::FixtureFolder fixture;
+    const std::filesystem::path& root = fixture.Root();
+    BuildOptions options;
+};
+
+} // namespace
+
+TEST_F(ContentBuildTest, BuildsAFolderThatPassesTheCheck) {
+    std::ostringstream report;
+    const BuildSummary summary = ContentBuilder::Run(options, report);
+    EXPECT_EQ(summary.translations, 1u);
+    EXPECT_EQ(summary.categories, 1u);
+    // "We love him, because he first loved us." has too few usable words.
+    EXPECT_EQ(summary.skippedVerses, 1u);
+    EXPECT_EQ(summary.levels, 5u);
+    EXPECT_NE(report.str().find("skipped en-kjv love 1 John 4:19 ("), std::string::npos);
+    EXPECT_NE(report.str().find("love.txt:6): fewer than 3 usable answer words"),
+              std::string::npos);
+
+    std::ostringstream checkReport;
+    const CheckSummary check = ContentChecker::Check(
+        options.out, ContentBuilder::CloudFolderBeside(options.out), checkReport);
+    EXPECT_EQ(check.failures, 0u) << checkReport.str();
+    EXPECT_EQ(check.levels, 5u);
+    EXPECT_EQ(ReadText(options.out / "CategoryList.txt"), "love\t0");
+    const std::string quotes = ReadText(options.out / "Quotes/quote_en.txt");
+    EXPECT_TRUE(quotes.starts_with("For God so loved the world"));
+    EXPECT_FALSE(quotes.ends_with("\n"));
+    EXPECT_FALSE(std::filesystem::exists(root / "assets.building"));
+}
+
+TEST_F(ContentBuildTest, AFailedBuildLeavesThePreviousFolderAsItWas) {
+    std::filesystem::create_directories(options.out);
+    std::ofstream(options.out / "previous.txt") << "kept";
+    std::ofstream(fixture.Sources() / "references/love.txt", std::ios::app) << "Hezekiah 1:1\n";
+
+    std::ostringstream report;
+    try {
+        ContentBuilder::Run(options, report);
+        FAIL() << "the build should fail";
+    } catch (const SourceError& error) {
+        EXPECT_NE(std::string(error.what()).find("love.txt:7: \"Hezekiah 1:1\" names no verse"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(ReadText(options.out / "previous.txt"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(root / "assets.building"));
+}
+
+TEST_F(ContentBuildTest, ACategoryWithTooFewLevelsFailsTheBuild) {
+    options.minimumLevels = 6;
+    std::ostringstream report;
+    try {
+        ContentBuilder::Run(options, report);
+        FAIL() << "the build should fail";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("category love has only 5 levels in en-kjv"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(options.out));
+}
+
+TEST(ContentCheckerTest, PlaceholdersMustMatchTheAnswers) {
+    const std::tuple<const char*, size_t, bool> cases[] = {
+        {"{0} and {1}", 2, true},  {"{1} before {0}", 2, true}, {"{{literal}} {0}", 1, true},
+        {"{0} and {0}", 2, false}, {"{0}", 2, false},           {"{0} {2}", 2, false},
+        {"{x} {0}", 1, false},     {"{0} }", 1, false},         {"{0", 1, false},
+        {"{}", 1, false},
+    };
+    for (const auto& [text, count, matches] : cases)
+        EXPECT_EQ(ContentChecker::PlaceholdersMatch(text, count), matches) << text;
+}

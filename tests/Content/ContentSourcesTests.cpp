@@ -1,0 +1,83 @@
+#include "ContentSources.h"
+#include "SourceTable.h"
+
+#include "FixtureFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace Halvane::Quillory::Content;
+
+namespace {
+
+// A copy of the fixture content in a fresh folder, to be broken one file at a time.
+class ContentSourcesTest : public testing::Test {
+protected:
+    void Write(const std::string& file, const std::string& text) const {
+        std::ofstream(folder / file, std::ios::binary | std::ios::trunc) << text;
+    }
+
+    // The message of the SourceError that loading the folder throws.
+    std::string LoadError() const {
+        try {
+            ContentSources::Load(folder);
+        } catch (const SourceError& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+
+    ContentTests::FixtureFolder fixture;
+    std::filesystem::path folder = fixture.Sources();
+};
+
+} // namespace
+
+TEST(SourceTableTest, SkipsNotesAndTrimsCells) {
+    const SourceTable table = SourceTable::Parse(
+        "# note\n\n  love \t 0 \r\n  # indented note\nhope\t\t\n", "categories.tsv");
+    ASSERT_EQ(table.Rows().size(), 2u);
+    EXPECT_EQ(table.Rows()[0].lineNumber, 3);
+    EXPECT_EQ(table.Rows()[0].cells, (std::vector<std::string>{"love", "0"}));
+    EXPECT_EQ(table.Rows()[1].lineNumber, 5);
+    EXPECT_EQ(table.Rows()[1].cells, (std::vector<std::string>{"hope", "", ""}));
+}
+
+TEST_F(ContentSourcesTest, ReadsTheFixture) {
+    const ContentSources sources = ContentSources::Load(folder);
+    ASSERT_EQ(sources.categories.size(), 1u);
+    EXPECT_EQ(sources.categories[0].references.size(), 6u);
+    EXPECT_EQ(sources.categories[0].references[2].reference, "1 Corinthians 13:4");
+    EXPECT_EQ(sources.categories[0].references[2].lineNumber, 3);
+    EXPECT_EQ(sources.TranslationsOf("en").front()->module, "engKJV2006eb");
+}
+
+TEST_F(ContentSourcesTest, AFaultNamesItsFileAndLine) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"categories.tsv", "love\t0\nhope\tmany\n",
+         "categories.tsv:2: \"many\" is not a whole number"},
+        {"categories.tsv", "love\t10\n", "categories.tsv:1: the first category must open"},
+        {"categories.tsv", "love\t0\nlove\t5\n",
+         "categories.tsv:2: category id \"love\" appears twice"},
+        {"categories.tsv", "love\t0\thope\n", "categories.tsv:1: expected 2 tab-separated cells"},
+        {"references/love.txt", "John 3:16\n\nJohn 3:16\n",
+         "love.txt:3: \"John 3:16\" appears twice"},
+        {"translations.tsv", "en-kjv\tfr\tengKJV2006eb\tsword-text-kjv\tKJV\n",
+         "translations.tsv:1: translation code \"en-kjv\" must be"},
+        {"languages.tsv", "en\tEnglish\tABCd\tXZ\n", "languages.tsv:1: alphabets hold upper-case"},
+        {"strings/en.tsv", "Toasts\tnotEnoughCoin\tNot enough coins.\n",
+         "en.tsv: no name for category \"love\""},
+        {"badwords.tsv", "word\tfr\n", "badwords.tsv:1: language \"fr\""},
+        {"GameConfig.json", "[1, 2]", "GameConfig.json: not a JSON object"},
+    };
+    for (const auto& [file, text, message] : cases) {
+        const std::filesystem::path original = folder / file;
+        const std::filesystem::path saved = folder / "saved";
+        std::filesystem::copy_file(original, saved,
+                                   std::filesystem::copy_options::overwrite_existing);
+        Write(file, text);
+        EXPECT_NE(LoadError().find(message), std::string::npos) << LoadError();
+        std::filesystem::rename(saved, original);
+    }
+}
