@@ -19,18 +19,15 @@ Rect RectTransform::ParentRect() const {
     return {0, 0, screen.x, screen.y};
 }
 
-Rect RectTransform::LocalRect() const {
-    Rect parent = ParentRect();
+Rect RectTransform::LocalRectIn(const Rect& parent) const {
     Vector2 size = (anchorMax - anchorMin).Scale(parent.Size()) + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Affine2D RectTransform::LocalToParent() const {
-    Rect parent = ParentRect();
+Affine2D RectTransform::LocalToParentIn(const Rect& parent) const {
     // The pivot's reference point is the pivot's share of the anchor region.
-    Vector2 anchorReference =
-        parent.Min() + anchorMin.Scale(parent.Size()) +
-        (anchorMax - anchorMin).Scale(pivot).Scale(parent.Size());
+    Vector2 anchorReference = parent.Min() + anchorMin.Scale(parent.Size()) +
+                              (anchorMax - anchorMin).Scale(pivot).Scale(parent.Size());
     return Affine2D::TRS(anchorReference + anchoredPosition, localRotation, localScale);
 }
 
@@ -41,7 +38,9 @@ Affine2D RectTransform::LocalToWorld() const {
     return local;
 }
 
-Vector2 RectTransform::Position() const { return LocalToWorld().Apply({0, 0}); }
+Vector2 RectTransform::Position() const {
+    return LocalToWorld().Apply({0, 0});
+}
 
 void RectTransform::SetPosition(Vector2 world) {
     Affine2D parentToWorld;

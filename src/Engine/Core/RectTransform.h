@@ -12,6 +12,7 @@
 #include "Engine/Math/Vector2.h"
 
 #include <array>
+#include <cmath>
 
 namespace Engine {
 
@@ -26,11 +27,14 @@ public:
     Vector2 localScale{1, 1};
 
     // This rectangle in its own local space (the pivot at the origin).
-    Rect LocalRect() const;
+    Rect LocalRect() const { return LocalRectIn(ParentRect()); }
+    // The same two results for a given parent rectangle, for walks that already know it.
+    Rect LocalRectIn(const Rect& parentRect) const;
+    Affine2D LocalToParentIn(const Rect& parentRect) const;
     // The parent's local rectangle (the screen for a top-level object).
     Rect ParentRect() const;
     // Local space to the parent's local space, and to the world.
-    Affine2D LocalToParent() const;
+    Affine2D LocalToParent() const { return LocalToParentIn(ParentRect()); }
     Affine2D LocalToWorld() const;
     Affine2D WorldToLocal() const { return LocalToWorld().Inverse(); }
 
@@ -44,8 +48,11 @@ public:
 
     Vector2 ScreenToLocal(Vector2 screen) const { return WorldToLocal().Apply(screen); }
     Vector2 LocalToScreen(Vector2 local) const { return LocalToWorld().Apply(local); }
+    // A collapsed (zero or NaN scale) rectangle contains no point.
     bool ContainsScreenPoint(Vector2 screen) const {
-        return LocalRect().Contains(ScreenToLocal(screen));
+        Affine2D m = LocalToWorld();
+        float det = m.Determinant();
+        return det != 0 && std::isfinite(det) && LocalRect().Contains(m.Inverse().Apply(screen));
     }
 
     // Stretches to fill the parent (anchors 0..1, no offsets).

@@ -14,6 +14,8 @@ struct Affine2D {
     static Affine2D Translation(Vector2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static Affine2D Scaling(Vector2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
     static Affine2D Rotation(float degrees) {
+        if (degrees == 0)
+            return {}; // the common case, without the trigonometry
         float r = degrees * std::numbers::pi_v<float> / 180.0f;
         float cs = std::cos(r), sn = std::sin(r);
         return {cs, sn, -sn, cs, 0, 0};
@@ -24,8 +26,8 @@ struct Affine2D {
     }
 
     Affine2D operator*(const Affine2D& o) const {
-        return {a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d,
-                b * o.c + d * o.d,        a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }

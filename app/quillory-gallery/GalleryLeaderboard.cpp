@@ -1,0 +1,105 @@
+#include "GalleryLeaderboard.h"
+
+#include "GalleryKit.h"
+
+#include "Engine/Core/RectTransform.h"
+#include "Engine/UI/RectMask.h"
+#include "Engine/UI/RecyclingScrollList.h"
+#include "Engine/UI/ScrollView.h"
+
+#include <string>
+#include <vector>
+
+namespace Quillory::Gallery {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int k_rows = 100;
+constexpr float k_rowHeight = 84;
+const char* const k_names[] = {"Amara",  "Benji", "Chloé", "Dario", "Elif", "Farah", "Gus",
+                               "Hana",   "Ivo",   "Jana",  "Kofi",  "Lena", "Mateo", "Nour",
+                               "Oskar",  "Priya", "Quinn", "Rosa",  "Sami", "Tomás", "Uma",
+                               "Viktor", "Wren",  "Yara",  "Zeno"};
+
+std::string Score(int rank) {
+    return WithThousands(98450 - rank * 731 - (rank * rank) % 97);
+}
+
+class LeaderboardDemo : public Component, public IRecyclingItemSource, public IRecyclingDataSource {
+public:
+    float rowWidth = 300;
+
+    Object* GetObject(int) override {
+        if (!m_pool.empty()) {
+            Object* cell = m_pool.back().Get();
+            m_pool.pop_back();
+            if (cell)
+                return cell;
+        }
+        return MakeRow();
+    }
+
+    void ReturnObject(RectTransform& trans) override {
+        trans.GetObject()->SetActive(false);
+        trans.GetObject()->SetParent(Component::GetObject());
+        m_pool.emplace_back(trans.GetObject());
+    }
+
+    void ProvideData(RectTransform& transform, int idx) override {
+        Object* row = transform.GetObject();
+        int rank = idx + 1;
+        row->GetComponent<Image>()->color =
+            idx % 2 == 0 ? Color::FromHex(0xFFF4E8) : Color(1, 1, 1, 0);
+        auto* badge = row->Find("Badge")->GetComponent<Image>();
+        badge->color = rank <= 3 ? Palette::Coin : Color::FromHex(0xEEF0F6);
+        row->Find("Badge/Rank")->GetComponent<Label>()->SetText(std::to_string(rank));
+        row->Find("Name")->GetComponent<Label>()->SetText(k_names[idx % std::size(k_names)]);
+        row->Find("Score")->GetComponent<Label>()->SetText(Score(rank));
+    }
+
+private:
+    Object* MakeRow() {
+        Object* row = Box(Component::GetObject(), "Row", {0, 0, rowWidth, k_rowHeight});
+        Shape(row, Color(1, 1, 1, 0), 20)->raycastTarget = false;
+        Object* badge = Centered(row, "Badge", {40, k_rowHeight / 2}, {52, 52});
+        Shape(badge, Palette::Coin, 26)->raycastTarget = false;
+        Text(badge, "Rank", {0, 0, 52, 52}, "", Face::Title, 28, Palette::PrimaryText);
+        Text(row, "Name", {78, 0, rowWidth - 78 - 120, k_rowHeight}, "", Face::BodyBold, 32,
+             Palette::PrimaryText, HorizontalAlignment::Left);
+        Text(row, "Score", {rowWidth - 136, 0, 116, k_rowHeight}, "", Face::Title, 30,
+             Palette::SecondaryText, HorizontalAlignment::Right);
+        return row;
+    }
+
+    std::vector<Ref<Object>> m_pool;
+};
+
+} // namespace
+
+void BuildLeaderboard(Object* parent, Rect rect) {
+    Object* card = Card(parent, "Leaderboard", rect);
+    Text(card, "Title", {0, 24, rect.width, 60}, "Leaderboard", Face::Title, 42,
+         Palette::PrimaryText);
+    Rect viewRect{12, 100, rect.width - 24, rect.height - 124};
+    Object* viewport = Box(card, "Viewport", viewRect);
+    viewport->AddComponent<RectMask>();
+    // A clear image so that drags anywhere on the list reach the scroll view.
+    viewport->AddComponent<Image>()->color = Color(1, 1, 1, 0);
+    Object* content = Box(viewport, "Content", {0, 0, viewRect.width, 0});
+    auto* scroll = viewport->AddComponent<ScrollView>();
+    scroll->content = &content->Transform();
+    scroll->viewport = &viewport->Transform();
+
+    auto* source = viewport->AddComponent<LeaderboardDemo>();
+    source->rowWidth = viewRect.width;
+    auto* list = viewport->AddComponent<RecyclingScrollList>();
+    list->cellSize = {viewRect.width, k_rowHeight};
+    list->SetItemSource(source);
+    list->SetDataSource(source);
+    list->SetTotalCount(k_rows);
+    list->RefillCells(0);
+}
+
+} // namespace Quillory::Gallery

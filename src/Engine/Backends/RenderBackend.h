@@ -1,0 +1,49 @@
+#pragma once
+// What both backends share: an SDL renderer that draws a DrawList with SDL_RenderGeometry, one
+// call per batch, and keeps each texture's uploaded copy until the texture is gone.
+#include "Engine/Math/Vector2.h"
+#include "Engine/Render/DrawList.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engine {
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend();
+    RenderBackend(const RenderBackend&) = delete;
+    RenderBackend& operator=(const RenderBackend&) = delete;
+
+    // The drawing surface's size in pixels.
+    Vector2 PixelSize() const;
+    // Clears, draws every batch and presents the frame.
+    void Render(const DrawList& list);
+    SDL_Renderer* Renderer() const { return m_renderer; }
+
+protected:
+    RenderBackend() = default;
+    // Takes ownership of the renderer.
+    void AttachRenderer(SDL_Renderer* renderer);
+    void DestroyRenderer();
+    virtual void Present() {}
+
+private:
+    struct Upload {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        std::weak_ptr<const Texture> source;
+    };
+    SDL_Texture* Uploaded(const Texture& texture);
+    void DropUnusedUploads();
+
+    SDL_Renderer* m_renderer = nullptr;
+    std::unordered_map<std::uint64_t, Upload> m_uploads;
+    int m_framesSincePrune = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,175 @@
+#include "Engine/Backends/WindowBackend.h"
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Input/EventSystem.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+namespace Engine {
+
+namespace {
+// The keys that editing widgets listen to.
+constexpr std::pair<SDL_Keycode, Key> k_keys[] = {
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},      {SDLK_ESCAPE, Key::Escape}, {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End}};
+} // namespace
+
+WindowBackend::WindowBackend(const Options& options) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            m_error = std::string("cannot open a window: ") + SDL_GetError();
+            return;
+        }
+        m_ownsVideo = true;
+    }
+    // Without a display SDL may fall back to a driver that shows nothing; unless that driver was
+    // asked for, there is no window to open.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
+        m_error = "cannot open a window: no display found (SDL chose the " + driver + " driver)";
+        return;
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window) {
+        m_error = std::string("cannot open a window: ") + SDL_GetError();
+        return;
+    }
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(m_window, -1, flags);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        m_error = std::string("cannot create a renderer: ") + SDL_GetError();
+        SDL_DestroyWindow(m_window);
+        m_window = nullptr;
+        return;
+    }
+    AttachRenderer(renderer);
+    SDL_StopTextInput();
+}
+
+WindowBackend::~WindowBackend() {
+    DestroyRenderer();
+    if (m_window)
+        SDL_DestroyWindow(m_window);
+    if (m_ownsVideo)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WindowBackend::Present() {
+    SDL_RenderPresent(Renderer());
+}
+
+Vector2 WindowBackend::ToScreen(float x, float y) const {
+    int points = 0, pointsH = 0;
+    SDL_GetWindowSize(m_window, &points, &pointsH);
+    Vector2 pixels = PixelSize();
+    float kx = points > 0 ? pixels.x / points : 1, ky = pointsH > 0 ? pixels.y / pointsH : 1;
+    return {x * kx, pixels.y - y * ky};
+}
+
+void WindowBackend::SwitchTextInput(bool on) {
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+bool WindowBackend::HandleEvent(const SDL_Event& e, EventSystem* events) {
+    switch (e.type) {
+    case SDL_QUIT:
+        return false;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (events && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+            Vector2 p = ToScreen(float(e.button.x), float(e.button.y));
+            e.type == SDL_MOUSEBUTTONDOWN ? events->QueuePointerDown(p) : events->QueuePointerUp(p);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (events && e.motion.which != SDL_TOUCH_MOUSEID)
+            events->QueuePointerMove(ToScreen(float(e.motion.x), float(e.motion.y)));
+        break;
+    case SDL_MOUSEWHEEL:
+        if (events) {
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            events->QueueScroll(ToScreen(float(mx), float(my)),
+                                {e.wheel.preciseX, e.wheel.preciseY});
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        // Only the first finger drives the pointer; later fingers are ignored until it lifts.
+        if (!events)
+            break;
+        if (e.type == SDL_FINGERDOWN && m_finger < 0)
+            m_finger = e.tfinger.fingerId;
+        if (e.tfinger.fingerId != m_finger)
+            break;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(m_window, &w, &h);
+        Vector2 p = ToScreen(e.tfinger.x * w, e.tfinger.y * h);
+        if (e.type == SDL_FINGERDOWN)
+            events->QueuePointerDown(p);
+        else if (e.type == SDL_FINGERMOTION)
+            events->QueuePointerMove(p);
+        else {
+            events->QueuePointerUp(p);
+            m_finger = -1;
+        }
+        break;
+    }
+    case SDL_TEXTINPUT:
+        if (events)
+            events->QueueText(e.text.text);
+        break;
+    case SDL_KEYDOWN:
+        if (events)
+            for (auto [code, key] : k_keys)
+                if (e.key.keysym.sym == code)
+                    events->QueueKey(key);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+int WindowBackend::Run(Runtime& runtime, double targetFps) {
+    if (!m_window)
+        return 1;
+    using Clock = std::chrono::steady_clock;
+    auto frameTime = std::chrono::duration<double>(targetFps > 0 ? 1.0 / targetFps : 0);
+    auto last = Clock::now();
+    for (;;) {
+        EventSystem* events = EventSystem::Current();
+        if (events && !events->textInputSwitch)
+            events->textInputSwitch = [this](bool on) { SwitchTextInput(on); };
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (!HandleEvent(e, events))
+                return 0;
+        auto now = Clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        runtime.SetScreenSize(PixelSize());
+        runtime.Step(std::min(dt, 0.1));
+        // Vsync usually paces the loop already; this caps it where vsync is missing.
+        auto spent = Clock::now() - now;
+        if (spent < frameTime)
+            std::this_thread::sleep_for(frameTime - spent);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#pragma once
+// Turns one pointer (the mouse, or the first finger of a touch screen) into events for the
+// topmost raycast target under it: down, up and click; after the pointer has moved dragThreshold
+// pixels from where it went down, begin drag, drag and end drag to the drag target. A drag
+// that begins takes the press away from a different pressed object (it gets its up at once and
+// no click). Hits inside a non-interactable canvas group reach nobody.
+//
+// Backends and tests queue input; it is dispatched in the input phase of the next frame.
+#include "Engine/Core/Ref.h"
+#include "Engine/Input/PointerEventData.h"
+#include "Engine/Input/PointerHandlers.h"
+#include "Engine/Math/Vector2.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Object;
+class Runtime;
+class UISystem;
+
+class EventSystem {
+public:
+    EventSystem(Runtime& runtime, UISystem& ui);
+    ~EventSystem();
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    // The live event system, or none.
+    static EventSystem* Current();
+
+    float dragThreshold = 10; // screen pixels
+
+    void QueuePointerDown(Vector2 screen);
+    void QueuePointerMove(Vector2 screen);
+    void QueuePointerUp(Vector2 screen);
+    void QueueScroll(Vector2 screen, Vector2 delta);
+    void QueueText(std::string utf8);
+    void QueueKey(Key key);
+    // Runs what was queued; the input phase calls it.
+    void DispatchQueued();
+
+    Object* Selected() const { return m_selected.Get(); }
+    void SetSelected(Object* object);
+    bool IsPointerDown() const { return m_pointerDown; }
+
+    // Backends install this to open and close the system's text input (on-screen keyboard).
+    std::function<void(bool)> textInputSwitch;
+
+private:
+    struct InputEvent {
+        enum class Kind { Down, Move, Up, Scroll, Text, Key } kind;
+        Vector2 p;
+        Vector2 delta;
+        std::string text;
+        Engine::Key key = Engine::Key::Enter;
+    };
+
+    void Down(Vector2 p);
+    void Move(Vector2 p);
+    void Up(Vector2 p);
+    void Wheel(Vector2 p, Vector2 delta);
+    Object* HitObject(Vector2 p) const;
+
+    Runtime& m_runtime;
+    UISystem& m_ui;
+    int m_hook = 0;
+    std::vector<InputEvent> m_queue;
+    PointerEventData m_data;
+    Ref<Object> m_clickTarget;
+    Ref<Object> m_selected;
+    bool m_pointerDown = false;
+};
+
+} // namespace Engine

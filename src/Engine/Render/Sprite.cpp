@@ -1,0 +1,18 @@
+#include "Engine/Render/Sprite.h"
+
+namespace Engine {
+
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, SpriteBorder border,
+                                            std::string name) {
+    if (!texture)
+        return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = std::move(name);
+    sprite->width = float(texture->Width());
+    sprite->height = float(texture->Height());
+    sprite->texture = std::move(texture);
+    sprite->border = border;
+    return sprite;
+}
+
+} // namespace Engine

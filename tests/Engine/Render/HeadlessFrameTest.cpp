@@ -1,0 +1,95 @@
+// Frames drawn by the headless backend: what is drawn lands where the rect transforms say.
+#include "Engine/Render/ShapeSprites.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectMask.h"
+#include "Engine/UI/UIFixture.h"
+#include "Engine/UI/VerticalGradient.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+using Engine::Color;
+
+class HeadlessFrameTest : public TestSupport::UIFixture {
+protected:
+    HeadlessFrameTest() : UIFixture(true) {}
+
+    Engine::Image* ImageAt(Engine::Object* parent, float x, float y, float w, float h, Color c) {
+        auto* image = Place(parent, "Image", x, y, w, h)->AddComponent<Engine::Image>();
+        image->color = c;
+        return image;
+    }
+
+    static void ExpectColor(Color actual, Color expected) {
+        EXPECT_NEAR(actual.r, expected.r, 0.02f);
+        EXPECT_NEAR(actual.g, expected.g, 0.02f);
+        EXPECT_NEAR(actual.b, expected.b, 0.02f);
+    }
+};
+
+TEST_F(HeadlessFrameTest, RedImageIsRedInsideItsRectangleOnly) {
+    ui->clearColor = Color::White();
+    ImageAt(canvasObject, 100, 200, 300, 150, {1, 0, 0, 1});
+    Frame();
+    ExpectColor(backend->ReadPixel(101, 201), {1, 0, 0});
+    ExpectColor(backend->ReadPixel(398, 348), {1, 0, 0});
+    ExpectColor(backend->ReadPixel(250, 275), {1, 0, 0});
+    ExpectColor(backend->ReadPixel(98, 275), {1, 1, 1});
+    ExpectColor(backend->ReadPixel(250, 352), {1, 1, 1});
+}
+
+TEST_F(HeadlessFrameTest, LaterSiblingsDrawOnTopAndGroupAlphaMultiplies) {
+    ImageAt(canvasObject, 0, 0, 200, 200, {0, 0, 1, 1});
+    auto* top = ImageAt(canvasObject, 100, 0, 200, 200, {0, 1, 0, 1});
+    Frame();
+    ExpectColor(backend->ReadPixel(150, 100), {0, 1, 0});
+    top->GetObject()->AddComponent<Engine::CanvasGroup>()->alpha = 0.5f;
+    Frame();
+    ExpectColor(backend->ReadPixel(150, 100), {0, 0.5f, 0.5f});
+}
+
+TEST_F(HeadlessFrameTest, MaskClipsItsSubtree) {
+    Engine::Object* mask = Place(canvasObject, "Mask", 100, 100, 100, 100);
+    mask->AddComponent<Engine::RectMask>();
+    ImageAt(mask, -50, -50, 400, 400, {1, 0, 0, 1});
+    Frame();
+    ExpectColor(backend->ReadPixel(150, 150), {1, 0, 0});
+    ExpectColor(backend->ReadPixel(90, 150), {0, 0, 0});
+    ExpectColor(backend->ReadPixel(150, 210), {0, 0, 0});
+}
+
+TEST_F(HeadlessFrameTest, GradientRunsFromBottomColourToTopColour) {
+    auto* image = ImageAt(canvasObject, 0, 0, 100, 1000, Color::White());
+    image->GetObject()->AddComponent<Engine::VerticalGradient>()->SetColors({1, 0, 0}, {0, 0, 1});
+    Frame();
+    ExpectColor(backend->ReadPixel(50, 2), {0, 0, 1});
+    ExpectColor(backend->ReadPixel(50, 997), {1, 0, 0});
+    ExpectColor(backend->ReadPixel(50, 500), {0.5f, 0, 0.5f});
+}
+
+TEST_F(HeadlessFrameTest, RoundedRectangleHasRoundCornersAndAFullMiddle) {
+    ui->clearColor = Color::White();
+    auto* image = ImageAt(canvasObject, 100, 100, 400, 200, {0, 0, 0, 1});
+    image->SetSprite(Engine::ShapeSprites::RoundedRect(50));
+    image->SetType(Engine::Image::Type::Sliced);
+    Frame();
+    ExpectColor(backend->ReadPixel(102, 102), {1, 1, 1}); // cut away by the corner
+    ExpectColor(backend->ReadPixel(102, 200), {0, 0, 0}); // straight edge reaches the rect
+    ExpectColor(backend->ReadPixel(300, 102), {0, 0, 0});
+    ExpectColor(backend->ReadPixel(300, 200), {0, 0, 0});
+    ExpectColor(backend->ReadPixel(97, 200), {1, 1, 1});
+}
+
+TEST_F(HeadlessFrameTest, FrameIsWrittenAsPng) {
+    ImageAt(canvasObject, 0, 0, 50, 50, {1, 0, 0, 1});
+    Frame();
+    auto path = std::filesystem::temp_directory_path() / "quillory-headless-frame.png";
+    ASSERT_TRUE(backend->SavePng(path.string()));
+    EXPECT_GT(std::filesystem::file_size(path), 100u);
+    std::filesystem::remove(path);
+}
+
+} // namespace
