@@ -1,6 +1,7 @@
-# The interface fonts, copied from their Debian packages into the build's assets folder; the
-# engine looks there (QUILLORY_FONT_FOLDER) before the system's font folders.
-set(QUILLORY_FONT_FOLDER ${CMAKE_BINARY_DIR}/assets/Fonts)
+# The interface fonts, copied from their Debian packages into the build's font folder; the
+# engine looks there (QUILLORY_FONT_FOLDER) before the system's font folders. The folder sits
+# beside the assets folder, which the content build replaces as a whole.
+set(QUILLORY_FONT_FOLDER ${CMAKE_BINARY_DIR}/fonts)
 set(quillory_font_files
     /usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf
     /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf
