@@ -1,4 +1,4 @@
-#include "Game/Toast/Toast.h"
+#include "Game/App/Toast.h"
 
 #include "Engine/Core/ConstructionBatch.h"
 #include "Engine/Core/Object.h"

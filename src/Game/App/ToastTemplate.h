@@ -1,7 +1,7 @@
 #pragma once
 // The toast as the game shows it: a white card with a soft shadow, floating above the bottom
 // of the screen with the message in body text. Built hidden, with its Toast component wired.
-#include "Game/Toast/Toast.h"
+#include "Game/App/Toast.h"
 
 namespace Engine {
 class Object;

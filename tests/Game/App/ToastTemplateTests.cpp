@@ -1,4 +1,4 @@
-#include "Game/Toast/ToastTemplate.h"
+#include "Game/App/ToastTemplate.h"
 
 #include "Engine/Backends/HeadlessBackend.h"
 #include "Engine/Core/Object.h"

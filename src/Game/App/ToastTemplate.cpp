@@ -1,4 +1,4 @@
-#include "Game/Toast/ToastTemplate.h"
+#include "Game/App/ToastTemplate.h"
 
 #include "Engine/Core/ConstructionBatch.h"
 #include "Engine/Core/Object.h"
