@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <array>
 #include <atomic>
+#include <filesystem>
 
 namespace Engine {
 
@@ -14,9 +15,12 @@ namespace {
 std::atomic<std::uint64_t> s_nextId{1};
 
 // Reads the picture and closes the stream; a null stream is a file that could not be opened.
+// The extension tells the formats that carry no signature of their own.
 std::shared_ptr<Texture> DecodeStream(SDL_RWops* stream, std::string_view name,
-                                      std::string_view typeHint) {
-    const std::string type(typeHint);
+                                      std::string_view extension) {
+    if (extension.starts_with('.'))
+        extension.remove_prefix(1);
+    const std::string type(extension);
     SDL_Surface* decoded =
         stream ? IMG_LoadTyped_RW(stream, 1, type.empty() ? nullptr : type.c_str()) : nullptr;
     if (!decoded) {
@@ -97,15 +101,13 @@ std::shared_ptr<Texture> Texture::Create(int width, int height) {
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> encoded,
-                                         std::string_view name, std::string_view typeHint) {
-    return DecodeStream(SDL_RWFromConstMem(encoded.data(), int(encoded.size())), name, typeHint);
+                                         std::string_view name, std::string_view extension) {
+    return DecodeStream(SDL_RWFromConstMem(encoded.data(), int(encoded.size())), name, extension);
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-    const auto dot = path.find_last_of("./");
-    const std::string_view extension =
-        dot != std::string::npos && path[dot] == '.' ? std::string_view(path).substr(dot + 1) : "";
-    return DecodeStream(SDL_RWFromFile(path.c_str(), "rb"), path, extension);
+    return DecodeStream(SDL_RWFromFile(path.c_str(), "rb"), path,
+                        std::filesystem::path(path).extension().string());
 }
 
 int Texture::Width() const {
@@ -141,11 +143,7 @@ std::span<const std::string_view> ResourceLoader<Texture>::Extensions() {
 }
 
 std::shared_ptr<Texture> ResourceLoader<Texture>::Load(ResourceFile file) {
-    // The extension tells the formats that carry no signature of their own.
-    std::string_view type = file.extension;
-    if (type.starts_with('.'))
-        type.remove_prefix(1);
-    return Texture::Decode(file.bytes, file.name, type);
+    return Texture::Decode(file.bytes, file.name, file.extension);
 }
 
 } // namespace Engine

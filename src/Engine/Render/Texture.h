@@ -23,11 +23,11 @@ public:
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
     // A blank, fully transparent texture.
     static std::shared_ptr<Texture> Create(int width, int height);
-    // The picture in the encoded bytes (PNG, JPEG, SVG drawn at its own size; the format is found
-    // from the content, typeHint such as "SVG" helps where the content alone does not tell);
-    // none with a warning naming the picture when they do not decode.
+    // The picture in the encoded bytes: PNG, JPEG, or SVG drawn at its own size. The format is
+    // found from the content; the file's extension (".svg") helps where that alone does not tell.
+    // None, with a warning naming the picture, when they do not decode.
     static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> encoded,
-                                           std::string_view name, std::string_view typeHint = {});
+                                           std::string_view name, std::string_view extension = {});
     // A picture file; none with a warning when it cannot be read.
     static std::shared_ptr<Texture> Load(const std::string& path);
 
