@@ -12,11 +12,12 @@
 namespace Engine {
 
 namespace {
-// The keys that editing widgets listen to.
+// The keys that editing widgets and the developer tools listen to.
 constexpr std::pair<SDL_Keycode, Key> k_keys[] = {
     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Enter},
     {SDLK_KP_ENTER, Key::Enter},      {SDLK_ESCAPE, Key::Escape}, {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End}};
+    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+    {SDLK_F9, Key::F9}};
 } // namespace
 
 WindowBackend::WindowBackend(const Options& options) {

@@ -116,6 +116,7 @@ void EventSystem::DispatchQueued() {
             break;
         case InputEvent::Kind::Key:
             Execute<ISelectHandler>(Selected(), [&](ISelectHandler& h) { h.OnKey(e.key); });
+            KeyPressed.Raise(e.key);
             break;
         }
     }

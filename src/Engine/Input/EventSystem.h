@@ -6,6 +6,7 @@
 // no click). Hits inside a non-interactable canvas group reach nobody.
 //
 // Backends and tests queue input; it is dispatched in the input phase of the next frame.
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Input/PointerEventData.h"
 #include "Engine/Input/PointerHandlers.h"
@@ -45,6 +46,9 @@ public:
     Object* Selected() const { return m_selected.Get(); }
     void SetSelected(Object* object);
     bool IsPointerDown() const { return m_pointerDown; }
+
+    // Every key, after the selected object has had it: for shortcuts that need no focus.
+    Event<Key> KeyPressed;
 
     // Backends install this to open and close the system's text input (on-screen keyboard).
     std::function<void(bool)> textInputSwitch;

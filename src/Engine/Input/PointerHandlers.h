@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Home, End };
+// F9 opens developer tools on desktop; no editing widget uses it.
+enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Home, End, F9 };
 
 class IPointerDownHandler {
 public:

@@ -187,6 +187,8 @@ void InputField::OnKey(Key key) {
         else
             OnDeselect();
         return;
+    case Key::F9:
+        return;
     }
     PlaceCaret();
 }

@@ -1,16 +1,21 @@
 #include "Game/Save/AppSaveData.h"
 
 #include "Game/Extensions/SystemRandom.h"
+#include "Game/Gameplace/GameConfig.h"
 
 namespace Halvane::Quillory {
 
 namespace {
-// The start coin of the game configuration.
-constexpr std::int32_t k_startCoin = 150;
+// A missing configuration resource is a packaging fault; the record still starts with the
+// configuration's own default rather than failing.
+std::int32_t StartCoin() {
+    const GameConfig* config = GameConfig::Instance();
+    return config ? config->StartCoin : GameConfig().StartCoin;
+}
 } // namespace
 
 AppSaveData::AppSaveData(std::string saveFileID)
-    : SaveDataBase(std::move(saveFileID)), Coin(k_startCoin),
+    : SaveDataBase(std::move(saveFileID)), Coin(StartCoin()),
       Username("Player" + std::to_string(SystemRandom::Next(100000, 999999))) {}
 
 } // namespace Halvane::Quillory

@@ -18,7 +18,7 @@ public:
     // Every field at its default; a new player gets a random name "Player" + six digits.
     explicit AppSaveData(std::string saveFileID = "app_data");
 
-    std::int32_t Coin; // the configuration's start coin
+    std::int32_t Coin; // GameConfig::StartCoin
     std::int32_t Score = 0;
     std::string SelectedBackgroundId = "bg_def";
     HashSetByList<std::string> OwnedBackgroundIds{std::vector<std::string>{"bg_def"}};

@@ -3,6 +3,8 @@
 // out. Views exist once in the scene, usually inactive; opening activates the object and
 // closing deactivates it at the end of the closing animation.
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/UI/CanvasGroup.h"
 
 #include <any>
 #include <functional>
@@ -13,12 +15,21 @@ class ViewBase : public Engine::Component {
 public:
     using Callback = std::function<void()>;
 
+    Engine::Ref<Engine::CanvasGroup> fadeComponent; // alpha and interactivity (set in the editor)
+
     // Shows the view with its opening animation, then calls onAnimCompleted (may be empty).
     virtual void OpenAnim(Callback onAnimCompleted) = 0;
     // Hides the view with its closing animation, then calls onAnimCompleted (may be empty).
     virtual void CloseAnim(Callback onAnimCompleted) = 0;
     // Receives an object of the view's own type (a level record, a coin amount, ...).
     virtual void SetData(const std::any& data) = 0;
+
+    // A non-interactable view ignores touches.
+    bool Interactable() const { return fadeComponent && fadeComponent->interactable; }
+    void SetInteractable(bool interactable) {
+        if (fadeComponent)
+            fadeComponent->interactable = interactable;
+    }
 };
 
 } // namespace Halvane::Quillory

@@ -1,19 +1,32 @@
 #include "Game/Save/AppSaveData.h"
 #include "Game/Save/GameProgressSaveData.h"
 
+#include "Engine/Services/ServiceTestFolder.h"
+#include "Game/Gameplace/GameConfig.h"
 #include "Tessivar/Utils/JsonExtensions.h"
 
 #include <gtest/gtest.h>
-
-#include <regex>
 
 using namespace Halvane::Quillory;
 using Tessivar::Utils::JsonExtensions;
 using Strings = std::vector<std::string>;
 
-TEST(SaveRecordJsonTest, ANewAppRecordIsWrittenWithEveryMemberAtItsDefault) {
+namespace {
+// Records on an empty asset folder: no configuration is shipped.
+struct SaveRecordJsonTest : ::testing::Test {
+    ServiceTests::ServiceTestFolder folder;
+    SaveRecordJsonTest() { GameConfig::Clear(); }
+    ~SaveRecordJsonTest() override { GameConfig::Clear(); }
+};
+} // namespace
+
+TEST_F(SaveRecordJsonTest, ANewAppRecordIsWrittenWithEveryMemberAtItsDefault) {
     AppSaveData app("app_data");
-    EXPECT_TRUE(std::regex_match(app.Username, std::regex("Player[1-9][0-9]{5}"))) << app.Username;
+    // "Player" and a number from 100000 to 999998.
+    ASSERT_TRUE(app.Username.starts_with("Player")) << app.Username;
+    const int number = std::stoi(app.Username.substr(6));
+    EXPECT_EQ(app.Username.size(), 12u) << app.Username;
+    EXPECT_TRUE(number >= 100000 && number <= 999998) << app.Username;
 
     std::string json;
     ASSERT_TRUE(JsonExtensions::TryToJson(app, json));
@@ -26,7 +39,12 @@ TEST(SaveRecordJsonTest, ANewAppRecordIsWrittenWithEveryMemberAtItsDefault) {
                         "\"TotalSolvedCount\":0,\"SaveFileID\":\"app_data\"}");
 }
 
-TEST(SaveRecordJsonTest, AChangedAppRecordSurvivesTheRoundTrip) {
+TEST_F(SaveRecordJsonTest, ANewAppRecordStartsWithTheShippedStartCoin) {
+    folder.WriteAsset("GameConfig.json", R"({"StartCoin": 200})");
+    EXPECT_EQ(AppSaveData().Coin, 200);
+}
+
+TEST_F(SaveRecordJsonTest, AChangedAppRecordSurvivesTheRoundTrip) {
     AppSaveData app;
     app.Coin = 12;
     app.Score = 340;
@@ -49,7 +67,8 @@ TEST(SaveRecordJsonTest, AChangedAppRecordSurvivesTheRoundTrip) {
     EXPECT_EQ(read.TotalSolvedCount, 9);
 }
 
-TEST(SaveRecordJsonTest, MembersMissingFromOlderRecordsKeepTheirDefaultsAndUnknownOnesAreIgnored) {
+TEST_F(SaveRecordJsonTest,
+       MembersMissingFromOlderRecordsKeepTheirDefaultsAndUnknownOnesAreIgnored) {
     AppSaveData read;
     ASSERT_TRUE(JsonExtensions::TryParseJson(
         R"({"Coin":75,"Score":20,"Username":"Ann","Retired":true,"SaveFileID":"app_data"})", read));
@@ -61,7 +80,7 @@ TEST(SaveRecordJsonTest, MembersMissingFromOlderRecordsKeepTheirDefaultsAndUnkno
     EXPECT_FALSE(read.SelectedMusicId.has_value());
 }
 
-TEST(SaveRecordJsonTest, ConstructorParametersAreMatchedWithoutRegardToCase) {
+TEST_F(SaveRecordJsonTest, ConstructorParametersAreMatchedWithoutRegardToCase) {
     GameProgressSaveData read;
     ASSERT_TRUE(JsonExtensions::TryParseJson(
         R"({"saveFileId":"k","translationcode":"en-kjv","CATEGORYID":"faith","solvedcount":4})",
@@ -77,7 +96,7 @@ TEST(SaveRecordJsonTest, ConstructorParametersAreMatchedWithoutRegardToCase) {
     EXPECT_EQ(read.SolvedCount, 4);
 }
 
-TEST(SaveRecordJsonTest, AStoredSetIsRebuiltFromItsList) {
+TEST_F(SaveRecordJsonTest, AStoredSetIsRebuiltFromItsList) {
     struct Case {
         const char* json;
         Strings list;

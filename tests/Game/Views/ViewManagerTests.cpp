@@ -78,6 +78,14 @@ struct ViewManagerTest : ::testing::Test {
         manager->SetAsMasterView(menu);
         s_trace.clear();
     }
+    // The menu, then the levels view pushed over it, all animations ended.
+    void StartWithLevelsOverMenu() {
+        StartWithMenu();
+        manager->OpenWithPush<LevelsView>();
+        menu->Finish();
+        levels->Finish();
+        s_trace.clear();
+    }
 };
 
 using Trace = std::vector<std::string>;
@@ -115,11 +123,7 @@ TEST_F(ViewManagerTest, CallsThatChangeNothingNeverRunTheirCallback) {
 }
 
 TEST_F(ViewManagerTest, PopWithoutShowingPreviousLeavesTheViewBelowHidden) {
-    StartWithMenu();
-    manager->OpenWithPush<LevelsView>();
-    menu->Finish();
-    levels->Finish();
-    s_trace.clear();
+    StartWithLevelsOverMenu();
 
     manager->CloseWithPop(false, Count());
     levels->Finish();
@@ -130,11 +134,7 @@ TEST_F(ViewManagerTest, PopWithoutShowingPreviousLeavesTheViewBelowHidden) {
 }
 
 TEST_F(ViewManagerTest, PopShowingPreviousReopensItAndCallsBackOnceAtTheEnd) {
-    StartWithMenu();
-    manager->OpenWithPush<LevelsView>();
-    menu->Finish();
-    levels->Finish();
-    s_trace.clear();
+    StartWithLevelsOverMenu();
 
     manager->CloseWithPop(true, Count());
     levels->Finish();
@@ -146,10 +146,7 @@ TEST_F(ViewManagerTest, PopShowingPreviousReopensItAndCallsBackOnceAtTheEnd) {
 }
 
 TEST_F(ViewManagerTest, NewStackClosesOnlyTheTopViewAndLeavesOneView) {
-    StartWithMenu();
-    manager->OpenWithPush<LevelsView>();
-    menu->Finish();
-    levels->Finish();
+    StartWithLevelsOverMenu();
     manager->OpenWithPush<PuzzleView>();
     levels->Finish();
     puzzle->Finish();

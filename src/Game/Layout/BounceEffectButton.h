@@ -1,0 +1,29 @@
+#pragma once
+// A press effect: the button's object shrinks to `scale` while pressed (OnDown) or bounces
+// once after a click (OnClick).
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Tweens/TweenRef.h"
+#include "Engine/UI/Button.h"
+#include "Game/Sound/MethodCall.h"
+
+namespace Halvane::Quillory {
+
+class BounceEffectButton : public Engine::Component {
+public:
+    MethodCall methodCall = MethodCall::OnDown; // set in the editor
+    float scale = 0.9f;                         // set in the editor
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ScaleTo(float target, double duration);
+
+    Engine::Ref<Engine::Button> button;
+    Engine::TweenRef anim;
+    int m_down = 0, m_up = 0, m_clicked = 0;
+};
+
+} // namespace Halvane::Quillory

@@ -1,0 +1,14 @@
+#include "Game/Layout/RandomVerticalGradientColor.h"
+
+#include "Game/Extensions/SystemRandom.h"
+
+namespace Halvane::Quillory {
+
+void RandomVerticalGradientColor::Awake() {
+    if (!gradient || colors.empty())
+        return;
+    const ColorPair& pair = colors[SystemRandom::Next(0, int(colors.size()))];
+    gradient->SetColors(pair.First, pair.Second);
+}
+
+} // namespace Halvane::Quillory

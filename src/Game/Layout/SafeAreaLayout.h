@@ -1,0 +1,34 @@
+#pragma once
+// Lays out up to three full-width areas so that the middle one avoids the screen's unsafe
+// borders (notch, rounded corners, system bars): a band along the top, the centre, and a band
+// along the bottom, each band as high as the unsafe border plus its extra height.
+#include "Engine/Core/Component.h"
+#include "Engine/Core/RectTransform.h"
+#include "Engine/Core/Ref.h"
+
+namespace Halvane::Quillory {
+
+class SafeAreaLayout : public Engine::Component {
+public:
+    // Each may be none (set in the editor).
+    Engine::Ref<Engine::RectTransform> topRect;
+    Engine::Ref<Engine::RectTransform> centerRect;
+    Engine::Ref<Engine::RectTransform> bottomRect;
+    // Extra height of the top and bottom bands, in canvas units (set in the editor).
+    float heightTop = 0;
+    float heightBottom = 0;
+
+    float HeightTop() const { return heightTop; }
+    float HeightBottom() const { return heightBottom; }
+    // Store the value and lay out again at once.
+    void SetHeightTop(float height);
+    void SetHeightBottom(float height);
+
+    void Apply();
+
+protected:
+    // Lays out now and once more a frame later: the safe area can settle after the first frame.
+    void OnEnable() override;
+};
+
+} // namespace Halvane::Quillory

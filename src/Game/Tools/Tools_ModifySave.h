@@ -1,0 +1,39 @@
+#pragma once
+// A hidden tool panel for editing the save by hand: a command word, a space and an argument.
+//
+//   coin 500          sets the coins (and announces them)
+//   score 1200        sets the score
+//   level faith 7     sets the solved count of a category in the current translation
+//
+// The component sits on an always-active object; F9 shows and hides its panel.
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/InputField.h"
+
+#include <string>
+
+namespace Halvane::Quillory {
+
+class Tools_ModifySave : public Engine::Component {
+public:
+    // Set in the editor.
+    Engine::Ref<Engine::InputField> input;
+    Engine::Ref<Engine::Button> ok;
+    Engine::Ref<Engine::Object> panel; // what F9 shows and hides
+
+    // Runs the command in the input.
+    void Run();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    int m_okClick = 0;
+    int m_keyPress = 0;
+};
+
+} // namespace Halvane::Quillory

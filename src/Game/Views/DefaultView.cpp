@@ -1,0 +1,36 @@
+#include "Game/Views/DefaultView.h"
+
+#include "Engine/Core/Object.h"
+#include "Engine/UI/UITweens.h"
+
+namespace Halvane::Quillory {
+
+namespace {
+constexpr double k_fadeSeconds = 0.5;
+}
+
+void DefaultView::OpenAnim(Callback onNextStep) {
+    GetObject()->SetActive(true);
+    SetInteractable(false);
+    m_anim.Kill();
+    fadeComponent->alpha = 0;
+    m_anim = Engine::TweenAlpha(*fadeComponent, 1, k_fadeSeconds)
+                 .OnComplete([this, onNextStep = std::move(onNextStep)] {
+                     SetInteractable(true);
+                     if (onNextStep)
+                         onNextStep();
+                 });
+}
+
+void DefaultView::CloseAnim(Callback onNextStep) {
+    SetInteractable(false);
+    m_anim.Kill();
+    m_anim = Engine::TweenAlpha(*fadeComponent, 0, k_fadeSeconds)
+                 .OnComplete([this, onNextStep = std::move(onNextStep)] {
+                     GetObject()->SetActive(false);
+                     if (onNextStep)
+                         onNextStep();
+                 });
+}
+
+} // namespace Halvane::Quillory

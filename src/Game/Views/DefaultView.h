@@ -1,0 +1,20 @@
+#pragma once
+// A view that fades in and out over half a second each way; it takes touches only while fully
+// shown. Subclasses receive their data through SetData.
+#include "Engine/Tweens/TweenRef.h"
+#include "Game/Views/ViewBase.h"
+
+namespace Halvane::Quillory {
+
+class DefaultView : public ViewBase {
+public:
+    void OpenAnim(Callback onNextStep) override;
+    void CloseAnim(Callback onNextStep) override;
+
+protected:
+    void OnDestroy() override { m_anim.Kill(); }
+
+    Engine::TweenRef m_anim;
+};
+
+} // namespace Halvane::Quillory
