@@ -15,4 +15,9 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, Sp
     return sprite;
 }
 
+std::shared_ptr<Sprite> ResourceLoader<Sprite>::Load(ResourceFile file) {
+    std::string name = file.name;
+    return Sprite::FromTexture(ResourceLoader<Texture>::Load(std::move(file)), {}, std::move(name));
+}
+
 } // namespace Engine

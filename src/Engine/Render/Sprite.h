@@ -29,4 +29,12 @@ struct Sprite {
                                                SpriteBorder border = {}, std::string name = {});
 };
 
+// A picture of the resource store as one whole-texture sprite named after its file.
+template <> struct ResourceLoader<Sprite> {
+    static std::span<const std::string_view> Extensions() {
+        return ResourceLoader<Texture>::Extensions();
+    }
+    static std::shared_ptr<Sprite> Load(ResourceFile file);
+};
+
 } // namespace Engine

@@ -5,8 +5,8 @@
 // nothing throws. Paths that are absolute or climb out with ".." answer none as well.
 //
 // Kinds: text (UTF-8, a leading byte-order mark dropped) and raw bytes (.txt, .json, .bytes), and
-// every type with a ResourceLoader: Bitmap (.png, .jpg, .svg) and AudioClip (.wav, .ogg) here,
-// textures and sprites in the drawing code.
+// every type with a ResourceLoader: AudioClip (.wav, .ogg) here, Texture and Sprite (.png, .jpg,
+// .svg) in the drawing code (include Engine/Render/Texture.h or Sprite.h to load them).
 #include "Engine/Core/AsyncOperation.h"
 #include "Engine/Services/ResourceLoader.h"
 #include "Engine/Services/Service.h"

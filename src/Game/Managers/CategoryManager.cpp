@@ -2,6 +2,7 @@
 
 #include "Game/Managers/ODSReader.h"
 
+#include "Engine/Render/Texture.h"
 #include "Engine/Services/ResourceStore.h"
 
 #include <charconv>
@@ -42,7 +43,7 @@ const std::vector<Category>& CategoryManager::GetCategories() {
                                      ": expected an id and a required score");
         std::string id = ODSReader::Trim(rows[i][0]);
         const int requiredScore = ParseScore(rows[i][1], i + 1);
-        auto texture = store.Load<Engine::Bitmap>("Image Categories/" + id);
+        auto texture = store.Load<Engine::Texture>("Image Categories/" + id);
         m_categories->emplace_back(std::move(texture), std::move(id), requiredScore);
     }
     return *m_categories;

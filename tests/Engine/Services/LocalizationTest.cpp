@@ -8,6 +8,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Services/PreferenceStore.h"
 #include "Engine/Services/ResourceStore.h"
+#include "Engine/UI/Label.h"
 #include "ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,28 @@ TEST_F(LocalizationTest, LocalizedTextFollowsLanguageAndVariables) {
     localization.SetSelectedLocale("en");
     text->SetEnabled(true);
     EXPECT_EQ(shown, (std::vector<std::string>{"Score: 5", "Score: 6", "Puntos: 6", "Score: 7"}));
+}
+
+TEST_F(LocalizationTest, LocalizedTextKeepsTheLabelOnItsObjectCurrent) {
+    Engine::Object* lock = Engine::Object::Create("Lock");
+    auto* text = lock->AddComponent<LocalizedText>();
+    auto* label = lock->AddComponent<Engine::Label>(); // added after: found when the text changes
+    LocalizedString score("UI", "score");
+    score.SetVariable("score", 5);
+    text->SetString(score);
+
+    Localization& localization = Ready();
+    EXPECT_EQ(label->Text(), "Score: 5");
+    text->SetVariable("score", 6);
+    EXPECT_EQ(label->Text(), "Score: 6");
+    localization.SetSelectedLocale("es");
+    runtime.Step(0.016);
+    EXPECT_EQ(label->Text(), "Puntos: 6");
+
+    // Listeners come after the label, so one can still show a text of its own.
+    text->OnUpdateString.Add([label](const std::string& s) { label->SetText("[" + s + "]"); });
+    text->SetVariable("score", 7);
+    EXPECT_EQ(label->Text(), "[Puntos: 7]");
 }
 
 } // namespace

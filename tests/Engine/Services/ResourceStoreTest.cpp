@@ -1,9 +1,10 @@
 #include "Engine/Services/ResourceStore.h"
 #include "Engine/Services/AudioClip.h"
-#include "Engine/Services/Bitmap.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/Texture.h"
 #include "ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,9 @@
 namespace {
 
 using Engine::AudioClip;
-using Engine::Bitmap;
 using Engine::ResourceStore;
+using Engine::Sprite;
+using Engine::Texture;
 
 // A 2 x 1 PNG: an opaque red pixel, then a half-transparent blue one.
 const std::vector<std::uint8_t> k_png = {
@@ -56,8 +58,9 @@ TEST_F(ResourceStoreTest, AnswersNoneForWhatItCannotOrMustNotRead) {
     EXPECT_FALSE(Store().LoadText("Missing"));
     EXPECT_FALSE(Store().LoadBytes(""));
     EXPECT_EQ(Store().Load<AudioClip>("Sounds/Note"), nullptr) << "a text is not a clip";
-    EXPECT_EQ(Store().Load<Bitmap>("Broken"), nullptr);
-    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Broken"), 1);
+    EXPECT_EQ(Store().Load<Texture>("Broken"), nullptr);
+    EXPECT_EQ(Store().Load<Sprite>("Broken"), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Broken"), 2);
     for (const char* path : {"../outside", "Sounds/../../outside", "/etc/hostname"})
         EXPECT_FALSE(Store().LoadText(path)) << path;
     EXPECT_TRUE(Store().List("..", ResourceStore::TextExtensions()).empty());
@@ -75,48 +78,55 @@ TEST_F(ResourceStoreTest, LoadsEveryClipOfAFolderInNameOrder) {
     EXPECT_TRUE(Store().LoadAll<AudioClip>("No Such Folder").empty());
 }
 
-TEST_F(ResourceStoreTest, DecodesPictures) {
+TEST_F(ResourceStoreTest, DecodesPicturesIntoTexturesAndSprites) {
     folder.WriteAsset("Image Categories/abc.png", k_png);
     folder.WriteAsset("Icons/Leaf.svg", k_svg);
 
-    auto png = Store().Load<Bitmap>("Image Categories/abc");
+    auto png = Store().Load<Texture>("Image Categories/abc");
     ASSERT_TRUE(png);
-    EXPECT_EQ(png->Name(), "abc");
     EXPECT_EQ(png->Width(), 2);
     EXPECT_EQ(png->Height(), 1);
-    EXPECT_EQ(png->PixelAt(0, 0), 0xFF0000FFu);
-    EXPECT_EQ(png->PixelAt(1, 0), 0x0000FF80u);
+    EXPECT_EQ(png->PixelAt(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(png->PixelAt(1, 0), 0x800000FFu);
 
-    auto svg = Store().Load<Bitmap>("Icons/Leaf");
-    ASSERT_TRUE(svg);
-    EXPECT_EQ(svg->Width(), 4);
-    EXPECT_EQ(svg->Height(), 3);
-    EXPECT_EQ(svg->PixelAt(3, 2), 0x00FF00FFu);
+    auto svg = Store().Load<Sprite>("Icons/Leaf");
+    ASSERT_TRUE(svg && svg->texture);
+    EXPECT_EQ(svg->name, "Leaf");
+    EXPECT_EQ(svg->width, 4);
+    EXPECT_EQ(svg->height, 3);
+    EXPECT_TRUE(svg->border.IsEmpty());
+    EXPECT_EQ(svg->texture->PixelAt(3, 2), 0xFF00FF00u);
 }
 
-TEST(BitmapTest, EncodesPngExactlyAndJpegClosely) {
-    std::vector<std::uint8_t> pixels;
-    for (int i = 0; i < 16 * 16; ++i)
-        pixels.insert(pixels.end(), {200, 40, 90, 255});
-    Bitmap bitmap("swatch", 16, 16, pixels);
+TEST(TextureCodingTest, EncodesPngExactlyAndJpegClosely) {
+    constexpr std::uint32_t colour = 0xFFC8285A; // opaque (200, 40, 90)
+    auto texture = Texture::Create(16, 16);
+    ASSERT_TRUE(texture);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            texture->Pixels()[y * texture->PitchInPixels() + x] = colour;
 
-    auto png = bitmap.EncodePng();
+    auto png = texture->EncodePng();
     ASSERT_TRUE(png);
-    auto fromPng = Bitmap::Decode(*png, "again");
+    auto fromPng = Texture::Decode(*png, "again");
     ASSERT_TRUE(fromPng);
-    EXPECT_EQ(fromPng->Pixels(), pixels);
+    ASSERT_EQ(fromPng->Width(), 16);
+    ASSERT_EQ(fromPng->Height(), 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            ASSERT_EQ(fromPng->PixelAt(x, y), colour) << x << ", " << y;
 
-    auto jpeg = bitmap.EncodeJpeg(100);
+    auto jpeg = texture->EncodeJpeg(100);
     ASSERT_TRUE(jpeg);
     ASSERT_GE(jpeg->size(), 2u);
     EXPECT_EQ((*jpeg)[0], 0xFF);
     EXPECT_EQ((*jpeg)[1], 0xD8) << "a JPEG stream starts with its SOI marker";
-    auto fromJpeg = Bitmap::Decode(*jpeg, "again");
+    auto fromJpeg = Texture::Decode(*jpeg, "again");
     ASSERT_TRUE(fromJpeg);
     std::uint32_t centre = fromJpeg->PixelAt(8, 8);
-    EXPECT_NEAR(int(centre >> 24), 200, 3);
-    EXPECT_NEAR(int((centre >> 16) & 0xFF), 40, 3);
-    EXPECT_NEAR(int((centre >> 8) & 0xFF), 90, 3);
+    EXPECT_NEAR(int((centre >> 16) & 0xFF), 200, 3);
+    EXPECT_NEAR(int((centre >> 8) & 0xFF), 40, 3);
+    EXPECT_NEAR(int(centre & 0xFF), 90, 3);
 }
 
 TEST_F(ResourceStoreTest, DefaultStoreReadsTheFolderNamedByTheEnvironment) {

@@ -2,7 +2,7 @@
 
 #include "Game/Managers/CategoryManager.h"
 
-#include "Engine/Services/Bitmap.h"
+#include "Engine/Render/Texture.h"
 
 using Halvane::Quillory::CategoryManager;
 using ManagerTests::ManagerTest;
@@ -10,8 +10,9 @@ using ManagerTests::ManagerTest;
 namespace {
 
 std::string TinyPng() {
-    const Engine::Bitmap bitmap("dot", 1, 1, {255, 0, 0, 255});
-    const auto png = bitmap.EncodePng();
+    const auto dot = Engine::Texture::Create(1, 1);
+    dot->Pixels()[0] = 0xFFFF0000;
+    const auto png = dot->EncodePng();
     return {png->begin(), png->end()};
 }
 
@@ -31,6 +32,7 @@ TEST_F(CategoryManagerTest, ReadsEveryLineInOrderWithItsPictureAndKeepsTheList) 
     EXPECT_EQ(categories[0].Texture(), nullptr);
     ASSERT_NE(categories[1].Texture(), nullptr);
     EXPECT_EQ(categories[1].Texture()->Width(), 1);
+    EXPECT_EQ(categories[1].Texture()->PixelAt(0, 0), 0xFFFF0000u);
 
     store.Put("CategoryList.txt", "other\t1");
     EXPECT_EQ(&CategoryManager::GetCategories(), &categories);

@@ -1,6 +1,8 @@
 #include "Engine/Services/Localization/LocalizedText.h"
 
+#include "Engine/Core/Object.h"
 #include "Engine/Services/Localization/Localization.h"
+#include "Engine/UI/Label.h"
 
 namespace Engine {
 
@@ -17,7 +19,10 @@ void LocalizedText::SetVariable(std::string name, int value) {
 void LocalizedText::RefreshString() {
     if (!IsActiveAndEnabled() || m_string.IsEmpty() || !Localization::Instance().IsReady())
         return;
-    OnUpdateString.Raise(m_string.GetLocalizedString());
+    const std::string text = m_string.GetLocalizedString();
+    if (Label* label = GetComponent<Label>())
+        label->SetText(text);
+    OnUpdateString.Raise(text);
 }
 
 void LocalizedText::OnEnable() {

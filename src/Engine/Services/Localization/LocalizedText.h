@@ -1,7 +1,8 @@
 #pragma once
 // Keeps a text current in the selected language: while enabled, it raises OnUpdateString with
-// its string's text whenever the language, the string or one of its variables changes. A label
-// listens to OnUpdateString to show the text.
+// its string's text whenever the language, the string or one of its variables changes. A label on
+// the same object shows the text without any wiring (it is set before OnUpdateString is raised, so
+// a listener may still show something else).
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
