@@ -4,7 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Runtime.h"
-#include "ServiceTestFolder.h"
+#include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Engine/Services/Desktop/DesktopDeviceInfo.h"
 
 #include "Engine/Core/Runtime.h"
-#include "ServiceTestFolder.h"
+#include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
 

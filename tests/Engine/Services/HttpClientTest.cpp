@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Runtime.h"
 #include "LocalHttpServer.h"
-#include "ServiceTestFolder.h"
+#include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Engine/Services/Desktop/SdlLinkOpener.h"
 
 #include "Engine/Core/Log.h"
-#include "ServiceTestFolder.h"
+#include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
 

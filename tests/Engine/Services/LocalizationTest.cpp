@@ -9,7 +9,7 @@
 #include "Engine/Services/PreferenceStore.h"
 #include "Engine/Services/ResourceStore.h"
 #include "Engine/UI/Label.h"
-#include "ServiceTestFolder.h"
+#include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
 

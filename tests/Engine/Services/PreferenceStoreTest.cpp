@@ -2,7 +2,7 @@
 #include "Engine/Services/Desktop/SqlitePreferenceStore.h"
 
 #include "Engine/Core/Log.h"
-#include "ServiceTestFolder.h"
+#include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/Texture.h"
-#include "ServiceTestFolder.h"
+#include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Game/Save/SaveSystem.h"
 
 #include "Engine/Services/PreferenceStore.h"
-#include "Engine/Services/ServiceTestFolder.h"
+#include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Game/Save/AppSaveData.h"
 #include "Game/Save/GameProgressSaveData.h"
 
-#include "Engine/Services/ServiceTestFolder.h"
+#include "Support/ServiceTestFolder.h"
 #include "Game/Gameplace/GameConfig.h"
 #include "Tessivar/Utils/JsonExtensions.h"
 

@@ -5,7 +5,7 @@
 #include "Engine/Services/DeviceInfo.h"
 #include "Engine/Services/Hash128.h"
 #include "Engine/Services/PreferenceStore.h"
-#include "Engine/Services/ServiceTestFolder.h"
+#include "Support/ServiceTestFolder.h"
 #include "Game/Save/Base64.h"
 #include "Tessivar/Utils/MyEncryption.h"
 

@@ -6,7 +6,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Services/AudioDevice.h"
-#include "Engine/Services/ServiceTestFolder.h"
+#include "Support/ServiceTestFolder.h"
 #include "Game/Save/SaveSystem.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Input/EventSystem.h"
 #include "Engine/Services/PreferenceStore.h"
-#include "Engine/Services/ServiceTestFolder.h"
+#include "Support/ServiceTestFolder.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UISystem.h"
 #include "Game/EventDispatcher/EventDispatcher.h"

@@ -3,7 +3,7 @@
 // persistent data folder is <folder>/data and the asset folder <folder>/assets. Every service is
 // reset before and after, and the environment is restored, so no test sees another's state or
 // touches the real home folder.
-#include "ScopedEnvironment.h"
+#include "Support/ScopedEnvironment.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "ServiceTestFolder.h"
+#include "Support/ServiceTestFolder.h"
 
 #include "Engine/Services/AudioDevice.h"
 #include "Engine/Services/DeviceInfo.h"
