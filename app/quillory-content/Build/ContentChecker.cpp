@@ -4,7 +4,7 @@
 #include "Game/Gameplay/LevelValidator.h"
 #include "Game/Gameplay/WordSearchGeneratorBuilder.h"
 #include "Game/Localizations/Alphabet.h"
-#include "Game/Managers/ODSReader.h"
+#include "Game/Extensions/ODSReader.h"
 #include "Tessivar/Utils/JsonExtensions.h"
 #include "Tessivar/Utils/MyEncryption.h"
 

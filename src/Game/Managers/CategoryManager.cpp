@@ -1,6 +1,6 @@
 #include "Game/Managers/CategoryManager.h"
 
-#include "Game/Managers/ODSReader.h"
+#include "Game/Extensions/ODSReader.h"
 
 #include "Engine/Render/Texture.h"
 #include "Engine/Services/ResourceStore.h"

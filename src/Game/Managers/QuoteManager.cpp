@@ -1,6 +1,6 @@
 #include "Game/Managers/QuoteManager.h"
 
-#include "Game/Managers/ODSReader.h"
+#include "Game/Extensions/ODSReader.h"
 
 #include "Engine/Services/ResourceStore.h"
 

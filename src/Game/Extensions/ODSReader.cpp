@@ -1,4 +1,4 @@
-#include "Game/Managers/ODSReader.h"
+#include "Game/Extensions/ODSReader.h"
 
 namespace Halvane::Quillory {
 namespace {
