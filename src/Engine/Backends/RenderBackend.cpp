@@ -3,9 +3,76 @@
 #include "Engine/Core/Log.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
+
+namespace {
+
+// SDL 2.26's software renderer works out a textured triangle's texture coordinates in 32-bit
+// integers, as a texel coordinate times four times twice the triangle's area in pixels; past
+// 2^31 it reads outside the texture and crashes (a full-screen picture does). Such triangles are
+// drawn in pieces that stay well below that.
+constexpr double k_softwareTriangleLimit = double(1 << 27);
+
+double TriangleLoad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float tw,
+                    float th) {
+    double cross = std::abs(double(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                            double(b.position.y - a.position.y) * (c.position.x - a.position.x));
+    double texel = 1;
+    for (const SDL_Vertex* v : {&a, &b, &c})
+        texel = std::max(
+            {texel, std::abs(double(v->tex_coord.x) * tw), std::abs(double(v->tex_coord.y) * th)});
+    return cross * texel;
+}
+
+// Weighted mix of three vertices: position, colour and texture coordinate.
+SDL_Vertex Mix(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float wb, float wc) {
+    const float wa = 1 - wb - wc;
+    auto channel = [&](Uint8 x, Uint8 y, Uint8 z) {
+        return Uint8(std::clamp(std::lround(wa * x + wb * y + wc * z), 0L, 255L));
+    };
+    return {{wa * a.position.x + wb * b.position.x + wc * c.position.x,
+             wa * a.position.y + wb * b.position.y + wc * c.position.y},
+            {channel(a.color.r, b.color.r, c.color.r), channel(a.color.g, b.color.g, c.color.g),
+             channel(a.color.b, b.color.b, c.color.b), channel(a.color.a, b.color.a, c.color.a)},
+            {wa * a.tex_coord.x + wb * b.tex_coord.x + wc * c.tex_coord.x,
+             wa * a.tex_coord.y + wb * b.tex_coord.y + wc * c.tex_coord.y}};
+}
+
+// The point i/n of the way along an edge, worked out the same way from either end, so that
+// the pieces of two triangles sharing the edge meet without cracks.
+SDL_Vertex EdgePoint(const SDL_Vertex& p, const SDL_Vertex& q, int i, int n) {
+    const bool swap = std::pair(q.position.x, q.position.y) < std::pair(p.position.x, p.position.y);
+    const SDL_Vertex& from = swap ? q : p;
+    const SDL_Vertex& to = swap ? p : q;
+    const float t = float(swap ? n - i : i) / float(n);
+    return Mix(from, to, to, t, 0);
+}
+
+// Appends the triangle cut into n × n pieces on an even grid: every edge is cut into n equal
+// parts, so neighbours cut with the same n share their cut points.
+void AppendInPieces(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int n,
+                    std::vector<SDL_Vertex>& out) {
+    auto at = [&](int i, int j) { // the grid point i/n towards b and j/n towards c
+        if (j == 0)
+            return EdgePoint(a, b, i, n);
+        if (i == 0)
+            return EdgePoint(a, c, j, n);
+        if (i + j == n)
+            return EdgePoint(c, b, i, n);
+        return Mix(a, b, c, float(i) / float(n), float(j) / float(n));
+    };
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i + j < n; ++i) {
+            out.insert(out.end(), {at(i, j), at(i + 1, j), at(i, j + 1)});
+            if (i + j + 1 < n)
+                out.insert(out.end(), {at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)});
+        }
+}
+
+} // namespace
 
 RenderBackend::~RenderBackend() {
     DestroyRenderer();
@@ -14,8 +81,13 @@ RenderBackend::~RenderBackend() {
 void RenderBackend::AttachRenderer(SDL_Renderer* renderer) {
     DestroyRenderer();
     m_renderer = renderer;
-    if (m_renderer)
+    m_software = false;
+    if (m_renderer) {
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info;
+        m_software = SDL_GetRendererInfo(m_renderer, &info) == 0 &&
+                     (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
 }
 
 void RenderBackend::DestroyRenderer() {
@@ -97,6 +169,12 @@ void RenderBackend::Render(const DrawList& list) {
         SDL_Texture* texture = batch.texture ? Uploaded(*batch.texture) : nullptr;
         if (batch.texture && !texture)
             continue;
+        if (m_software && texture) {
+            if (int pieces = PiecesPerEdge(list, i); pieces > 1) {
+                DrawInPieces(list, i, pieces, texture);
+                continue;
+            }
+        }
         SDL_RenderGeometry(m_renderer, texture, vertices.data() + batch.firstVertex,
                            vertexEnd - batch.firstVertex, indices.data() + batch.firstIndex,
                            batch.indexCount);
@@ -104,6 +182,32 @@ void RenderBackend::Render(const DrawList& list) {
     SDL_RenderSetClipRect(m_renderer, nullptr);
     Present();
     DropUnusedUploads();
+}
+
+int RenderBackend::PiecesPerEdge(const DrawList& list, std::size_t batchIndex) {
+    const DrawBatch& batch = list.Batches()[batchIndex];
+    const SDL_Vertex* v = list.Vertices().data() + batch.firstVertex;
+    const int* index = list.Indices().data() + batch.firstIndex;
+    const float tw = float(batch.texture->Width()), th = float(batch.texture->Height());
+    double load = 0;
+    for (int i = 0; i + 2 < batch.indexCount; i += 3)
+        load = std::max(load, TriangleLoad(v[index[i]], v[index[i + 1]], v[index[i + 2]], tw, th));
+    // Cutting each edge into n parts divides the load by n squared.
+    return load < k_softwareTriangleLimit
+               ? 1
+               : int(std::ceil(std::sqrt(load / k_softwareTriangleLimit)));
+}
+
+void RenderBackend::DrawInPieces(const DrawList& list, std::size_t batchIndex, int piecesPerEdge,
+                                 SDL_Texture* texture) {
+    const DrawBatch& batch = list.Batches()[batchIndex];
+    const SDL_Vertex* v = list.Vertices().data() + batch.firstVertex;
+    const int* index = list.Indices().data() + batch.firstIndex;
+    m_pieces.clear();
+    // One cut for the whole batch: the triangles of a quad share an edge.
+    for (int i = 0; i + 2 < batch.indexCount; i += 3)
+        AppendInPieces(v[index[i]], v[index[i + 1]], v[index[i + 2]], piecesPerEdge, m_pieces);
+    SDL_RenderGeometry(m_renderer, texture, m_pieces.data(), int(m_pieces.size()), nullptr, 0);
 }
 
 } // namespace Engine
