@@ -24,8 +24,8 @@ BackgroundObject* Meadow(Engine::Object* parent) {
           Color::FromHex(0x78B86B), Color::FromHex(0x62A65A), 0.62f);
 
     Color cloud = Color::FromHex(0xFFFFFF).WithAlpha(0.92f);
-    AddEffect(scene, DriftingCloud(scene.effects, {0.3f, 0.9f}, 250, cloud, 9)->GetObject());
-    AddEffect(scene, DriftingCloud(scene.effects, {0.8f, 0.79f}, 190, cloud, 6)->GetObject());
+    AddEffect(scene, DriftingCloud(scene.effects, {0.3f, 0.9f}, 210, cloud, 9)->GetObject());
+    AddEffect(scene, DriftingCloud(scene.effects, {0.8f, 0.79f}, 160, cloud, 6)->GetObject());
     return scene.background;
 }
 
