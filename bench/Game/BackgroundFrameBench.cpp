@@ -63,8 +63,9 @@ void BuildPuzzleStandIn() {
     Shape(Box(canvas, {540, 100}, {320, 88}), 44, card);
     Object* quotation = Box(canvas, {540, 340}, {984, 320});
     Shape(quotation, 36, card);
-    Label* verse = Text(quotation, "Love is patient and is kind; love doesn't envy. Love doesn't "
-                                   "brag, is not proud.",
+    Label* verse = Text(quotation,
+                        "Love is patient and is kind; love doesn't envy. Love doesn't "
+                        "brag, is not proud.",
                         50);
     verse->SetFont(Font::Get("Lato"));
     verse->SetWrapping(true);

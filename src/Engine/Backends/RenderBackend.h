@@ -43,6 +43,7 @@ private:
     void DropUnusedUploads();
     // Large textured triangles, drawn in pieces by the software renderer (see the .cpp): how
     // many parts each edge of a batch's triangles is cut into (1: none), and the drawing.
+    // Upright quads are left whole: SDL copies them as rectangles.
     static int PiecesPerEdge(const DrawList& list, std::size_t batchIndex);
     void DrawInPieces(const DrawList& list, std::size_t batchIndex, int piecesPerEdge,
                       SDL_Texture* texture);
