@@ -13,6 +13,7 @@
 
 #include <any>
 #include <map>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -52,9 +53,14 @@ public:
         if (auto* view = GetView<T>())
             view->CloseAnim(std::move(animationCompleted));
     }
-    template <class T> void SetData(const std::any& data) {
+    // Hands data to the view of type T. A view with a Data type (TypedView) takes only that
+    // type; any other type is a compile error.
+    template <class T, class D> void SetData(const D& data) {
+        if constexpr (requires { typename T::Data; })
+            static_assert(std::is_same_v<D, typename T::Data> || std::is_same_v<D, std::any>,
+                          "this view takes data of another type");
         if (auto* view = GetView<T>())
-            view->SetData(data);
+            static_cast<ViewBase*>(view)->SetData(std::any(data));
     }
     template <class T> void SetAsMasterView(T* masterView) { m_masterView = masterView; }
 
