@@ -40,6 +40,11 @@ public:
         if (auto* view = GetView<T>())
             Push(view, true, std::move(animationCompleted));
     }
+    // The same for a view known by reference, for buttons wired to a view by the scene builder.
+    void OpenWithPush(ViewBase* view, Callback animationCompleted = {}) {
+        if (view)
+            Push(view, false, std::move(animationCompleted));
+    }
     // Pops and closes the current view; with showPrevious the view below opens again.
     // animationCompleted runs once, when the whole change is over. Nothing happens (and the
     // callback never runs) when the stack is empty.

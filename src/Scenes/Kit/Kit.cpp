@@ -10,6 +10,9 @@
 #include "Game/Sound/PlaySoundOnButton.h"
 #include "Scenes/Kit/Icons.h"
 
+#include <utility>
+#include <vector>
+
 namespace Halvane::Quillory::Kit {
 
 using namespace Engine;
@@ -33,7 +36,8 @@ ToneColours ColoursOf(Tone tone) {
     return {Palette::Light, Palette::LightEdge, Palette::PrimaryText};
 }
 
-// Remembers a button's tone, so that SetEnabled can give its colours back.
+// Remembers a button's tone, so that SetEnabled can give its colours back; a disabled icon is
+// drawn in two greys.
 class ButtonLook : public Component {
 public:
     ButtonLook(Tone tone, Image* edge, Image* face, Label* label)
@@ -49,11 +53,39 @@ public:
             face->color = c.face;
         if (label)
             label->color = c.label;
+        ShowIcon(enabled);
     }
 
     Tone tone;
     Ref<Image> edge, face;
     Ref<Label> label;
+
+private:
+    void ShowIcon(bool enabled) {
+        if (!face || label)
+            return;
+        if (enabled) {
+            for (auto& [graphic, colour] : m_iconColours)
+                if (graphic)
+                    graphic->color = colour;
+            m_iconColours.clear();
+            return;
+        }
+        if (!m_iconColours.empty())
+            return;
+        for (auto* graphic : face->GetObject()->GetComponentsInChildren<Graphic>(true)) {
+            if (graphic == face.Get())
+                continue;
+            m_iconColours.emplace_back(graphic, graphic->color);
+            // Light parts (holes, insides) take the face's grey, the rest the darker grey.
+            bool light =
+                graphic->color.r > 0.95f && graphic->color.g > 0.95f && graphic->color.b > 0.95f;
+            graphic->color =
+                (light ? Palette::Disabled : Palette::DisabledText).WithAlpha(graphic->color.a);
+        }
+    }
+
+    std::vector<std::pair<Ref<Graphic>, Color>> m_iconColours;
 };
 
 // Every button of the house presses in and clicks.
@@ -171,16 +203,8 @@ Object* FaceOf(Button* button) {
 
 void SetEnabled(Button* button, bool enabled) {
     button->SetInteractable(enabled);
-    auto* look = button->GetComponent<ButtonLook>();
-    if (look)
+    if (auto* look = button->GetComponent<ButtonLook>())
         look->Show(enabled);
-    if (look && look->label)
-        return;
-    // An icon fades with its button.
-    if (Object* face = FaceOf(button))
-        for (auto* graphic : face->GetComponentsInChildren<Graphic>(true))
-            if (graphic->GetObject() != face)
-                graphic->transitionTint = enabled ? Color::White() : Color(1, 1, 1, 0.45f);
 }
 
 Object* Coin(Object* parent, Vector2 centre, float diameter) {
@@ -231,18 +255,17 @@ void MakePressable(Object* object) {
         image->raycastTarget = true;
 }
 
-ViewFrame View(Object* parent, std::string name) {
-    ConstructionBatch batch;
-    Object* root = Node(parent, std::move(name), Place::Fill());
-    root->SetActive(false);
-    auto* fade = root->AddComponent<CanvasGroup>();
+ViewFrame::ViewFrame(Object* parent, std::string name)
+    : Subtree(parent, std::move(name), Place::Fill()) {
+    Root()->SetActive(false);
+    auto* fade = Root()->AddComponent<CanvasGroup>();
     fade->alpha = 0;
-    return {root, ViewParts{.fadeComponent = fade}};
+    parts.fadeComponent = fade;
 }
 
-PopupFrame Popup(Object* parent, std::string name, Vector2 cardSize, const Words& title) {
-    ConstructionBatch batch;
-    Object* root = Node(parent, std::move(name), Place::Fill());
+PopupFrame::PopupFrame(Object* parent, std::string name, Vector2 cardSize, const Words& title)
+    : Subtree(parent, std::move(name), Place::Fill()) {
+    Object* root = Root();
     root->SetActive(false);
     auto* fade = root->AddComponent<CanvasGroup>();
     fade->alpha = 0;
@@ -256,19 +279,18 @@ PopupFrame Popup(Object* parent, std::string name, Vector2 cardSize, const Words
     auto* bodyFade = content->AddComponent<CanvasGroup>();
     Text(content, "Title", Place::Top(56, 80, Style::k_margin + 72), title, Style::Face::Title,
          Style::TypeSize::PopupTitle);
-    Object* body = Node(content, "Content",
-                        Place::Fill(Style::k_margin, 168, Style::k_margin, Style::k_margin));
+    body = Node(content, "Content",
+                Place::Fill(Style::k_margin, 168, Style::k_margin, Style::k_margin));
 
     // The round close button sits on the card's top right corner.
     Button* quit = RoundButton(panel, "Close", {cardSize.x - 36, 36}, 96);
     Icons::Cross(FaceOf(quit), 96);
     auto* quitFade = quit->GetObject()->AddComponent<CanvasGroup>();
-    return {root, body,
-            PopupParts{.fadeComponent = fade,
+    parts = PopupParts{.fadeComponent = fade,
                        .quitButton = quit,
                        .panelTrans = &panel->Transform(),
                        .bodyFade = bodyFade,
-                       .quitBtnFade = quitFade}};
+                       .quitBtnFade = quitFade};
 }
 
 } // namespace Halvane::Quillory::Kit

@@ -12,8 +12,8 @@
 //   Coin         the gold coin
 //   Switch       the on/off switch with its sliding knob
 //   ListCell     a row of a scrolling list, striped every other row
-//   View         a full-screen view's root with its fade (ViewParts)
-//   Popup        a popup: scrim, card, title, round close button (PopupParts) and its body
+//   ViewFrame    a full-screen view's root with its fade (ViewParts)
+//   PopupFrame   a popup: scrim, card, title, round close button (PopupParts) and its body
 //
 // Decorations take no touch: only buttons, switches and what a template makes pressable with
 // MakePressable receive the pointer. Every function opens a construction batch of its own, so
@@ -85,20 +85,25 @@ void StripeCell(Engine::Object* cell, int index);
 // Lets the object's own picture take the pointer (for a component that handles it).
 void MakePressable(Engine::Object* object);
 
-struct ViewFrame {
-    Engine::Object* root;
+// A view's template root: fills parent, hidden, with its fade; a Subtree, so the template's
+// construction batch comes with it.
+//   Kit::ViewFrame view(parent, "MainMenuView");
+//   ... build under view ...
+//   return view.Add<MainMenuView>(view.parts);
+class ViewFrame : public Subtree {
+public:
+    ViewFrame(Engine::Object* parent, std::string name);
     ViewParts parts;
 };
-// Fills parent, hidden; the view's content goes under root.
-ViewFrame View(Engine::Object* parent, std::string name);
 
-struct PopupFrame {
-    Engine::Object* root;
+// A popup's template root: fills parent, hidden; the scrim, a card of cardSize in the middle
+// with the title at its top and the round close button on its corner.
+class PopupFrame : public Subtree {
+public:
+    PopupFrame(Engine::Object* parent, std::string name, Engine::Vector2 cardSize,
+               const Words& title);
     Engine::Object* body; // the card's content, under the title
     PopupParts parts;
 };
-// Fills parent, hidden; a card of cardSize in the middle, the title at its top.
-PopupFrame Popup(Engine::Object* parent, std::string name, Engine::Vector2 cardSize,
-                 const Words& title);
 
 } // namespace Halvane::Quillory::Kit
