@@ -31,7 +31,9 @@ template <class Popup> Engine::Task OpenAndWaitForClose() {
         co_return;
     auto closed = std::make_shared<bool>(false);
     popup->OpenWithClosingCallback({}, [closed] { *closed = true; });
-    co_await Engine::WaitUntil([closed] { return *closed; });
+    // Named, not a temporary of the co_await: GCC 12 destroys such temporaries twice.
+    Engine::WaitCondition untilClosed = Engine::WaitUntil([closed] { return *closed; });
+    co_await untilClosed;
 }
 
 } // namespace
@@ -46,7 +48,8 @@ Engine::Task AppStarter::Run() {
 
     if (AppTrackingForApple14::ShouldRequestTracking()) {
         co_await OpenAndWaitForClose<RequestTrackingPopup>();
-        co_await AppTrackingForApple14::RequestTracking({});
+        Engine::Task consent = AppTrackingForApple14::RequestTracking({});
+        co_await consent;
     }
 
     auto& notifications = AppNotificationCrossPlatform::Instance();
@@ -55,7 +58,9 @@ Engine::Task AppStarter::Run() {
     } else if (notifications.ShouldRequestPermission()) {
         co_await OpenAndWaitForClose<RequestNotificationPopup>();
         bool granted = false;
-        co_await notifications.RequestPermission([&granted](bool answer) { granted = answer; });
+        Engine::Task request =
+            notifications.RequestPermission([&granted](bool answer) { granted = answer; });
+        co_await request;
         if (granted)
             SetNotifications();
     }
