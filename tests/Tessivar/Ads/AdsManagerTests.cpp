@@ -8,8 +8,10 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
+#include "Tessivar/Ads/AdsManagerTemplate.h"
 #include "Tessivar/Ads/DelayedAdButton.h"
 
+#include <set>
 #include <thread>
 
 namespace AdsTests {
@@ -98,6 +100,25 @@ TEST_F(AdsManagerTest, ListedDevicesAndForcedTestAdsLoadThePublicTestIds) {
         Engine::Object::Destroy(object);
         runtime.Step(k_frame);
     }
+}
+
+TEST_F(AdsManagerTest, TheGamesAdsObjectCarriesEveryUnitAndPlaysOnTheTestIds) {
+    auto* gameManager = Tessivar::Ads::AdsManagerTemplate::Create();
+    StartAds();
+    EXPECT_EQ(AdsManager::Instance(), gameManager);
+    EXPECT_TRUE(AdsManager::AdDelayer());
+    EXPECT_TRUE(AdsManager::GetAdUnit<Tessivar::Ads::RewardedAdUnit>());
+    EXPECT_TRUE(AdsManager::GetAdUnit<Tessivar::Ads::InterstitialAdUnit>());
+    EXPECT_TRUE(AdsManager::GetAdUnit<Tessivar::Ads::OpenAdUnit>());
+    EXPECT_TRUE(AdsManager::GetAdUnit<Tessivar::Ads::BannerAdUnit>());
+    Frames(41);
+    std::set<AdFormat> loaded;
+    for (const auto& request : network->LoadRequests()) {
+        EXPECT_EQ(request.adUnitId.rfind("ca-app-pub-3940256099942544/", 0), 0u);
+        loaded.insert(request.format);
+    }
+    EXPECT_EQ(loaded.size(), 4u);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
 TEST_F(AdsManagerTest, ASecondManagerReplacesTheFirstAndInitialisesTheSdkAgain) {
