@@ -1,6 +1,7 @@
 #include "Game/App/CoinAnim.h"
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/OwnerScope.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Tweens/RectTransformTweens.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -35,6 +36,7 @@ CoinAnim* CoinAnim::Instance() {
 }
 
 void CoinAnim::OpenAnim(Callback onAnimCompleted) {
+    Engine::OwnerScope owner(GetObject());
     GetObject()->SetActive(true);
     m_anim.Kill();
     if (m_coins.empty() && coinPrefab && coinholder)
@@ -73,8 +75,7 @@ void CoinAnim::OpenAnim(Callback onAnimCompleted) {
         .AppendCallback([onAnimCompleted = std::move(onAnimCompleted)] {
             if (onAnimCompleted)
                 onAnimCompleted();
-        })
-        .SetLink(GetObject());
+        });
 }
 
 void CoinAnim::CloseAnim(Callback onAnimCompleted) {

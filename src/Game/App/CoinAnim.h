@@ -19,13 +19,25 @@ namespace Halvane::Quillory {
 class CoinAnim : public ViewBase {
 public:
     static constexpr int k_coinCount = 8;
+    // Builds one coin under a parent; the coin carries a canvas group.
+    using CoinTemplate = std::function<Engine::RectTransform*(Engine::Object* parent)>;
+
+    struct Parts {
+        ViewParts view;
+        Engine::Ref<Engine::RectTransform> coinbar;    // where the coins fly to
+        Engine::Ref<Engine::RectTransform> coinholder; // the coins' parent
+        Engine::Ref<Engine::Image> backgroundImg;      // the dimming
+        CoinTemplate coinPrefab;
+    };
+    explicit CoinAnim(const Parts& parts)
+        : ViewBase(parts.view), coinbar(parts.coinbar), coinholder(parts.coinholder),
+          backgroundImg(parts.backgroundImg), coinPrefab(parts.coinPrefab) {}
 
     // Set in the editor.
-    Engine::Ref<Engine::RectTransform> coinbar;    // where the coins fly to
-    Engine::Ref<Engine::RectTransform> coinholder; // the coins' parent
-    Engine::Ref<Engine::Image> backgroundImg;      // the dimming
-    // Builds one coin under a parent; the coin carries a canvas group.
-    std::function<Engine::RectTransform*(Engine::Object* parent)> coinPrefab;
+    Engine::Ref<Engine::RectTransform> coinbar;
+    Engine::Ref<Engine::RectTransform> coinholder;
+    Engine::Ref<Engine::Image> backgroundImg;
+    CoinTemplate coinPrefab;
 
     // The scene's coin shower, found once (inactive objects included) and kept.
     static CoinAnim* Instance();
@@ -35,13 +47,10 @@ public:
     void CloseAnim(Callback onAnimCompleted) override;
     void SetData(const std::any&) override {}
 
-protected:
-    void OnDestroy() override { m_anim.Kill(); }
-
 private:
     static inline Engine::Ref<CoinAnim> s_instance;
     std::vector<Engine::Ref<Engine::RectTransform>> m_coins;
-    Engine::SequenceRef m_anim;
+    Engine::SequenceRef m_anim; // it dies with the view
 };
 
 } // namespace Halvane::Quillory

@@ -1,6 +1,7 @@
 #include "Game/App/CoinBar.h"
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/OwnerScope.h"
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/UITweens.h"
 #include "Game/EventDispatcher/EventDispatcher.h"
@@ -22,12 +23,7 @@ void CoinBar::Awake() {
     if (addCoinAnimFade)
         addCoinAnimFade->GetObject()->SetActive(false);
     ShowNumber(m_uicoin);
-    EventDispatcher::RegisterListener(EventID::OnCoinUpdated, {this, &CoinBar::OnCoinUpdated});
-}
-
-void CoinBar::OnDestroy() {
-    anim.Kill();
-    EventDispatcher::RemoveListener(EventID::OnCoinUpdated, {this, &CoinBar::OnCoinUpdated});
+    Keep(EventDispatcher::Subscribe(EventID::OnCoinUpdated, {this, &CoinBar::OnCoinUpdated}));
 }
 
 void CoinBar::ShowNumber(std::int32_t coins) {
@@ -36,6 +32,7 @@ void CoinBar::ShowNumber(std::int32_t coins) {
 }
 
 void CoinBar::OnCoinUpdated(const std::any&) {
+    Engine::OwnerScope owner(GetObject()); // the flash is the counter's, whoever posted
     const std::int32_t coins = SaveSystem::LoadApp().Coin;
     const std::int32_t diff = coins - m_uicoin;
     if (diff != 0 && GetObject()->ActiveInHierarchy() && addCoinAnimFade && addCoinAnimText) {
@@ -49,8 +46,7 @@ void CoinBar::OnCoinUpdated(const std::any&) {
                                      [this](float value) { ShowNumber(std::lround(value)); }))
             .AppendInterval(k_flashHold)
             .Append(Engine::TweenAlpha(*addCoinAnimFade, 0, k_flashFade))
-            .AppendCallback([this] { addCoinAnimFade->GetObject()->SetActive(false); })
-            .SetLink(GetObject());
+            .AppendCallback([this] { addCoinAnimFade->GetObject()->SetActive(false); });
     } else {
         ShowNumber(coins);
     }

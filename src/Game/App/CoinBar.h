@@ -15,21 +15,29 @@ namespace Halvane::Quillory {
 
 class CoinBar : public Engine::Component {
 public:
+    struct Parts {
+        Engine::Ref<Engine::Label> text;                  // the shown balance
+        Engine::Ref<Engine::CanvasGroup> addCoinAnimFade; // the flash of the change
+        Engine::Ref<Engine::Label> addCoinAnimText;
+    };
+    explicit CoinBar(const Parts& parts)
+        : text(parts.text), addCoinAnimFade(parts.addCoinAnimFade),
+          addCoinAnimText(parts.addCoinAnimText) {}
+
     // Set in the editor.
-    Engine::Ref<Engine::Label> text;                  // the shown balance
-    Engine::Ref<Engine::CanvasGroup> addCoinAnimFade; // the flash of the change
+    Engine::Ref<Engine::Label> text;
+    Engine::Ref<Engine::CanvasGroup> addCoinAnimFade;
     Engine::Ref<Engine::Label> addCoinAnimText;
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnCoinUpdated(const std::any& param);
     void ShowNumber(std::int32_t coins);
 
     std::int32_t m_uicoin = -1; // the balance shown
-    Engine::SequenceRef anim;   // the running flash
+    Engine::SequenceRef anim;   // the running flash; it dies with the counter
 };
 
 } // namespace Halvane::Quillory

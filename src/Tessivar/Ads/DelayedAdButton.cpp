@@ -7,15 +7,10 @@ namespace Tessivar::Ads {
 
 void DelayedAdButton::Awake() {
     if (button)
-        m_click = button->Clicked.Add([this] {
+        Listen(button->Clicked, [this] {
             if (auto* delayer = AdsManager::AdDelayer())
                 delayer->SetDelayAdsInSeconds(seconds);
         });
-}
-
-void DelayedAdButton::OnDestroy() {
-    if (button)
-        button->Clicked.Remove(m_click);
 }
 
 } // namespace Tessivar::Ads

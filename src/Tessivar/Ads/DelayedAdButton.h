@@ -14,10 +14,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    int m_click = 0;
 };
 
 } // namespace Tessivar::Ads

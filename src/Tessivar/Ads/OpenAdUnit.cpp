@@ -19,12 +19,8 @@ OpenAdUnit::OpenAdUnit()
 void OpenAdUnit::OnInitialize() {
     DelayCall(delayFirstRequestCall, [this] { LoadAd(); });
     hangoutTime = Now();
-    // A handler left behind by a destroyed unit does nothing.
-    Engine::AdSdk::Instance().AppStateChanged.Add(
-        [self = Engine::Ref<OpenAdUnit>(this)](Engine::AppState state) {
-            if (self)
-                self->OnAppStateChanged(state);
-        });
+    Listen(Engine::AdSdk::Instance().AppStateChanged,
+           [this](Engine::AppState state) { OnAppStateChanged(state); });
 }
 
 void OpenAdUnit::OnDestroy() {

@@ -59,12 +59,12 @@ struct CoinWidgetsTest : ::testing::Test {
     CoinBar* MakeBar() {
         Engine::ConstructionBatch batch;
         auto* object = Engine::Object::Create("CoinBar", canvas);
-        auto* bar = object->AddComponent<CoinBar>();
-        bar->text = Engine::Object::Create("Number", object)->AddComponent<Engine::Label>();
         auto* flash = Engine::Object::Create("Flash", object);
-        bar->addCoinAnimFade = flash->AddComponent<Engine::CanvasGroup>();
-        bar->addCoinAnimText = Engine::Object::Create("Text", flash)->AddComponent<Engine::Label>();
-        return bar;
+        return object->AddComponent<CoinBar>(CoinBar::Parts{
+            .text = Engine::Object::Create("Number", object)->AddComponent<Engine::Label>(),
+            .addCoinAnimFade = flash->AddComponent<Engine::CanvasGroup>(),
+            .addCoinAnimText =
+                Engine::Object::Create("Text", flash)->AddComponent<Engine::Label>()});
     }
     static int Shown(const CoinBar& bar) { return std::stoi(bar.text->Text()); }
     static bool Flashing(const CoinBar& bar) {
@@ -80,18 +80,17 @@ struct CoinWidgetsTest : ::testing::Test {
         auto* object = Engine::Object::Create("CoinShower", canvas);
         object->Transform().Stretch();
         object->SetActive(false);
-        auto* shower = object->AddComponent<CoinAnim>();
-        shower->fadeComponent = object->AddComponent<Engine::CanvasGroup>();
-        shower->coinbar = bar;
-        shower->backgroundImg = object->AddComponent<Engine::Image>();
-        shower->coinholder = &Engine::Object::Create("Coins", object)->Transform();
-        shower->coinPrefab = [](Engine::Object* parent) {
-            auto* coin = Engine::Object::Create("Coin", parent);
-            coin->AddComponent<Engine::CanvasGroup>();
-            coin->AddComponent<Engine::Image>();
-            return &coin->Transform();
-        };
-        return shower;
+        return object->AddComponent<CoinAnim>(
+            CoinAnim::Parts{.view = {.fadeComponent = object->AddComponent<Engine::CanvasGroup>()},
+                            .coinbar = bar,
+                            .coinholder = &Engine::Object::Create("Coins", object)->Transform(),
+                            .backgroundImg = object->AddComponent<Engine::Image>(),
+                            .coinPrefab = [](Engine::Object* parent) {
+                                auto* coin = Engine::Object::Create("Coin", parent);
+                                coin->AddComponent<Engine::CanvasGroup>();
+                                coin->AddComponent<Engine::Image>();
+                                return &coin->Transform();
+                            }});
     }
 };
 
