@@ -44,10 +44,9 @@ namespace detail {
 
 // The integer types whose JSON numbers are range-checked: every one but bool and the characters.
 template <class T>
-concept CheckedInteger =
-    std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
-    !std::same_as<T, wchar_t> && !std::same_as<T, char8_t> && !std::same_as<T, char16_t> &&
-    !std::same_as<T, char32_t>;
+concept CheckedInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
+                         !std::same_as<T, wchar_t> && !std::same_as<T, char8_t> &&
+                         !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
 
 // Numbers of the current read that did not fit their field. The field that holds one (a member
 // of a record) is put back to its default, which clears pendingField; the count and the first
@@ -112,9 +111,9 @@ template <class T, class = void> struct JsonSerializer {
 };
 
 // Members are written in declaration order, which keeps generated files readable.
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
-                                  std::int64_t, std::uint64_t, double, std::allocator,
-                                  JsonSerializer>;
+using Json =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
+                         std::uint64_t, double, std::allocator, JsonSerializer>;
 
 class JsonExtensions {
 public:
