@@ -4,6 +4,7 @@
 #include "Engine/Services/DeviceInfo.h"
 #include "Engine/Services/HttpClient.h"
 #include "Engine/Services/LinkOpener.h"
+#include "Engine/Services/LocalNotifications.h"
 #include "Engine/Services/Localization/Localization.h"
 #include "Engine/Services/PreferenceStore.h"
 #include "Engine/Services/ResourceStore.h"
@@ -34,6 +35,7 @@ ServiceTestFolder::~ServiceTestFolder() {
 void ServiceTestFolder::ResetServices() {
     // The ones that use others go first.
     Engine::Localization::Reset();
+    Engine::LocalNotifications::Reset();
     Engine::HttpClient::Reset();
     Engine::AudioDevice::Reset();
     Engine::LinkOpener::Reset();
