@@ -297,15 +297,22 @@ TEST_F(PreferenceStoreTest, TheLastGoodCopyFillsInWhatADamagedFileLost) {
                   1);
     }
 
-    // Nothing readable: everything comes from the copy.
+    // Nothing readable: everything comes from the copy. The table's first page (page 2 of the
+    // rebuilt file) is lost, or the whole file.
+    const std::string allFromTheCopy =
+        "0 entries read from it, " + std::to_string(keys.size()) + " from the last good copy";
+    OverwritePage(2, '\xA5');
+    log.Clear();
+    {
+        SqlitePreferenceStore store(File());
+        EXPECT_EQ(store.GetString("other3"), MarkedValue("other3", size));
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error, allFromTheCopy), 1);
+    }
     std::ofstream(File(), std::ios::trunc) << std::string(8192, '\0');
     log.Clear();
     SqlitePreferenceStore store(File());
     EXPECT_EQ(store.GetString("other3"), MarkedValue("other3", size));
-    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "0 entries read from it, " +
-                                                     std::to_string(keys.size()) +
-                                                     " from the last good copy"),
-              1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, allFromTheCopy), 1);
 }
 
 // A value written by round r of the writer: its key, the round, and a body of the round's length

@@ -176,24 +176,30 @@ private:
         return result == SQLITE_ROW || result == SQLITE_DONE;
     }
 
+    // Rowids span the whole 64-bit range, so distances between them are taken unsigned.
+    static std::uint64_t Distance(std::int64_t from, std::int64_t to) {
+        return std::uint64_t(to) - std::uint64_t(from);
+    }
+    static std::int64_t Advance(std::int64_t from, std::uint64_t by) {
+        return std::int64_t(std::uint64_t(from) + by);
+    }
+
     std::optional<std::int64_t> FirstReadableAfter(std::int64_t failedAt) {
         std::int64_t unreadable = failedAt;
-        std::uint64_t step = 1;
-        for (;;) {
-            if (step > std::uint64_t(k_done - failedAt))
-                return std::nullopt;
-            const std::int64_t probe = failedAt + std::int64_t(step);
-            if (Readable(probe)) {
-                std::int64_t readable = probe;
-                while (readable - unreadable > 1) {
-                    const std::int64_t middle = unreadable + (readable - unreadable) / 2;
-                    (Readable(middle) ? readable : unreadable) = middle;
-                }
-                return readable;
+        for (std::uint64_t step = 1; step != 0 && step <= Distance(failedAt, k_done); step *= 2) {
+            const std::int64_t probe = Advance(failedAt, step);
+            if (!Readable(probe)) {
+                unreadable = probe;
+                continue;
             }
-            unreadable = probe;
-            step *= 2;
+            std::int64_t readable = probe;
+            while (Distance(unreadable, readable) > 1) {
+                const std::int64_t middle = Advance(unreadable, Distance(unreadable, readable) / 2);
+                (Readable(middle) ? readable : unreadable) = middle;
+            }
+            return readable;
         }
+        return std::nullopt;
     }
 
     Statement m_scan;
