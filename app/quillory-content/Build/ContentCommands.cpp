@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <iostream>
 #include <map>
 #include <stdexcept>
 #include <thread>
+#include <unistd.h>
 
 namespace Halvane::Quillory::Content {
 namespace {
@@ -68,13 +70,18 @@ int BuildCommand(const std::vector<std::string>& arguments, std::ostream& out, s
         options.jobs = ReadNumber(
             "jobs", Option(parsed, "jobs",
                            std::to_string(std::max(1u, std::thread::hardware_concurrency()))));
+        options.progress = &err;
+        options.progressOnTerminal = &err == &std::cerr && ::isatty(STDERR_FILENO);
         const auto start = std::chrono::steady_clock::now();
         const BuildSummary summary = ContentBuilder::Run(options, out);
         const auto seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
         out << "build: " << summary.translations << " translations, " << summary.categories
             << " categories, " << summary.levels << " levels, " << summary.skippedVerses
-            << " verses skipped, " << seconds.count() << " s\n";
+            << " verses skipped, " << summary.grownQuotations
+            << " quotations grown to whole sentences, " << summary.errataApplied
+            << " errata applied, "
+            << seconds.count() << " s\n";
         return 0;
     } catch (const std::exception& error) {
         err << "build: " << error.what() << "\n";
@@ -84,13 +91,20 @@ int BuildCommand(const std::vector<std::string>& arguments, std::ostream& out, s
 
 int CheckCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     try {
-        const Arguments parsed = Parse(arguments, {"cloud"});
+        const Arguments parsed = Parse(arguments, {"cloud", "min-levels", "fills"});
         if (parsed.positional.size() != 1)
-            throw std::invalid_argument("usage: check DIR [--cloud DIR]");
+            throw std::invalid_argument(
+                "usage: check DIR [--cloud DIR] [--min-levels N] [--fills N]");
         const std::filesystem::path assets = parsed.positional[0];
         const std::filesystem::path cloud =
             Option(parsed, "cloud", ContentBuilder::CloudFolderBeside(assets).string());
-        const CheckSummary summary = ContentChecker::Check(assets, cloud, out);
+        CheckOptions options;
+        if (parsed.options.contains("min-levels"))
+            options.minimumLevels = ReadNumber("min-levels", parsed.options.at("min-levels"));
+        if (parsed.options.contains("fills"))
+            options.fillsPerLevel =
+                static_cast<int>(ReadNumber("fills", parsed.options.at("fills")));
+        const CheckSummary summary = ContentChecker::Check(assets, cloud, options, out);
         out << "check: " << summary.translations << " translations, " << summary.categories
             << " categories, " << summary.levels << " levels, " << summary.failures
             << " failures\n";
