@@ -6,12 +6,20 @@ using namespace Halvane::Quillory::Content;
 
 TEST(WordRulesTest, TellsFormsOfOneStem) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"DOUBTING", "DOUBTS", true},       {"TEMPTATION", "TEMPTED", true},
-        {"LOVETH", "LOVED", true},          {"BELOVED", "LOVE", true},
-        {"FORGAVE", "FORGIVE", true},       {"BENDITO", "BENDICION", true},
-        {"FAITH", "FAITHFUL", true},        {"STRENGTH", "STRONG", false},
-        {"PEOPLE", "PERFECT", false},       {"WORLD", "WORD", false},
-        {"SALVATION", "SALUTATION", false}, {"HEAVEN", "HEAVY", true}, // cautious
+        {"DOUBTING", "DOUBTS", true},
+        {"TEMPTATION", "TEMPTED", true},
+        {"LOVETH", "LOVED", true},
+        {"BELOVED", "LOVE", true},
+        {"FORGAVE", "FORGIVE", true},
+        {"BENDITO", "BENDICION", true},
+        {"FAITH", "FAITHFUL", true},
+        {"STRENGTH", "STRONG", false},
+        {"PEOPLE", "PERFECT", false},
+        {"WORLD", "WORD", false},
+        {"SALVATION", "SALUTATION", false},
+        {"HEAVEN", "HEAVY", true}, // cautious
+        {"SEEN", "SEETH", true},
+        {"SEEN", "SEEKETH", false},
     };
     for (const auto& [a, b, same] : cases) {
         EXPECT_EQ(WordRules::SameStem(a, b), same) << a << " " << b;

@@ -82,7 +82,8 @@ std::vector<Candidate> AnswerWordPicker::Choose(const std::vector<Candidate>& ca
     for (const Candidate& candidate : candidates) {
         if (candidate.letters <= limits.longestWord &&
             uses(candidate) < WordRules::k_maxUsesPerCategory &&
-            !limits.excluded.contains(candidate.normalized))
+            !limits.excluded.contains(candidate.normalized) &&
+            (limits.weakForms || !candidate.weak))
             ranked.push_back(&candidate);
     }
     auto weight = [&](const Candidate* candidate) {

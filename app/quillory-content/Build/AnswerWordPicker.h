@@ -46,6 +46,7 @@ struct ChoiceLimits {
     std::function<int(const std::string& normalized)> uses;
     // Words left out of this choice (normalised).
     std::unordered_set<std::string> excluded;
+    bool weakForms = true; // whether weak forms may be taken at all
 };
 
 class AnswerWordPicker {

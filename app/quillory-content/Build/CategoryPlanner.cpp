@@ -128,11 +128,18 @@ private:
         return sizes;
     }
 
+    // A verse that fills the curve's size with good words comes first; only then may a weak
+    // form help a verse fill it, or another size be taken.
     std::optional<PlannedLevel> NextLevel(const std::vector<size_t>& left,
                                           const LevelProfile& profile, int previousSize) {
-        for (int size : Sizes(left, profile, previousSize)) {
+        const std::vector<int> sizes = Sizes(left, profile, previousSize);
+        for (size_t verse : left) {
+            if (auto level = Try(verse, sizes.front(), profile, false))
+                return level;
+        }
+        for (int size : sizes) {
             for (size_t verse : left) {
-                if (auto level = Try(verse, size, profile))
+                if (auto level = Try(verse, size, profile, true))
                     return level;
             }
         }
@@ -141,8 +148,9 @@ private:
 
     // The verse's answers for a grid of the size, or none when they cannot fill it; with
     // `counted`, the words the category has used and its earlier answer sets count.
-    std::optional<std::vector<Candidate>>
-    Answers(size_t verse, int size, const LevelProfile& profile, bool counted = true) const {
+    std::optional<std::vector<Candidate>> Answers(size_t verse, int size,
+                                                  const LevelProfile& profile, bool counted = true,
+                                                  bool weakForms = true) const {
         const double cells = static_cast<double>(size * size);
         const size_t fewest = static_cast<size_t>(std::ceil(cells * DifficultyCurve::k_minDensity));
         const size_t most = static_cast<size_t>(cells * CategoryPlanner::k_maxDensity);
@@ -163,6 +171,7 @@ private:
         limits.enoughLetters =
             static_cast<size_t>(std::ceil(cells * CategoryPlanner::k_aimedDensity));
         limits.mostLetters = most;
+        limits.weakForms = weakForms;
         if (counted)
             limits.uses = [&](const std::string& word) {
                 const auto found = m_uses.find(word);
@@ -183,8 +192,9 @@ private:
         return std::nullopt;
     }
 
-    std::optional<PlannedLevel> Try(size_t verse, int size, const LevelProfile& profile) {
-        const auto answers = Answers(verse, size, profile);
+    std::optional<PlannedLevel> Try(size_t verse, int size, const LevelProfile& profile,
+                                    bool weakForms) {
+        const auto answers = Answers(verse, size, profile, true, weakForms);
         if (!answers)
             return std::nullopt;
         Question question = AnswerWordPicker::MakeQuestion(m_verses[verse].text, *answers);

@@ -6,9 +6,9 @@
 // grow); of the verses left, the one with the fewest letters to offer that fills a grid of that
 // size is taken, and the verses rich in long words are kept for the larger grids at the end. A
 // size that no verse fills is followed by the larger ones of the level's stage and then the
-// smaller ones. Across the category no word is an answer more than k_maxUsesPerCategory times
-// and no two levels have the same answers. Words an editor chose for a verse are taken as they
-// are.
+// smaller ones; a verse that fills the size without weak forms comes before one that needs them.
+// Across the category no word is an answer more than k_maxUsesPerCategory times and no two levels
+// have the same answers. Words an editor chose for a verse are taken as they are.
 #include "AnswerWordPicker.h"
 #include "DifficultyCurve.h"
 

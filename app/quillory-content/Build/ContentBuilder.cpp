@@ -237,7 +237,7 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
     AssetFolder assets(options.out);
     AssetFolder cloud(options.cloud.empty() ? CloudFolderBeside(options.out) : options.cloud);
     BuildSummary summary{sources.translations.size(), sources.categories.size(), 0, 0,
-                         GrownQuotations(groups), errata.Applied().size()};
+                         GrownQuotations(groups),     errata.Applied().size()};
     // One picture per category and verse, written for every translation that has its level.
     std::map<std::pair<const CategorySource*, std::string>, LevelPicture> pictures;
     for (const CategoryVerses& group : groups) {

@@ -18,7 +18,7 @@ struct BuildOptions {
     std::optional<std::uint32_t> seed;
     unsigned jobs = 1;
     // A category with fewer levels in some translation fails the build.
-    size_t minimumLevels = 20;
+    size_t minimumLevels = 30;
     // Sound effects and music take most of a small build's time; content edits can skip them.
     bool synthesizeAudio = true;
     // Where the stages and their counters are shown (none: nowhere), and whether that is a

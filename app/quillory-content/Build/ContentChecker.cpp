@@ -390,6 +390,13 @@ private:
                      ", so the grids should not show it");
             if (filled == language.fillerLetters.end())
                 Fail("language " + language.code + ": " + name + " never comes up as a filler");
+            // Common letters within a third of their share of the text; rare ones never common.
+            const bool common = quotedShare >= 1.0;
+            if ((common && (filledShare < quotedShare * 0.7 || filledShare > quotedShare * 1.4)) ||
+                (!common && filledShare > std::max(2 * quotedShare, 0.25)))
+                Fail("language " + language.code + ": " + name + " comes up as a filler in " +
+                     Fixed(filledShare, 2) + " % of the cells, but stands for " +
+                     Fixed(quotedShare, 2) + " % of the letters of the quotations");
         }
     }
 

@@ -10,7 +10,9 @@
 // category grids never shrink from one level to the next, a word is an answer at most three
 // times and no two levels have the same answers; a category has at least the minimum of levels
 // and its RequiredScore can be reached by solving the categories before it. Every letter of a
-// language's alphabet stands in some answer and appears as a filler.
+// language's alphabet stands in some answer and appears as a filler about as often as it stands
+// in the language's quotations (a common letter within 0.7 to 1.4 times its share, a rare one at
+// most twice its share or 0.25 %).
 //
 // The figures: levels, words per level, density, backwards words among the first five levels
 // and repeated answers per category and translation, and the filler letters of many fills next
@@ -22,7 +24,7 @@
 namespace Halvane::Quillory::Content {
 
 struct CheckOptions {
-    size_t minimumLevels = 20;
+    size_t minimumLevels = 30;
     // Fills of every level for the table of filler letters.
     int fillsPerLevel = 3;
     // Whether every letter of an alphabet must stand in an answer and come up as a filler: a

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <stdexcept>
@@ -57,10 +58,11 @@ std::string Option(const Arguments& arguments, const std::string& name, std::str
 
 int BuildCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     try {
-        const Arguments parsed = Parse(arguments, {"out", "sources", "cloud", "seed", "jobs"});
+        const Arguments parsed =
+            Parse(arguments, {"out", "sources", "cloud", "seed", "jobs", "report"});
         if (!parsed.options.contains("out") || !parsed.positional.empty())
-            throw std::invalid_argument(
-                "usage: build --out DIR [--sources DIR] [--cloud DIR] [--seed N] [--jobs N]");
+            throw std::invalid_argument("usage: build --out DIR [--sources DIR] [--cloud DIR] "
+                                        "[--seed N] [--jobs N] [--report FILE]");
         BuildOptions options;
         options.out = parsed.options.at("out");
         options.sources = Option(parsed, "sources", "content");
@@ -73,15 +75,25 @@ int BuildCommand(const std::vector<std::string>& arguments, std::ostream& out, s
         options.progress = &err;
         options.progressOnTerminal = &err == &std::cerr && ::isatty(STDERR_FILENO);
         const auto start = std::chrono::steady_clock::now();
-        const BuildSummary summary = ContentBuilder::Run(options, out);
+        // The lines on skipped verses and errata go to the report file when one is named.
+        std::ofstream reportFile;
+        if (parsed.options.contains("report")) {
+            reportFile.open(parsed.options.at("report"), std::ios::trunc);
+            if (!reportFile)
+                throw std::invalid_argument("cannot write " + parsed.options.at("report"));
+        }
+        const BuildSummary summary =
+            ContentBuilder::Run(options, reportFile.is_open() ? reportFile : out);
         const auto seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
         out << "build: " << summary.translations << " translations, " << summary.categories
             << " categories, " << summary.levels << " levels, " << summary.skippedVerses
             << " verses skipped, " << summary.grownQuotations
             << " quotations grown to whole sentences, " << summary.errataApplied
-            << " errata applied, "
-            << seconds.count() << " s\n";
+            << " errata applied, " << seconds.count() << " s";
+        if (parsed.options.contains("report"))
+            out << " (report: " << parsed.options.at("report") << ")";
+        out << "\n";
         return 0;
     } catch (const std::exception& error) {
         err << "build: " << error.what() << "\n";

@@ -20,7 +20,7 @@ class QuotationReader {
 public:
     static constexpr int k_maxAddedVerses = 2;
     // Longer quotations crowd the puzzle's quotation panel (code points).
-    static constexpr size_t k_longestQuotation = 330;
+    static constexpr size_t k_longestQuotation = 340;
 
     // The cleaned text of verse n of the reference's chapter: none when the chapter has no verse
     // n, empty when the translation leaves it out.

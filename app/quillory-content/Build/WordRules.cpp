@@ -15,7 +15,15 @@ bool WordRules::SameStem(std::string_view a, std::string_view b) {
     size_t common = 0;
     while (common < shorter && x[common] == y[common])
         ++common;
-    return common >= 4 && shorter - common <= 3;
+    if (common >= 4 && shorter - common <= 3)
+        return true;
+    // SEEN and SEETH: three letters in common, then endings of a verb.
+    auto isEnding = [&](const std::u32string& word) {
+        const std::u32string_view rest = std::u32string_view(word).substr(common);
+        return rest.empty() || rest == U"S" || rest == U"D" || rest == U"N" || rest == U"TH" ||
+               rest == U"ST";
+    };
+    return common == 3 && isEnding(x) && isEnding(y);
 }
 
 WeakForms::WeakForms(const std::vector<std::string>& lines) {

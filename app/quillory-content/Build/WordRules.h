@@ -4,8 +4,8 @@
 // Forms of one stem: two answers of a level must not be forms of one word (DOUBTING and DOUBTS,
 // TEMPTATION and TEMPTED, LOVETH and LOVED). Words count as one stem when one holds the other,
 // or when they begin with the same four letters or more and the shorter has at most three
-// letters beyond them. The test is on the grid letters and errs towards caution (HEAVEN and
-// HEAVY count as one).
+// letters beyond them (or with three, then verb endings: SEEN, SEETH). The test is on the grid
+// letters and errs towards caution (HEAVEN and HEAVY count as one).
 //
 // Weak forms: the archaic verb endings of the older texts ("loveth", "knowest"; "quisiereis",
 // "propúsoles") read worse than another word of the same verse. A language lists them in
