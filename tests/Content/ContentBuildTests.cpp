@@ -118,3 +118,19 @@ TEST(ContentCheckerTest, PlaceholdersMustMatchTheAnswers) {
     for (const auto& [text, count, matches] : cases)
         EXPECT_EQ(ContentChecker::PlaceholdersMatch(text, count), matches) << text;
 }
+
+TEST_F(ContentBuildTest, AnErratumThatNoLongerFitsItsVerseFailsTheBuild) {
+    std::ofstream(fixture.Sources() / "errata.tsv", std::ios::app)
+        << "en-kjv\tRomans 5:8\tcommendeth his loev\tcommendeth his love\n";
+    std::ostringstream report;
+    try {
+        ContentBuilder::Run(options, report);
+        FAIL() << "the build should fail";
+    } catch (const SourceError& error) {
+        EXPECT_NE(std::string(error.what())
+                      .find("errata.tsv:3: Romans 5:8 in en-kjv does not hold \"commendeth his "
+                            "loev\""),
+                  std::string::npos)
+            << error.what();
+    }
+}

@@ -105,8 +105,8 @@ private:
         return "its words fill no grid to a third";
     }
 
-    // Grid sizes in the order they are tried for a level: the curve's size, unless the poorest
-    // verse left fills only a smaller one; then larger sizes, then smaller ones down to the
+    // Grid sizes in the order they are tried for a level: the curve's size, or one less while
+    // the poorest verse left fills only that; then larger sizes, then smaller ones down to the
     // previous level's.
     std::vector<int> Sizes(const std::vector<size_t>& left, const LevelProfile& profile,
                            int previousSize) const {
@@ -115,7 +115,8 @@ private:
         int target = profile.targetGrid;
         for (size_t verse : left) {
             if (m_fillable[verse] >= low) {
-                target = std::min(target, m_fillable[verse]);
+                // Poor verses hold the size back by one at most, or the curve would flatten.
+                target = std::max(std::min(target, m_fillable[verse]), profile.targetGrid - 1);
                 break;
             }
         }
@@ -128,8 +129,8 @@ private:
         return sizes;
     }
 
-    // A verse that fills the curve's size with good words comes first; only then may a weak
-    // form help a verse fill it, or another size be taken.
+    // A verse that fills the curve's size with good words comes first; only then may weak forms
+    // help, as few as any verse and size allow, or another size be taken.
     std::optional<PlannedLevel> NextLevel(const std::vector<size_t>& left,
                                           const LevelProfile& profile, int previousSize) {
         const std::vector<int> sizes = Sizes(left, profile, previousSize);
@@ -137,13 +138,32 @@ private:
             if (auto level = Try(verse, sizes.front(), profile, false))
                 return level;
         }
+        struct Option {
+            size_t weak;
+            int size;
+            size_t verse;
+        };
+        std::vector<Option> options;
         for (int size : sizes) {
             for (size_t verse : left) {
-                if (auto level = Try(verse, size, profile, true))
-                    return level;
+                if (const auto answers = Answers(verse, size, profile))
+                    options.push_back({WeakCount(verse, *answers), size, verse});
             }
         }
+        std::stable_sort(options.begin(), options.end(),
+                         [](const Option& a, const Option& b) { return a.weak < b.weak; });
+        for (const Option& option : options) {
+            if (auto level = Try(option.verse, option.size, profile, true))
+                return level;
+        }
         return std::nullopt;
+    }
+
+    size_t WeakCount(size_t verse, const std::vector<Candidate>& answers) const {
+        if (m_verses[verse].chosen)
+            return 0;
+        return static_cast<size_t>(std::count_if(answers.begin(), answers.end(),
+                                                 [](const Candidate& a) { return a.weak; }));
     }
 
     // The verse's answers for a grid of the size, or none when they cannot fill it; with

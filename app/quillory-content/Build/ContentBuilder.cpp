@@ -188,11 +188,18 @@ std::vector<std::vector<std::string>> Quotes(const ContentSources& sources,
     return rows;
 }
 
-size_t GrownQuotations(const std::vector<CategoryVerses>& groups) {
+// Lists the quotations that took in neighbouring verses, for an editor to read; returns how many.
+size_t ReportGrownQuotations(const std::vector<CategoryVerses>& groups, std::ostream& report) {
     size_t grown = 0;
     for (const CategoryVerses& group : groups) {
-        for (const Verse& verse : group.verses)
-            grown += verse.quotation && !(verse.quotation->reference == verse.source->verses);
+        for (const Verse& verse : group.verses) {
+            if (!verse.quotation || verse.quotation->reference == verse.source->verses)
+                continue;
+            ++grown;
+            report << "whole sentences: " << group.translation->code << " "
+                   << verse.source->reference << " reads as " << verse.quotation->reference.Text()
+                   << ": " << verse.quotation->text << "\n";
+        }
     }
     return grown;
 }
@@ -236,8 +243,8 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
 
     AssetFolder assets(options.out);
     AssetFolder cloud(options.cloud.empty() ? CloudFolderBeside(options.out) : options.cloud);
-    BuildSummary summary{sources.translations.size(), sources.categories.size(), 0, 0,
-                         GrownQuotations(groups),     errata.Applied().size()};
+    BuildSummary summary{sources.translations.size(),           sources.categories.size(), 0, 0,
+                         ReportGrownQuotations(groups, report), errata.Applied().size()};
     // One picture per category and verse, written for every translation that has its level.
     std::map<std::pair<const CategorySource*, std::string>, LevelPicture> pictures;
     for (const CategoryVerses& group : groups) {

@@ -48,7 +48,7 @@ public:
     static std::filesystem::path CloudFolderBeside(const std::filesystem::path& out);
 
     // Throws on any fault (SourceError for the sources); the report receives one line per
-    // skipped verse and per erratum applied.
+    // skipped verse, per quotation grown to whole sentences and per erratum applied.
     static BuildSummary Run(const BuildOptions& options, std::ostream& report);
 };
 
