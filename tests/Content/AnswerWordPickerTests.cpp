@@ -12,7 +12,7 @@ AnswerWordPicker EnglishPicker() {
     return AnswerWordPicker(LetterNormalizer("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
                             {"the", "and", "that", "his", "him", "not", "have", "for", "should",
                              "but", "only", "gave", "THOU", "art", "my", "be"},
-                            WeakForms({"-eth", "-est", "forest"}));
+                            WeakForms({"-eth", "-est", "forest"}), {{"keep", "kept"}});
 }
 
 std::vector<std::string> Originals(const std::vector<Candidate>& words) {
@@ -106,6 +106,8 @@ TEST(AnswerWordPickerTest, NeverChoosesTwoFormsOfOneStem) {
         {"beloved love hope joy", {"beloved", "hope", "joy"}},
         {"doubting doubts temptation tempted wonder", {"doubting", "temptation", "wonder"}},
         {"he loveth them, loved ones, lovely things", {"them", "ones", "lovely", "things"}},
+        // Forms of one word listed together.
+        {"If you keep my words, as I have kept them", {"you", "keep", "words", "them"}},
     };
     for (const auto& [verse, words] : cases)
         EXPECT_EQ(Originals(AnswerWordPicker::Choose(picker.Candidates(verse), Roomy())), words)

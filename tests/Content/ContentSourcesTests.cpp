@@ -102,7 +102,8 @@ TEST_F(ContentSourcesTest, AFaultNamesItsFileAndLine) {
 
 TEST_F(ContentSourcesTest, AlphabetsRepeatALetterAsOftenAsItsCountSays) {
     Write("languages.tsv", "en\tEnglish\tE3 T2A\tÑ QZ2\n");
-    const LanguageSource& language = ContentSources::Load(folder).Language("en");
+    const ContentSources sources = ContentSources::Load(folder);
+    const LanguageSource& language = sources.Language("en");
     EXPECT_EQ(language.mainAlphabet, "EEETTA");
     EXPECT_EQ(language.secondAlphabet, "ÑQZZ");
     Write("languages.tsv", "en\tEnglish\tE0 T\tZ\n");

@@ -19,11 +19,18 @@ bool IsJoiner(char32_t c) {
 } // namespace
 
 AnswerWordPicker::AnswerWordPicker(LetterNormalizer normalizer,
-                                   const std::vector<std::string>& stopWords, WeakForms weakForms)
+                                   const std::vector<std::string>& stopWords, WeakForms weakForms,
+                                   const std::vector<std::vector<std::string>>& wordForms)
     : m_normalizer(std::move(normalizer)), m_weakForms(std::move(weakForms)) {
     for (const std::string& word : stopWords) {
         if (auto normalized = m_normalizer.Normalize(word))
             m_stopWords.insert(*normalized);
+    }
+    for (size_t group = 0; group < wordForms.size(); ++group) {
+        for (const std::string& word : wordForms[group]) {
+            if (auto normalized = m_normalizer.Normalize(word))
+                m_formGroups.emplace(*normalized, group + 1);
+        }
     }
 }
 
@@ -49,11 +56,13 @@ std::vector<Candidate> AnswerWordPicker::Words(const std::u32string& verse) cons
         }
         if (joined)
             continue;
-        Candidate word{begin, i, Utf8::Encode(verse.substr(begin, i - begin)), {}, 0, false};
+        Candidate word{begin, i, Utf8::Encode(verse.substr(begin, i - begin)), {}, 0, false, 0};
         if (const auto normalized = m_normalizer.Normalize(word.original)) {
             word.normalized = *normalized;
             word.letters = Utf8::Decode(*normalized).size();
             word.weak = m_weakForms.IsWeak(word.original);
+            const auto group = m_formGroups.find(word.normalized);
+            word.formGroup = group == m_formGroups.end() ? 0 : group->second;
         }
         words.push_back(std::move(word));
     }
@@ -103,7 +112,8 @@ std::vector<Candidate> AnswerWordPicker::Choose(const std::vector<Candidate>& ca
         if (letters + candidate->letters > limits.mostLetters)
             continue;
         const bool sameStem = std::any_of(answers.begin(), answers.end(), [&](const Candidate& a) {
-            return WordRules::SameStem(a.normalized, candidate->normalized);
+            return WordRules::SameStem(a.normalized, candidate->normalized) ||
+                   (a.formGroup != 0 && a.formGroup == candidate->formGroup);
         });
         if (sameStem)
             continue;

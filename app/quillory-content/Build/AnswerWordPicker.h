@@ -7,8 +7,9 @@
 // language's alphabet; each spelling counts once, at its first place. The choice takes good
 // words before weak forms (WordRules.h), among them the longest first, a word the category has
 // already used counting as two letters shorter per use; it never takes a word that has the same
-// stem as a word taken, a word the category has used k_maxUsesPerCategory times, or a word that
-// does not fit the grid. The answers keep the order in which they stand in the verse.
+// stem as a word taken (or stands in one group of word forms with it: KEEP and KEPT), a word the
+// category has used k_maxUsesPerCategory times, or a word that does not fit the grid. The answers
+// keep the order in which they stand in the verse.
 #include "LetterNormalizer.h"
 #include "WordRules.h"
 
@@ -16,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -34,6 +36,7 @@ struct Candidate {
     std::string normalized;
     size_t letters = 0;
     bool weak = false;
+    size_t formGroup = 0; // the group of word forms it belongs to; 0: none
 };
 
 // What one level's grid takes.
@@ -57,8 +60,10 @@ public:
     static constexpr size_t k_maxLetters = 12;
 
     // stopWords as written (any case, with accents); they are compared by their grid letters.
+    // wordForms: groups of words (as written) that are forms of one word.
     AnswerWordPicker(LetterNormalizer normalizer, const std::vector<std::string>& stopWords,
-                     WeakForms weakForms = {});
+                     WeakForms weakForms = {},
+                     const std::vector<std::vector<std::string>>& wordForms = {});
 
     // Every candidate of the verse, in verse order.
     std::vector<Candidate> Candidates(std::string_view verse) const;
@@ -82,6 +87,7 @@ private:
     LetterNormalizer m_normalizer;
     std::unordered_set<std::string> m_stopWords;
     WeakForms m_weakForms;
+    std::unordered_map<std::string, size_t> m_formGroups; // normalised word → group (from 1)
 };
 
 } // namespace Halvane::Quillory::Content

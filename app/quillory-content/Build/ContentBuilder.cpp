@@ -108,10 +108,10 @@ std::vector<CategoryVerses> ReadVerses(const ContentSources& sources, const Bibl
 std::map<std::string, AnswerWordPicker> MakePickers(const ContentSources& sources) {
     std::map<std::string, AnswerWordPicker> pickers;
     for (const LanguageSource& language : sources.languages) {
-        pickers.emplace(
-            language.code,
-            AnswerWordPicker(LetterNormalizer(language.mainAlphabet + language.secondAlphabet),
-                             language.stopWords, WeakForms(language.weakForms)));
+        pickers.emplace(language.code,
+                        AnswerWordPicker(
+                            LetterNormalizer(language.mainAlphabet + language.secondAlphabet),
+                            language.stopWords, WeakForms(language.weakForms), language.wordForms));
     }
     return pickers;
 }

@@ -91,6 +91,23 @@ std::vector<std::string> ReadWords(const std::filesystem::path& file) {
     return words;
 }
 
+// One group of words a line, separated by spaces.
+std::vector<std::vector<std::string>> ReadWordGroups(const std::filesystem::path& file) {
+    const SourceTable table = SourceTable::Read(file);
+    std::vector<std::vector<std::string>> groups;
+    for (const SourceRow& row : table.Rows()) {
+        table.ExpectCells(row, 1, 1);
+        std::vector<std::string> group;
+        std::istringstream words(row.cells[0]);
+        for (std::string word; words >> word;)
+            group.push_back(word);
+        if (group.size() < 2)
+            table.Fail(row, "a group of word forms holds two words or more");
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
 std::vector<LocalizedString> ReadStrings(const std::filesystem::path& file) {
     const SourceTable table = SourceTable::Read(file);
     std::vector<LocalizedString> strings;
@@ -140,10 +157,13 @@ std::vector<LanguageSource> ReadLanguages(const std::filesystem::path& folder) {
                                 ExpandAlphabet(table, row, 3),
                                 {},
                                 {},
+                                {},
                                 {}};
         language.stopWords = ReadWords(folder / "stopwords" / (language.code + ".txt"));
         if (std::filesystem::exists(folder / "weakforms" / (language.code + ".txt")))
             language.weakForms = ReadWords(folder / "weakforms" / (language.code + ".txt"));
+        if (std::filesystem::exists(folder / "wordforms" / (language.code + ".txt")))
+            language.wordForms = ReadWordGroups(folder / "wordforms" / (language.code + ".txt"));
         language.strings = ReadStrings(folder / "strings" / (language.code + ".tsv"));
         languages.push_back(std::move(language));
     }

@@ -10,10 +10,10 @@
 //   stopwords/<language>.txt  words that never become answers
 //   weakforms/<language>.txt  endings ("-eth") of forms taken only when a verse has no better word,
 //                             and words that keep such an ending as ordinary words ("forest")
-//   errata.tsv                translation, verse, text as the module has it, text as it should be
-//   strings/<language>.tsv    table, key, text (every language has the same keys)
-//   badwords.tsv              word, language (the user-name filter)
-//   GameConfig.json           the configuration record
+//   wordforms/<language>.txt  forms of one word that share no beginning ("keep kept"), a group a
+//   line errata.tsv                translation, verse, text as the module has it, text as it should
+//   be strings/<language>.tsv    table, key, text (every language has the same keys) badwords.tsv
+//   word, language (the user-name filter) GameConfig.json           the configuration record
 #include "VerseReference.h"
 
 #include <filesystem>
@@ -59,6 +59,7 @@ struct LanguageSource {
     std::string secondAlphabet;
     std::vector<std::string> stopWords;
     std::vector<std::string> weakForms;
+    std::vector<std::vector<std::string>> wordForms;
     std::vector<LocalizedString> strings;
 };
 
