@@ -43,6 +43,9 @@ TEST_F(MainMenuTest, OpensItselfAsTheMasterViewInTheHouseStyle) {
     EXPECT_EQ(ViewManager::Instance()->PeekOnCurrentStack(), menu);
     EXPECT_EQ(menu->fadeComponent->alpha, 1);
     EXPECT_TRUE(menu->Interactable());
+    const long long presented = ui.PresentedFrames();
+    Run(1);
+    EXPECT_EQ(ui.PresentedFrames(), presented) << "the idle menu is not drawn again";
 
     // Localised, in the interface language.
     EXPECT_EQ(Find("PlayButton/Face/Label")->GetComponent<Engine::Label>()->Text(), "Play");

@@ -13,11 +13,16 @@ namespace Engine {
 
 namespace {
 // The keys that editing widgets and the developer tools listen to.
-constexpr std::pair<SDL_Keycode, Key> k_keys[] = {
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter},      {SDLK_ESCAPE, Key::Escape}, {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
-    {SDLK_F9, Key::F9}};
+constexpr std::pair<SDL_Keycode, Key> k_keys[] = {{SDLK_BACKSPACE, Key::Backspace},
+                                                  {SDLK_DELETE, Key::Delete},
+                                                  {SDLK_RETURN, Key::Enter},
+                                                  {SDLK_KP_ENTER, Key::Enter},
+                                                  {SDLK_ESCAPE, Key::Escape},
+                                                  {SDLK_LEFT, Key::Left},
+                                                  {SDLK_RIGHT, Key::Right},
+                                                  {SDLK_HOME, Key::Home},
+                                                  {SDLK_END, Key::End},
+                                                  {SDLK_F9, Key::F9}};
 } // namespace
 
 WindowBackend::WindowBackend(const Options& options) {
@@ -131,6 +136,12 @@ bool WindowBackend::HandleEvent(const SDL_Event& e, EventSystem* events) {
         }
         break;
     }
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            RequestRedraw();
+        break;
     case SDL_TEXTINPUT:
         if (events)
             events->QueueText(e.text.text);
@@ -166,7 +177,8 @@ int WindowBackend::Run(Runtime& runtime, double targetFps) {
         last = now;
         runtime.SetScreenSize(PixelSize());
         runtime.Step(std::min(dt, 0.1));
-        // Vsync usually paces the loop already; this caps it where vsync is missing.
+        // Vsync paces the loop while frames are presented; an unchanged frame is not, and the
+        // loop sleeps out the rest of its time instead.
         auto spent = Clock::now() - now;
         if (spent < frameTime)
             std::this_thread::sleep_for(frameTime - spent);
