@@ -1,5 +1,6 @@
 #include "Support/ServiceTestFolder.h"
 
+#include "Engine/Services/AdSdk.h"
 #include "Engine/Services/AudioDevice.h"
 #include "Engine/Services/DeviceInfo.h"
 #include "Engine/Services/HttpClient.h"
@@ -34,6 +35,7 @@ ServiceTestFolder::~ServiceTestFolder() {
 
 void ServiceTestFolder::ResetServices() {
     // The ones that use others go first.
+    Engine::AdSdk::Reset();
     Engine::Localization::Reset();
     Engine::LocalNotifications::Reset();
     Engine::HttpClient::Reset();

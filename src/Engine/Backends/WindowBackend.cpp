@@ -141,6 +141,17 @@ bool WindowBackend::HandleEvent(const SDL_Event& e, EventSystem* events) {
             e.window.event == SDL_WINDOWEVENT_RESTORED ||
             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             RequestRedraw();
+        // Leaving the window (another app takes the focus, or it is minimised) and coming back.
+        if (events && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                       e.window.event == SDL_WINDOWEVENT_MINIMIZED))
+            events->QueueFocusChange(false);
+        else if (events && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            events->QueueFocusChange(true);
+        break;
+    case SDL_APP_DIDENTERBACKGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+        if (events)
+            events->QueueFocusChange(e.type == SDL_APP_DIDENTERFOREGROUND);
         break;
     case SDL_TEXTINPUT:
         if (events)
