@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include <utility>
 
@@ -23,6 +24,15 @@ constexpr std::pair<SDL_Keycode, Key> k_keys[] = {{SDLK_BACKSPACE, Key::Backspac
                                                   {SDLK_HOME, Key::Home},
                                                   {SDLK_END, Key::End},
                                                   {SDLK_F9, Key::F9}};
+
+// A GPU the drawing can use: a render node of the kernel's graphics devices.
+bool HasGraphicsDevice() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD"))
+            return true;
+    return false;
+}
 } // namespace
 
 WindowBackend::WindowBackend(const Options& options) {
@@ -49,8 +59,15 @@ WindowBackend::WindowBackend(const Options& options) {
         m_error = std::string("cannot open a window: ") + SDL_GetError();
         return;
     }
-    Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* renderer = SDL_CreateRenderer(m_window, -1, flags);
+    // Without a graphics device, "accelerated" drawing would be a software rasteriser behind
+    // OpenGL: slower to start and several times the memory of SDL's own software renderer.
+    SDL_Renderer* renderer = nullptr;
+    if (HasGraphicsDevice()) {
+        Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        renderer = SDL_CreateRenderer(m_window, -1, flags);
+    } else {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!renderer)
         renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
