@@ -31,13 +31,15 @@ def start_display():
 
 
 def first_frame_ms(program):
-    """Exec to the first presented frame: the UI tree is written right after the first frame
-    has been presented."""
+    """Exec to the first presented frame (the UI tree is written right after the first frame
+    has been presented): the wall-clock time, and the CPU time the game used until then, which
+    a busy machine disturbs less."""
     data = tempfile.mkdtemp(prefix="quillory-bench-")
     game = Game(program, data)
     try:
         game.wait_for(lambda: os.path.exists(game.tree_file), 10, "the first frame")
-        return (time.monotonic() - game.started) * 1000
+        wall = (time.monotonic() - game.started) * 1000
+        return wall, cpu_seconds(game.process.pid) * 1000
     finally:
         game.quit()
         shutil.rmtree(data, ignore_errors=True)
@@ -60,9 +62,13 @@ def resident_mb(pid):
 def main(program):
     server = start_display()
     try:
-        times = [first_frame_ms(program) for _ in range(RUNS)]
-        print("exec to first presented frame: median %.0f ms (min %.0f, max %.0f, %d runs)"
-              % (statistics.median(times), min(times), max(times), RUNS))
+        runs = [first_frame_ms(program) for _ in range(RUNS)]
+        times = [wall for wall, _ in runs]
+        cpu = [used for _, used in runs]
+        print("exec to first presented frame: median %.0f ms (min %.0f, max %.0f, %d runs);"
+              " CPU used until then: median %.0f ms; load average %.1f"
+              % (statistics.median(times), min(times), max(times), RUNS, statistics.median(cpu),
+                 os.getloadavg()[0]))
 
         # The first start answered once, then a second start (no questions) without the UI
         # tree, so that nothing but the game runs while it idles on the main menu.
