@@ -37,7 +37,10 @@ def first_frame_ms(program):
     data = tempfile.mkdtemp(prefix="quillory-bench-")
     game = Game(program, data)
     try:
-        game.wait_for(lambda: os.path.exists(game.tree_file), 10, "the first frame")
+        # Polled every millisecond: the driver's own waits are too coarse to time with.
+        end = time.monotonic() + 10
+        while not os.path.exists(game.tree_file) and time.monotonic() < end:
+            time.sleep(0.001)
         wall = (time.monotonic() - game.started) * 1000
         return wall, cpu_seconds(game.process.pid) * 1000
     finally:
