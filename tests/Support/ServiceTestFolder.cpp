@@ -3,6 +3,7 @@
 #include "Engine/Services/AudioDevice.h"
 #include "Engine/Services/DeviceInfo.h"
 #include "Engine/Services/HttpClient.h"
+#include "Engine/Services/JsonTree/JsonTreeDatabase.h"
 #include "Engine/Services/LinkOpener.h"
 #include "Engine/Services/Localization/Localization.h"
 #include "Engine/Services/PreferenceStore.h"
@@ -34,6 +35,7 @@ ServiceTestFolder::~ServiceTestFolder() {
 void ServiceTestFolder::ResetServices() {
     // The ones that use others go first.
     Engine::Localization::Reset();
+    Engine::JsonTreeDatabase::Reset();
     Engine::HttpClient::Reset();
     Engine::AudioDevice::Reset();
     Engine::LinkOpener::Reset();

@@ -1,5 +1,6 @@
 #pragma once
-// Fetches a URL (http, https or file) into memory without blocking the frame loop. The operation
+// Sends a request to a URL (http, https or file) and reads the answer into memory without
+// blocking the frame loop. The operation
 // succeeds with the body when the transfer completed (with a 2xx status for http and https) and
 // fails with an HttpError otherwise: no connection, a time-out, an error status, a protocol
 // other than these three. Its continuations run on the main thread. Requests still running
@@ -23,6 +24,15 @@ struct HttpResponse {
     std::vector<std::uint8_t> body;
 };
 
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    std::vector<std::string> headers; // "Name: value"
+    std::string body;                 // sent when not empty
+    // The whole request, connection included, must end within the time-out.
+    std::chrono::milliseconds timeout{30000};
+};
+
 class HttpError : public std::runtime_error {
 public:
     HttpError(const std::string& message, long statusCode)
@@ -39,9 +49,13 @@ public:
     virtual ~HttpClient() = default;
     static std::unique_ptr<HttpClient> CreateDefault();
 
-    // The whole request, connection included, must end within the time-out.
-    virtual AsyncOperation<HttpResponse> Get(const std::string& url,
-                                             std::chrono::milliseconds timeout) = 0;
+    virtual AsyncOperation<HttpResponse> Send(HttpRequest request) = 0;
+    AsyncOperation<HttpResponse> Get(const std::string& url, std::chrono::milliseconds timeout) {
+        HttpRequest request;
+        request.url = url;
+        request.timeout = timeout;
+        return Send(std::move(request));
+    }
 
     // The file URL of a local file, its path made absolute and percent-encoded where needed
     // (spaces and other characters that a URL cannot hold as they are).
