@@ -64,9 +64,12 @@ public:
     virtual bool IsIndexed(const TreePath& path, std::string_view childKey) const = 0;
     // Builds the index (when it is new) and keeps it from then on.
     virtual void DeclareIndex(const TreeIndex& index) = 0;
-    // Called (on a thread of the store's) when another process changed the tree at or below a
-    // path; stores that no other process can change never call it.
-    virtual void SetExternalChangeHandler(std::function<void(const TreePath&)> handler) {
+    // Called (on a thread of the store's) when another process may have changed the tree at or
+    // below a path. `following` false says that such changes cannot be followed for now (what
+    // was kept from earlier reads must not be trusted); true again once they can. Stores that
+    // no other process can change never call it.
+    virtual void SetExternalChangeHandler(
+        std::function<void(const TreePath& path, bool following)> handler) {
         (void)handler;
     }
 };
