@@ -6,6 +6,7 @@
 #include "Engine/Services/JsonTree/SqlSession.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <charconv>
 #include <chrono>
@@ -67,6 +68,14 @@ TreeServer::TreeServer(Engine::JsonTreeStore& store, TreeServerSettings settings
     http.set_read_timeout(5);
     http.set_write_timeout(5);
     http.set_tcp_nodelay(true);
+    // The library listens with a short queue of pending connections; the socket is kept here
+    // to lengthen it once bound (see Bind), so that many clients connecting at once are not
+    // held back by a second try of their connection.
+    http.set_socket_options([this](int socket) {
+        int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        m_listeningSocket = socket;
+    });
     http.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
         t_started = Clock::now();
         return httplib::Server::HandlerResponse::Unhandled;
@@ -127,6 +136,8 @@ int TreeServer::Bind() {
     if (port <= 0)
         throw std::runtime_error("cannot listen on " + m_settings.address + ":" +
                                  std::to_string(m_settings.port));
+    if (m_listeningSocket >= 0)
+        ::listen(m_listeningSocket, SOMAXCONN);
     return port;
 }
 

@@ -66,6 +66,7 @@ private:
     RateLimiter m_writeLimiter;
     std::string m_constantBody;
     std::unique_ptr<httplib::Server> m_http;
+    int m_listeningSocket = -1;
 };
 
 } // namespace Quillory::Server
