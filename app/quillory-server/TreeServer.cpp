@@ -181,8 +181,10 @@ void TreeServer::HandleGet(const httplib::Request& request, httplib::Response& r
                               ": ordering there would read every child");
         TopQueryCache::Query query{*path, childKey, limit};
         if (m_settings.cache)
-            if (auto kept = m_cache.Find(query))
+            if (auto kept = m_cache.Find(query)) {
+                response.set_header(k_cacheHeader, "hit");
                 return Answer(response, std::move(*kept));
+            }
         std::uint64_t ticket = m_cache.Ticket();
         std::string answer = m_store.ReadLastByChild(*path, childKey, limit);
         if (m_settings.cache)

@@ -43,6 +43,8 @@ class TreeServer {
 public:
     static constexpr std::size_t k_maxBodyBytes = 4096;
     static constexpr int k_maxLimit = 1000;
+    // Set to "hit" on an answer that came from the memory of recent answers.
+    static constexpr const char* k_cacheHeader = "X-Quillory-Cache";
 
     TreeServer(Engine::JsonTreeStore& store, TreeServerSettings settings);
     ~TreeServer();

@@ -318,9 +318,16 @@ TEST(SharedPostgresTest, AWriteThroughOneProcessReachesTheOthersCache) {
                             "application/json");
     };
     ASSERT_EQ(put(10)->status, 200);
-    // Read twice, so that the answer is the reader's kept one.
-    for (int i = 0; i < 2; ++i)
-        ASSERT_EQ(json::parse(toReader.Get(top.c_str())->body)["dev-a"]["score"], 10);
+    // Read until the answer comes from the reader's memory (once it follows the notifications).
+    bool kept = false;
+    for (int attempt = 0; attempt < 100 && !kept; ++attempt) {
+        auto answer = toReader.Get(top.c_str());
+        ASSERT_EQ(json::parse(answer->body)["dev-a"]["score"], 10);
+        kept = answer->get_header_value("X-Quillory-Cache") == "hit";
+        if (!kept)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(kept);
     ASSERT_EQ(put(20)->status, 200);
     // The change arrives as a notification; give it a moment, then it must be there.
     json seen;
