@@ -34,9 +34,8 @@ class PostgresJsonTreeStore::Lease {
 public:
     explicit Lease(PostgresJsonTreeStore& store) : m_store(store) {
         std::unique_lock lock(store.m_poolMutex);
-        store.m_poolChanged.wait(lock, [&] {
-            return !store.m_idle.empty() || store.m_open < store.m_maxConnections;
-        });
+        store.m_poolChanged.wait(
+            lock, [&] { return !store.m_idle.empty() || store.m_open < store.m_maxConnections; });
         if (!store.m_idle.empty()) {
             m_session = std::move(store.m_idle.back());
             store.m_idle.pop_back();
@@ -114,8 +113,8 @@ std::string PostgresJsonTreeStore::Read(const TreePath& path) {
     return m_tree.Read(lease.Session(), path);
 }
 
-std::string PostgresJsonTreeStore::ReadLastByChild(const TreePath& path,
-                                                   std::string_view childKey, int limit) {
+std::string PostgresJsonTreeStore::ReadLastByChild(const TreePath& path, std::string_view childKey,
+                                                   int limit) {
     Lease lease(*this);
     return m_tree.ReadLastByChild(lease.Session(), path, childKey, limit);
 }

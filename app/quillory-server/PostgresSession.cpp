@@ -57,7 +57,8 @@ PostgresSession::PostgresSession(const std::string& connection)
         throw Engine::SqlError("PostgreSQL: " + message);
     }
     // Notices (such as "relation already exists, skipping") are not worth a line of the log.
-    PQsetNoticeProcessor(m_connection, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        m_connection, [](void*, const char*) {}, nullptr);
 }
 
 PostgresSession::~PostgresSession() {

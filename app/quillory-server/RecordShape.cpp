@@ -12,8 +12,8 @@ bool IsWholeNumber(const Engine::TreeJson& value) {
 }
 
 // Members other than the expected ones.
-std::string Unexpected(const Engine::TreeJson& object, std::initializer_list<std::string_view> names,
-                       std::string_view where) {
+std::string Unexpected(const Engine::TreeJson& object,
+                       std::initializer_list<std::string_view> names, std::string_view where) {
     for (const auto& [key, value] : object.items())
         if (std::find(names.begin(), names.end(), key) == names.end())
             return std::string(where) + " has an unexpected member \"" + key + "\"";

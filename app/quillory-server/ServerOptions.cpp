@@ -92,8 +92,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             options.server.benchConstant = true;
         } else if (option == "--address" || option == "--port" || option == "--database" ||
                    option == "--connections" || option == "--files" || option == "--index" ||
-                   option == "--threads" || option == "--write-burst" ||
-                   option == "--write-rate") {
+                   option == "--threads" || option == "--write-burst" || option == "--write-rate") {
             if (!(given = value()))
                 return std::nullopt;
             if (option == "--address") {

@@ -121,18 +121,17 @@ TreeServer::TreeServer(Engine::JsonTreeStore& store, TreeServerSettings settings
             Refuse(response, 500, "the server failed");
         });
     if (m_settings.requestLog)
-        http.set_logger([this](const auto& request, const auto& response) {
-            LogRequest(request, response);
-        });
+        http.set_logger(
+            [this](const auto& request, const auto& response) { LogRequest(request, response); });
 }
 
 TreeServer::~TreeServer() = default;
 
 int TreeServer::Bind() {
-    int port = m_settings.port == 0 ? m_http->bind_to_any_port(m_settings.address)
-                                    : (m_http->bind_to_port(m_settings.address, m_settings.port)
-                                           ? m_settings.port
-                                           : -1);
+    int port =
+        m_settings.port == 0
+            ? m_http->bind_to_any_port(m_settings.address)
+            : (m_http->bind_to_port(m_settings.address, m_settings.port) ? m_settings.port : -1);
     if (port <= 0)
         throw std::runtime_error("cannot listen on " + m_settings.address + ":" +
                                  std::to_string(m_settings.port));
@@ -243,8 +242,8 @@ void TreeServer::LogRequest(const httplib::Request& request, const httplib::Resp
     for (char& c : target)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             c = '?';
-    std::string line = std::string(stamp) + " " + request.remote_addr + " " + request.method +
-                       " " + target + " " + std::to_string(response.status) + " " +
+    std::string line = std::string(stamp) + " " + request.remote_addr + " " + request.method + " " +
+                       target + " " + std::to_string(response.status) + " " +
                        std::to_string(response.body.size()) + "B " +
                        std::to_string(took.count()).substr(0, 6) + "ms\n";
     static std::mutex s_logMutex;

@@ -89,7 +89,8 @@ TEST_P(ServerApiTest, AnswersReadsAndTheDevicesOwnWrites) {
          {{"dev-b", json::parse(Record(70, "Bob", 1))}, {"dev-a", json::parse(Record(90, "Ann"))}}},
         {"/leaderboard_v2.json",
          {{"alltime",
-           {{"dev-a", json::parse(Record(90, "Ann"))}, {"dev-b", json::parse(Record(70, "Bob", 1))}}}}},
+           {{"dev-a", json::parse(Record(90, "Ann"))},
+            {"dev-b", json::parse(Record(70, "Bob", 1))}}}}},
     };
     for (const Case& read : reads)
         EXPECT_EQ(GetJson(read.target), read.expected) << read.target;
@@ -147,8 +148,8 @@ TEST_P(ServerApiTest, RefusesWhatItMustAndChangesNothing) {
         {"a control character", "GET", "/leader%01board.json", "", "", 400},
         {"a key too long", "GET", "/" + std::string(300, 'k') + ".json", "", "", 400},
         {"a bad key in a write", "PUT", k_board + "/%01.json", Record(1), k_secretA, 400},
-        {"an order without an index", "GET", k_board + ".json?orderBy=%22name%22&limitToLast=5",
-         "", "", 400},
+        {"an order without an index", "GET", k_board + ".json?orderBy=%22name%22&limitToLast=5", "",
+         "", 400},
         {"an order elsewhere", "GET", "/leaderboard_v2.json?orderBy=%22score%22&limitToLast=5", "",
          "", 400},
         {"an order without a limit", "GET", k_board + ".json?orderBy=%22score%22", "", "", 400},
@@ -232,14 +233,14 @@ TEST_P(ServerApiTest, AKilledServerKeepsEveryAcknowledgedWrite) {
             own.set_connection_timeout(1);
             const std::string secret = std::string(32, char('a' + w));
             for (int score = 1; !killed && score < 100000; ++score) {
-                auto written = own.Put(("/leaderboard_v2/alltime/w" + std::to_string(w) + ".json")
-                                           .c_str(),
-                                       {{"Authorization", "Bearer " + secret}}, Record(score),
-                                       "application/json");
+                auto written = own.Put(
+                    ("/leaderboard_v2/alltime/w" + std::to_string(w) + ".json").c_str(),
+                    {{"Authorization", "Bearer " + secret}}, Record(score), "application/json");
                 if (!written || written->status != 200) {
                     if (!killed)
-                        ADD_FAILURE() << "writer " << w << ": "
-                                      << (written ? written->body : httplib::to_string(written.error()));
+                        ADD_FAILURE()
+                            << "writer " << w << ": "
+                            << (written ? written->body : httplib::to_string(written.error()));
                     return;
                 }
                 acknowledged[w] = score;
@@ -280,8 +281,8 @@ TEST_P(ServerApiTest, ServesTheFileStorageReadOnly) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->status, 200);
     EXPECT_EQ(picture->body, "JPEG");
-    for (const char* outside : {"/storage/../secret.txt", "/storage/%2E%2E/secret.txt",
-                                "/storage/images/missing.jpg"}) {
+    for (const char* outside :
+         {"/storage/../secret.txt", "/storage/%2E%2E/secret.txt", "/storage/images/missing.jpg"}) {
         auto refused = client->Get(outside);
         ASSERT_TRUE(refused);
         EXPECT_GE(refused->status, 400) << outside;

@@ -58,7 +58,8 @@ PostgresInstance::PostgresInstance() : m_binaries(PostgresBinaries()) {
         " -A trust -U quillory -E UTF8 --no-locale");
     Run(m_asUser + (m_binaries / "pg_ctl").string() + " -D " + data + " -l " +
         (m_folder / "server.log").string() + " -w -t 60 -o \"-p " + std::to_string(m_port) +
-        " -k " + m_folder.string() + " -c listen_addresses=127.0.0.1 -c max_connections=200\" start");
+        " -k " + m_folder.string() +
+        " -c listen_addresses=127.0.0.1 -c max_connections=200\" start");
 }
 
 PostgresInstance::~PostgresInstance() {

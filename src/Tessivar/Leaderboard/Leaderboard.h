@@ -21,7 +21,8 @@ public:
     static constexpr const char* SCORE = "score";
 
     // users: the merged list, highest score first; none when the read failed.
-    using Callback = std::function<void(const UserIndex& player, const std::vector<UserIndex>* users)>;
+    using Callback =
+        std::function<void(const UserIndex& player, const std::vector<UserIndex>* users)>;
 
     Leaderboard(Engine::DatabaseReference reference, std::string leaderboardName);
     Leaderboard(const Leaderboard&) = delete;

@@ -42,8 +42,8 @@ void EmbeddedJsonTreeDatabase::Work() {
         }
         try {
             if (!m_store)
-                m_store = std::make_unique<SqliteJsonTreeStore>(m_file, std::vector<TreeIndex>{},
-                                                                true);
+                m_store =
+                    std::make_unique<SqliteJsonTreeStore>(m_file, std::vector<TreeIndex>{}, true);
             job.run(*m_store);
         } catch (const std::exception& error) {
             job.fail(std::make_exception_ptr(DatabaseError(error.what())));
@@ -54,10 +54,10 @@ void EmbeddedJsonTreeDatabase::Work() {
 AsyncOperation<DataSnapshot> EmbeddedJsonTreeDatabase::Read(const TreeQuery& query) {
     auto operation = AsyncOperation<DataSnapshot>::Create();
     Post({[operation, query](JsonTreeStore& store) mutable {
-              std::string value = query.orderByChild.empty()
-                                      ? store.Read(query.path)
-                                      : store.ReadLastByChild(query.path, query.orderByChild,
-                                                              query.limitToLast);
+              std::string value =
+                  query.orderByChild.empty()
+                      ? store.Read(query.path)
+                      : store.ReadLastByChild(query.path, query.orderByChild, query.limitToLast);
               operation.SetResult(DataSnapshot{std::move(value)});
           },
           [operation](std::exception_ptr error) mutable {

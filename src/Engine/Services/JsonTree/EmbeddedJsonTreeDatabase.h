@@ -39,7 +39,7 @@ private:
     std::unique_ptr<JsonTreeStore> m_store; // worker thread only
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::deque<Job> m_jobs; // guarded by m_mutex
+    std::deque<Job> m_jobs;  // guarded by m_mutex
     bool m_stopping = false; // guarded by m_mutex
     std::thread m_worker;
 };

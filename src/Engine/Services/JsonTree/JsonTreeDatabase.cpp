@@ -12,8 +12,8 @@ std::unique_ptr<JsonTreeDatabase> JsonTreeDatabase::CreateDefault() {
     const char* server = std::getenv(k_serverSetting);
     if (server && *server)
         return std::make_unique<HttpJsonTreeDatabase>(server);
-    return std::make_unique<EmbeddedJsonTreeDatabase>(
-        DeviceInfo::Instance().PersistentDataPath() / k_embeddedFileName);
+    return std::make_unique<EmbeddedJsonTreeDatabase>(DeviceInfo::Instance().PersistentDataPath() /
+                                                      k_embeddedFileName);
 }
 
 } // namespace Engine

@@ -68,8 +68,8 @@ public:
     // below a path. `following` false says that such changes cannot be followed for now (what
     // was kept from earlier reads must not be trusted); true again once they can. Stores that
     // no other process can change never call it.
-    virtual void SetExternalChangeHandler(
-        std::function<void(const TreePath& path, bool following)> handler) {
+    virtual void
+    SetExternalChangeHandler(std::function<void(const TreePath& path, bool following)> handler) {
         (void)handler;
     }
 };

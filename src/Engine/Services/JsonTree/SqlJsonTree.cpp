@@ -33,7 +33,8 @@ std::vector<std::string_view> KeysBelow(std::string_view leafPath, std::string_v
     std::vector<std::string_view> keys;
     std::string_view rest = leafPath;
     if (!base.empty())
-        rest = leafPath.size() > base.size() ? leafPath.substr(base.size() + 1) : std::string_view();
+        rest =
+            leafPath.size() > base.size() ? leafPath.substr(base.size() + 1) : std::string_view();
     while (!rest.empty()) {
         std::size_t slash = rest.find('/');
         keys.push_back(rest.substr(0, slash));
@@ -171,7 +172,8 @@ void SqlJsonTree::BuildIndex(SqlSession& session, const TreeIndex& index) const 
     for (const auto& [child, n] : numbers)
         session.Execute("INSERT INTO tree_order VALUES (?, ?, ?, ?)",
                         {index.parent.Text(), index.childKey, child, n});
-    session.Execute("INSERT INTO tree_indexes VALUES (?, ?)", {index.parent.Text(), index.childKey});
+    session.Execute("INSERT INTO tree_indexes VALUES (?, ?)",
+                    {index.parent.Text(), index.childKey});
 }
 
 bool SqlJsonTree::IsIndexed(const TreePath& path, std::string_view childKey) const {
@@ -185,16 +187,17 @@ std::string SqlJsonTree::Read(SqlSession& session, const TreePath& path) const {
     Range range = SubtreeRange(path);
     TreeJson value;
     std::size_t leaves = 0;
-    session.Execute("SELECT path, value FROM tree_leaves WHERE " + range.where + " LIMIT ?",
-                    [&] {
-                        auto parameters = Parameters(range.bounds);
-                        parameters.emplace_back(std::int64_t(JsonTreeStore::k_maxLeavesRead + 1));
-                        return parameters;
-                    }(),
-                    [&](const SqlRow& row) {
-                        if (++leaves <= JsonTreeStore::k_maxLeavesRead)
-                            PlaceLeaf(value, KeysBelow(row.Text(0), path.Text()), row.Text(1));
-                    });
+    session.Execute(
+        "SELECT path, value FROM tree_leaves WHERE " + range.where + " LIMIT ?",
+        [&] {
+            auto parameters = Parameters(range.bounds);
+            parameters.emplace_back(std::int64_t(JsonTreeStore::k_maxLeavesRead + 1));
+            return parameters;
+        }(),
+        [&](const SqlRow& row) {
+            if (++leaves <= JsonTreeStore::k_maxLeavesRead)
+                PlaceLeaf(value, KeysBelow(row.Text(0), path.Text()), row.Text(1));
+        });
     if (leaves > JsonTreeStore::k_maxLeavesRead)
         throw JsonTreeError(Kind::TooLarge,
                             "the value at /" + path.Text() +
@@ -314,8 +317,8 @@ void SqlJsonTree::UpdateOrder(SqlSession& session, const TreePath& path,
                 continue;
             for (const auto& [child, record] : node->items()) {
                 auto found = record.is_object() ? record.find(key) : record.end();
-                if (auto n = NumberOf(record.is_object() && found != record.end() ? &*found
-                                                                                   : nullptr))
+                if (auto n =
+                        NumberOf(record.is_object() && found != record.end() ? &*found : nullptr))
                     session.Execute("INSERT INTO tree_order VALUES (?, ?, ?, ?)",
                                     {parent, key, child, *n});
             }

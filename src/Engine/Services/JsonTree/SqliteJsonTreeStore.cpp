@@ -40,8 +40,8 @@ private:
     std::unique_ptr<SqliteSession> m_session;
 };
 
-SqliteJsonTreeStore::SqliteJsonTreeStore(std::filesystem::path file,
-                                         std::vector<TreeIndex> indexes, bool keepBuiltIndexes)
+SqliteJsonTreeStore::SqliteJsonTreeStore(std::filesystem::path file, std::vector<TreeIndex> indexes,
+                                         bool keepBuiltIndexes)
     : m_file(std::move(file)), m_tree(std::move(indexes)) {
     std::error_code ignored;
     if (m_file.has_parent_path())

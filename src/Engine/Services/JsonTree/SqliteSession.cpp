@@ -29,9 +29,9 @@ void SqliteSession::StatementDeleter::operator()(sqlite3_stmt* statement) const 
 }
 
 SqliteSession::SqliteSession(const std::filesystem::path& file) {
-    int result = sqlite3_open_v2(file.c_str(), &m_database,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
+    int result =
+        sqlite3_open_v2(file.c_str(), &m_database,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (result != SQLITE_OK) {
         std::string reason = m_database ? sqlite3_errmsg(m_database) : sqlite3_errstr(result);
         sqlite3_close(m_database);
@@ -103,8 +103,8 @@ void SqliteSession::Execute(std::string_view sql, const std::vector<SqlValue>& p
 }
 
 SqlError SqliteSession::Failure(std::string_view what) const {
-    return SqlError(std::string(sqlite3_errmsg(m_database)) + " (in: " +
-                   std::string(what.substr(0, 80)) + ")");
+    return SqlError(std::string(sqlite3_errmsg(m_database)) +
+                    " (in: " + std::string(what.substr(0, 80)) + ")");
 }
 
 } // namespace Engine

@@ -32,7 +32,8 @@ private:
     SqlError Failure(std::string_view what) const;
 
     sqlite3* m_database = nullptr;
-    std::map<std::string, std::unique_ptr<sqlite3_stmt, StatementDeleter>, std::less<>> m_statements;
+    std::map<std::string, std::unique_ptr<sqlite3_stmt, StatementDeleter>, std::less<>>
+        m_statements;
 };
 
 } // namespace Engine

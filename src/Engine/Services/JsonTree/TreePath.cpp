@@ -8,7 +8,11 @@ namespace {
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     unsigned char lead = byte(at);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    std::size_t length = lead < 0x80                    ? 1
+                         : lead >= 0xC2 && lead <= 0xDF ? 2
+                         : lead >= 0xE0 && lead <= 0xEF ? 3
+                         : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                        : 0;
     if (length == 0 || at + length > text.size())
         return 0;
     for (std::size_t i = 1; i < length; ++i)
@@ -58,9 +62,9 @@ std::optional<TreePath> TreePath::Parse(std::string_view text, std::string* why)
         if (!child) {
             if (why) {
                 std::string reason = CheckKey(key);
-                *why = reason.empty() ? "the path is deeper than " + std::to_string(k_maxDepth) +
-                                            " keys"
-                                      : reason;
+                *why = reason.empty()
+                           ? "the path is deeper than " + std::to_string(k_maxDepth) + " keys"
+                           : reason;
             }
             return std::nullopt;
         }
