@@ -6,6 +6,7 @@
 #include <sys/select.h>
 
 #include <chrono>
+#include <set>
 
 namespace Quillory::Server {
 
@@ -100,10 +101,16 @@ PostgresJsonTreeStore::PostgresJsonTreeStore(std::string connection,
         return 0;
     });
     m_listener = std::thread([this] { Listen(); });
+    m_notifier = std::thread([this] { Notify(); });
 }
 
 PostgresJsonTreeStore::~PostgresJsonTreeStore() {
-    m_stopping = true;
+    {
+        std::lock_guard lock(m_noticesMutex);
+        m_stopping = true;
+    }
+    m_noticesChanged.notify_all();
+    m_notifier.join();
     m_listener.join();
 }
 
@@ -137,13 +144,50 @@ Engine::WriteOutcome PostgresJsonTreeStore::Write(const TreePath& path,
         sql += i + 1 < keys.size() ? "pg_advisory_xact_lock_shared(?)" : "pg_advisory_xact_lock(?)";
         parameters.emplace_back(keys[i]);
     }
-    return InTransaction([&](PostgresSession& session) {
+    Engine::WriteOutcome outcome = InTransaction([&](PostgresSession& session) {
         session.Execute(sql, parameters);
-        Engine::WriteOutcome outcome = m_tree.Write(session, path, value, writerHash);
-        if (outcome == Engine::WriteOutcome::Written)
-            session.Execute("SELECT pg_notify(?, ?)", {k_channel, path.Text()});
-        return outcome;
+        return m_tree.Write(session, path, value, writerHash);
     });
+    if (outcome == Engine::WriteOutcome::Written)
+        Announce(path.Text());
+    return outcome;
+}
+
+void PostgresJsonTreeStore::Announce(const std::string& path) {
+    {
+        std::lock_guard lock(m_noticesMutex);
+        m_notices.insert(path);
+    }
+    m_noticesChanged.notify_one();
+}
+
+void PostgresJsonTreeStore::Notify() {
+    std::unique_ptr<PostgresSession> session;
+    for (;;) {
+        std::set<std::string> paths;
+        {
+            std::unique_lock lock(m_noticesMutex);
+            m_noticesChanged.wait(lock, [&] { return m_stopping || !m_notices.empty(); });
+            if (m_notices.empty())
+                return;
+            paths.swap(m_notices);
+        }
+        try {
+            if (!session || !session->IsHealthy()) {
+                session = std::make_unique<PostgresSession>(m_connection);
+                // An announcement need not be durable: it is worth nothing after a restart.
+                session->Execute("SET synchronous_commit TO off");
+            }
+            session->Execute("BEGIN");
+            for (const std::string& path : paths)
+                session->Execute("SELECT pg_notify(?, ?)", {k_channel, path});
+            session->Execute("COMMIT");
+        } catch (const Engine::SqlError&) {
+            // The others' memories expire on their own (TopQueryCache::k_maxAge); try anew.
+            session.reset();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
 }
 
 bool PostgresJsonTreeStore::IsIndexed(const TreePath& path, std::string_view childKey) const {

@@ -3,9 +3,11 @@
 // operation borrows a connection from a pool. A write is one transaction that first takes
 // advisory locks along its path (shared on every ancestor, exclusive on the path itself), so
 // writes that overlap run one after the other while writes to different records run side by
-// side; it announces its path on the channel "quillory_tree" as it commits, and returns once
-// the commit is durable. A listening connection passes the announcements of every process to
-// the external-change handler.
+// side; it returns once the commit is durable. Then its path is announced on the channel
+// "quillory_tree" by a thread of its own, which sends the paths gathered meanwhile in one
+// transaction (announcing inside each write would make every commit wait for the others:
+// PostgreSQL serializes the commits of notifying transactions). A listening connection passes
+// the announcements of every process to the external-change handler.
 #include "Engine/Services/JsonTree/JsonTreeStore.h"
 #include "Engine/Services/JsonTree/SqlJsonTree.h"
 
@@ -13,6 +15,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace Quillory::Server {
@@ -42,6 +45,8 @@ private:
     class Lease;
     template <class Work> auto InTransaction(Work work);
     void Listen();
+    void Announce(const std::string& path);
+    void Notify();
 
     std::string m_connection;
     Engine::SqlJsonTree m_tree;
@@ -55,8 +60,12 @@ private:
     std::mutex m_handlerMutex;
     std::function<void(const Engine::TreePath&, bool)> m_handler; // guarded by m_handlerMutex
     bool m_following = false;                                     // guarded by m_handlerMutex
+    std::mutex m_noticesMutex;
+    std::condition_variable m_noticesChanged;
+    std::set<std::string> m_notices; // guarded by m_noticesMutex
     std::atomic<bool> m_stopping = false;
     std::thread m_listener;
+    std::thread m_notifier;
 };
 
 } // namespace Quillory::Server

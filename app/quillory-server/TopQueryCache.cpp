@@ -5,9 +5,9 @@ namespace Quillory::Server {
 std::optional<std::string> TopQueryCache::Find(const Query& query) const {
     std::lock_guard lock(m_mutex);
     auto found = m_answers.find(query);
-    if (found == m_answers.end())
+    if (found == m_answers.end() || Clock::now() - found->second.at > k_maxAge)
         return std::nullopt;
-    return found->second;
+    return found->second.answer;
 }
 
 std::uint64_t TopQueryCache::Ticket() const {
@@ -21,7 +21,7 @@ void TopQueryCache::Keep(const Query& query, std::string answer, std::uint64_t t
         return;
     if (m_answers.size() >= m_capacity && !m_answers.contains(query))
         m_answers.clear();
-    m_answers.insert_or_assign(query, std::move(answer));
+    m_answers.insert_or_assign(query, Kept{std::move(answer), Clock::now()});
 }
 
 void TopQueryCache::Changed(const Engine::TreePath& path) {

@@ -3,9 +3,12 @@
 // acknowledged write of this process: every write drops the answers it may touch before it is
 // acknowledged, and an answer read while a write went on is not kept (the ticket taken before
 // the read tells). Writes of other processes arrive through the store's external-change
-// handler; while the store cannot follow them, nothing is kept.
+// handler; while the store cannot follow them, nothing is kept. No answer is used longer than
+// k_maxAge, which bounds how late another process's write can show should its announcement
+// be lost.
 #include "Engine/Services/JsonTree/TreePath.h"
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -27,6 +30,9 @@ public:
         }
     };
 
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::seconds k_maxAge{1};
+
     explicit TopQueryCache(std::size_t capacity = 64) : m_capacity(capacity) {}
 
     std::optional<std::string> Find(const Query& query) const;
@@ -42,9 +48,13 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::size_t m_capacity;
-    std::map<Query, std::string> m_answers; // guarded by m_mutex
-    std::uint64_t m_changes = 0;            // guarded by m_mutex
-    bool m_following = true;                // guarded by m_mutex
+    struct Kept {
+        std::string answer;
+        Clock::time_point at;
+    };
+    std::map<Query, Kept> m_answers; // guarded by m_mutex
+    std::uint64_t m_changes = 0;     // guarded by m_mutex
+    bool m_following = true;         // guarded by m_mutex
 };
 
 } // namespace Quillory::Server

@@ -66,14 +66,16 @@ bool Send(httplib::Client& http, const Options& options, int client, long n) {
 void RunClient(const Options& options, int client, Clock::time_point start, ClientResult& result) {
     httplib::Client http(options.url);
     http.set_keep_alive(true);
+    // As curl does: a request whose body follows its headers is not held back by Nagle.
+    http.set_tcp_nodelay(true);
     const auto end = start + std::chrono::duration_cast<Clock::duration>(
                                  std::chrono::duration<double>(options.seconds));
-    const auto interval = options.rate > 0 ? std::chrono::duration<double>(options.clients /
-                                                                          options.rate)
-                                           : std::chrono::duration<double>(0);
+    const auto interval = options.rate > 0
+                              ? std::chrono::duration<double>(options.clients / options.rate)
+                              : std::chrono::duration<double>(0);
     // Clients start their schedules spread over one interval.
-    auto due = start + std::chrono::duration_cast<Clock::duration>(interval * client /
-                                                                    options.clients);
+    auto due =
+        start + std::chrono::duration_cast<Clock::duration>(interval * client / options.clients);
     for (long n = 0;; ++n) {
         if (options.mode == "seed" ? n * options.clients + client >= options.count
                                    : Clock::now() >= end)
@@ -101,8 +103,9 @@ double Percentile(std::vector<double>& sorted, double p) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s URL read|write|constant|seed [--clients N] [--seconds S] "
-                             "[--rate R] [--count N]\n",
+        std::fprintf(stderr,
+                     "usage: %s URL read|write|constant|seed [--clients N] [--seconds S] "
+                     "[--rate R] [--count N]\n",
                      argv[0]);
         return 2;
     }
