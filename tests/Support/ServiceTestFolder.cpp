@@ -1,10 +1,12 @@
 #include "Support/ServiceTestFolder.h"
 
+#include "Engine/Services/AdSdk.h"
 #include "Engine/Services/AudioDevice.h"
 #include "Engine/Services/DeviceInfo.h"
 #include "Engine/Services/HttpClient.h"
 #include "Engine/Services/JsonTree/JsonTreeDatabase.h"
 #include "Engine/Services/LinkOpener.h"
+#include "Engine/Services/LocalNotifications.h"
 #include "Engine/Services/Localization/Localization.h"
 #include "Engine/Services/PreferenceStore.h"
 #include "Engine/Services/ResourceStore.h"
@@ -34,8 +36,10 @@ ServiceTestFolder::~ServiceTestFolder() {
 
 void ServiceTestFolder::ResetServices() {
     // The ones that use others go first.
+    Engine::AdSdk::Reset();
     Engine::Localization::Reset();
     Engine::JsonTreeDatabase::Reset();
+    Engine::LocalNotifications::Reset();
     Engine::HttpClient::Reset();
     Engine::AudioDevice::Reset();
     Engine::LinkOpener::Reset();
