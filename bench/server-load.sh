@@ -80,7 +80,12 @@ if [ "$(id -u)" -eq 0 ]; then
     chown postgres "$work"
     as_user=(runuser -u postgres --)
 fi
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+# A port that nothing listens on now.
+port=
+while [ -z "$port" ]; do
+    port=$((20000 + RANDOM % 30000))
+    if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then port=; fi
+done
 "${as_user[@]}" "$bin/initdb" -D "$work/pg" -A trust -U quillory -E UTF8 --no-locale > /dev/null
 postgres_ctl="${as_user[*]} $bin/pg_ctl -D $work/pg"
 "${as_user[@]}" "$bin/pg_ctl" -D "$work/pg" -l "$work/pg.log" -w \
@@ -92,3 +97,4 @@ echo
 echo "raw:"
 cat "$work/raw"
 echo "requests logged: $(wc -l < "$work/requests.log")"
+echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
