@@ -13,6 +13,7 @@
 #include "Game/Save/SaveSystem.h"
 #include "SceneFixture.h"
 #include "Scenes/MainMenu/MainMenuTemplate.h"
+#include "Scenes/Popups/ChangeUsernamePopupTemplate.h"
 #include "Scenes/Toast/ToastTemplate.h"
 #include "Support/ServerProcess.h"
 
@@ -192,6 +193,30 @@ TEST_F(LeaderboardPopupTest, AFailedReadShowsTheToastAndClosesThePopup) {
     Run(1);
     EXPECT_FALSE(popup->GetObject()->ActiveSelf()) << "closed";
     EXPECT_EQ(toast->messageText->Text(), Toast::String_CheckInternet());
+}
+
+TEST_F(LeaderboardPopupTest, RenamingWaitsForTheAnswerThenStoresTheNameAndReloads) {
+    const std::string me = Engine::DeviceInfo::Instance().DeviceUniqueIdentifier();
+    Player(30, "Before");
+    Build();
+    ChangeUsernamePopup* rename = ChangeUsernamePopupTemplate::Create(canvasObject);
+    popup->Open({});
+    runtime.Step(1 / 60.0);
+    popup->OpenPopup();
+    EXPECT_FALSE(rename->GetObject()->ActiveSelf()) << "not before the first answer";
+
+    Until([&] { return popup->AllowsChangeUsername(); });
+    Run(1);
+    Press(popup->changeUsernameButton->GetObject());
+    ASSERT_TRUE(rename->GetObject()->ActiveSelf());
+    rename->input->SetText("After");
+    rename->ConfirmName();
+    Until([&] { return List().Data().size() == 1 && List().Data()[0].Playername == "After"; });
+    Until([&] { return Stored(me)["data"]["username"] == "After"; });
+    EXPECT_EQ(SaveSystem::LoadApp().Username, "After");
+    EXPECT_EQ(PlayerLabel("Name")->Text(), "After");
+    ASSERT_EQ(List().Data().size(), 1u);
+    EXPECT_EQ(List().Data()[0].Playername, "After");
 }
 
 TEST_F(LeaderboardPopupTest, TheMainMenuButtonOpensIt) {

@@ -1,6 +1,8 @@
 #include "Game/Popups/LeaderboardPopup.h"
 
 #include "Game/Leaderboard/LeaderboardList.h"
+#include "Game/Popups/ChangeUsernamePopup.h"
+#include "Game/Save/SaveSystem.h"
 
 namespace Halvane::Quillory {
 
@@ -8,6 +10,14 @@ void LeaderboardPopup::Awake() {
     DefaultPopup::Awake();
     if (changeUsernameButton)
         Listen(changeUsernameButton->Clicked, [this] { OpenPopup(); });
+    if (auto* rename = ChangeUsernamePopup::Instance())
+        Listen(rename->OnUsernameChanged, [this](const std::string& name) {
+            AppSaveData& app = SaveSystem::LoadApp();
+            app.Username = name;
+            SaveSystem::Save(app);
+            if (leaderboardList)
+                leaderboardList->LoadLeaderboard({});
+        });
 }
 
 void LeaderboardPopup::OnEnable() {
@@ -19,6 +29,8 @@ void LeaderboardPopup::OnEnable() {
 void LeaderboardPopup::OpenPopup() {
     if (!m_allowChangeUsername)
         return;
+    if (auto* rename = ChangeUsernamePopup::Instance())
+        rename->Open({});
 }
 
 } // namespace Halvane::Quillory

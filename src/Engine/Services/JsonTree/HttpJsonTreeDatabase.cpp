@@ -108,7 +108,7 @@ AsyncOperation<DataSnapshot> HttpJsonTreeDatabase::Read(const TreeQuery& query) 
     if (!query.orderByChild.empty())
         url += "?orderBy=" + PercentEncoded("\"" + query.orderByChild + "\"") +
                "&limitToLast=" + std::to_string(query.limitToLast);
-    auto answer = HttpClient::Instance().Get(url, k_timeout);
+    auto answer = HttpClient::Instance().Get(url, k_timeout, k_maxAnswerBytes);
     auto snapshot = AsyncOperation<DataSnapshot>::Create();
     answer.ContinueWith([snapshot](const AsyncOperation<HttpResponse>& done) mutable {
         if (done.IsSucceeded()) {
@@ -133,6 +133,7 @@ AsyncOperation<void> HttpJsonTreeDatabase::Write(const TreePath& path, std::stri
     request.headers = {"Content-Type: application/json", "Authorization: Bearer " + secret};
     request.body = std::move(rawJson);
     request.timeout = k_timeout;
+    request.maxBodyBytes = k_maxAnswerBytes;
     auto answer = HttpClient::Instance().Send(std::move(request));
     auto written = AsyncOperation<void>::Create();
     answer.ContinueWith([written](const AsyncOperation<HttpResponse>& done) mutable {

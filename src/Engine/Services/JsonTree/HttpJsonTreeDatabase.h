@@ -18,6 +18,8 @@ class HttpJsonTreeDatabase : public JsonTreeDatabase {
 public:
     static constexpr const char* k_secretFileName = "database-secret";
     static constexpr std::chrono::milliseconds k_timeout{10000};
+    // Far above a top-100 answer (about 10 KB); what a server sends beyond it is refused.
+    static constexpr std::size_t k_maxAnswerBytes = 4 * 1024 * 1024;
 
     // serverUrl: "http://host:port" (a trailing "/" is ignored).
     explicit HttpJsonTreeDatabase(std::string serverUrl);
