@@ -53,9 +53,10 @@ measure() { # storage database
     stop_server
     start_server "$database"
     local reads writes constant reads_rate writes_rate
+    # The limit is measured right before the reads, so that both meet the same machine.
+    constant=$("$load" "$url" constant --clients 64 --seconds "$seconds")
     reads=$("$load" "$url" read --clients 64 --seconds "$seconds")
     writes=$("$load" "$url" write --clients 64 --seconds "$seconds")
-    constant=$("$load" "$url" constant --clients 64 --seconds "$seconds")
     reads_rate=$("$load" "$url" read --clients 64 --seconds "$seconds" --rate 1000)
     writes_rate=$("$load" "$url" write --clients 64 --seconds "$seconds" --rate 1000)
     stop_server
