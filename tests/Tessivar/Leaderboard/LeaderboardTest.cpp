@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -146,6 +147,15 @@ TEST_P(LeaderboardTest, ThePlayersLocalScoreAndNameWinAndAreWrittenWhenAsked) {
     EXPECT_EQ((*answered.users)[1].value.score, 100);
     EXPECT_EQ((*answered.users)[1].value.GetData("username", ""), "New name");
 
+    if (server) {
+        // The records above were stored with this installation's secret, which the write back
+        // reuses: it is kept in the data folder, readable by its owner only.
+        const auto secret =
+            folder.Data() / "quillory" / Engine::HttpJsonTreeDatabase::k_secretFileName;
+        ASSERT_TRUE(std::filesystem::exists(secret));
+        EXPECT_EQ(std::filesystem::status(secret).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
     // Written back only when asked; the write follows the answer.
     auto stored = board.Child("me").GetValueAsync();
     ASSERT_TRUE(frames.Until([&] {
