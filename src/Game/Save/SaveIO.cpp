@@ -26,13 +26,14 @@ std::optional<std::string> SaveIO::ReadSealed(std::string_view key) {
     return MyEncryption::BytesToString(plain);
 }
 
-void SaveIO::WriteSealed(std::string_view key, std::string_view json) {
+void SaveIO::WriteSealed(std::string_view key, std::string_view json, bool flush) {
     std::vector<std::uint8_t> sealed;
     if (!MyEncryption::EncryptBytes(MyEncryption::StringToBytes(json), sealed))
         return;
     auto& store = Engine::PreferenceStore::Instance();
     store.SetString(EntryName(key), Base64::Encode(sealed));
-    store.Save();
+    if (flush)
+        store.Save();
 }
 
 } // namespace Halvane::Quillory

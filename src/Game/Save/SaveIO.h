@@ -25,11 +25,12 @@ public:
         return record;
     }
 
-    // Writes the record under its SaveFileID and flushes the store to disk at once.
-    template <class T> static void Save(const T& objectToSave) {
+    // Writes the record under its SaveFileID and, unless told not to, flushes the store to disk
+    // at once (a caller writing several records flushes once after the last).
+    template <class T> static void Save(const T& objectToSave, bool flush = true) {
         std::string json;
         if (Tessivar::Utils::JsonExtensions::TryToJson(objectToSave, json))
-            WriteSealed(objectToSave.SaveFileID, json);
+            WriteSealed(objectToSave.SaveFileID, json, flush);
     }
 
     // The preference entry that holds the record with this logical key.
@@ -37,7 +38,7 @@ public:
 
 private:
     static std::optional<std::string> ReadSealed(std::string_view key);
-    static void WriteSealed(std::string_view key, std::string_view json);
+    static void WriteSealed(std::string_view key, std::string_view json, bool flush);
 };
 
 } // namespace Halvane::Quillory

@@ -2,6 +2,7 @@
 // The save records as the rest of the game uses them: read with LoadApp or LoadGameProgress,
 // change fields on the returned object, then Save it. The app record is one object shared by
 // the whole run, so a change is seen everywhere at once (and lost at exit unless saved).
+#include "Engine/Services/PreferenceStore.h"
 #include "Game/Save/AppSaveData.h"
 #include "Game/Save/GameProgressSaveData.h"
 #include "Game/Save/SaveIO.h"
@@ -22,6 +23,12 @@ public:
     static GameProgressSaveData LoadGameProgress(const std::string& translationCode,
                                                  const std::string& categoryId);
     template <class T> static void Save(const T& data) { SaveIO::Save(data); }
+    // Writes every record and makes them durable together, in one commit of the store: a stop
+    // leaves all of them or none.
+    template <class... T> static void SaveTogether(const T&... records) {
+        (SaveIO::Save(records, false), ...);
+        Engine::PreferenceStore::Instance().Save();
+    }
 
     // "game_progress+" + translation code + "+" + category id
     static std::string GameProgressKey(const std::string& translationCode,

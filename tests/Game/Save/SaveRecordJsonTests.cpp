@@ -1,8 +1,8 @@
 #include "Game/Save/AppSaveData.h"
 #include "Game/Save/GameProgressSaveData.h"
 
-#include "Support/ServiceTestFolder.h"
 #include "Game/Gameplace/GameConfig.h"
+#include "Support/ServiceTestFolder.h"
 #include "Tessivar/Utils/JsonExtensions.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,8 @@ TEST_F(SaveRecordJsonTest, ANewAppRecordIsWrittenWithEveryMemberAtItsDefault) {
                         app.Username +
                         "\",\"TranslationCode\":\"en-niv\",\"SelectedMusicId\":null,"
                         "\"LastCategoryPlayedId\":\"none\",\"SessionCount\":0,"
-                        "\"TotalSolvedCount\":0,\"SaveFileID\":\"app_data\"}");
+                        "\"TotalSolvedCount\":0,\"PendingRewardCoin\":0,"
+                        "\"SaveFileID\":\"app_data\"}");
 }
 
 TEST_F(SaveRecordJsonTest, ANewAppRecordStartsWithTheShippedStartCoin) {
