@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/OwnerScope.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/UISystem.h"
@@ -42,6 +43,7 @@ template <class Handler, class Call> bool Execute(Object* object, Call&& call) {
             continue;
         if (auto* handler = dynamic_cast<Handler*>(c.Get())) {
             any = true;
+            OwnerScope owner(object);
             try {
                 call(*handler);
             } catch (const std::exception& e) {

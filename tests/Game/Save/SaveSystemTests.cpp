@@ -5,8 +5,8 @@
 #include "Engine/Services/DeviceInfo.h"
 #include "Engine/Services/Hash128.h"
 #include "Engine/Services/PreferenceStore.h"
-#include "Support/ServiceTestFolder.h"
 #include "Game/Save/Base64.h"
+#include "Support/ServiceTestFolder.h"
 #include "Tessivar/Utils/MyEncryption.h"
 
 #include <gtest/gtest.h>

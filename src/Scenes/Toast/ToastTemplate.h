@@ -1,6 +1,6 @@
 #pragma once
-// The toast as the game shows it: a white card with a soft shadow, floating above the bottom
-// of the screen with the message in body text. Built hidden, with its Toast component wired.
+// The toast as the game shows it: a card floating above the bottom of the screen with the
+// message in body text. Built hidden; a message never takes a touch.
 #include "Game/App/Toast.h"
 
 namespace Engine {

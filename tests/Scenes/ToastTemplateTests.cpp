@@ -1,4 +1,4 @@
-#include "Game/App/ToastTemplate.h"
+#include "Scenes/Toast/ToastTemplate.h"
 
 #include "Engine/Backends/HeadlessBackend.h"
 #include "Engine/Core/Object.h"
