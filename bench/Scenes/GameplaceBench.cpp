@@ -19,7 +19,7 @@
 #include "Game/Managers/QuestionManager.h"
 #include "Game/Save/SaveSystem.h"
 #include "Game/Sound/SoundManager.h"
-#include "Scenes/Gameplace/GameplaceViewTemplate.h"
+#include "Scenes/Gameplace/GameplaceTemplate.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,7 +71,8 @@ struct Board {
     std::unique_ptr<Engine::Runtime> runtime;
     std::unique_ptr<Engine::HeadlessBackend> backend;
     std::unique_ptr<Engine::UISystem> ui;
-    GameplaceViewParts parts;
+    GameplaceView* view = nullptr;
+    GameplaceController* controller = nullptr;
     LevelAsset level;
 
     explicit Board(bool drawn) {
@@ -98,16 +99,17 @@ struct Board {
         manager->musicSource = sound->AddComponent<Engine::AudioSource>();
         auto* canvas = Engine::Object::Create("Canvas");
         canvas->AddComponent<Engine::Canvas>();
-        parts = GameplaceViewTemplate::Create(canvas);
+        view = GameplaceTemplate::Create(canvas);
+        controller = view->Controller();
     }
     void Open() {
-        parts.view->SetData(level);
-        parts.view->OpenAnim({});
+        view->SetData(level);
+        view->OpenAnim({});
         for (int i = 0; i < 30; ++i)
             runtime->Step(0.05);
     }
     Vector2 Centre(int x, int y) const {
-        return parts.controller->CurrentState()->LettersArray(x, y)->Transform().Position();
+        return controller->CurrentState()->LettersArray(x, y)->Transform().Position();
     }
     float Pitch() const { return Vector2::Distance(Centre(0, 0), Centre(0, 1)); }
     // Points on a circle around the board's middle: each changes direction or length.
@@ -123,7 +125,6 @@ struct Board {
         return path;
     }
     ~Board() {
-        parts = {};
         ui.reset();
         runtime.reset();
         SaveSystem::UnloadApp();
@@ -139,7 +140,7 @@ void BM_LoadLargestLevel(benchmark::State& state) {
     Board board(false);
     board.Open();
     for (auto _ : state) {
-        board.parts.controller->Load(board.level);
+        board.controller->Load(board.level);
         state.PauseTiming();
         board.runtime->FlushDestruction(); // the old board goes at the end of its frame
         state.ResumeTiming();
@@ -153,7 +154,7 @@ void BM_DragMoveStep(benchmark::State& state) {
     Board board(false);
     board.Open();
     const int middle = board.level.LetterGrid.Size / 2;
-    GameplaceController& controller = *board.parts.controller;
+    GameplaceController& controller = *board.controller;
     controller.HandleMouseDownEvent(board.Centre(middle, middle));
     const std::vector<Vector2> path = board.DragPath();
     std::size_t step = 0;

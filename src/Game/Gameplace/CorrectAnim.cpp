@@ -1,6 +1,7 @@
 #include "Game/Gameplace/CorrectAnim.h"
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/OwnerScope.h"
 #include "Engine/Tweens/RectTransformTweens.h"
 #include "Engine/Tweens/Sequence.h"
 #include "Engine/UI/UITweens.h"
@@ -11,6 +12,7 @@ namespace Halvane::Quillory {
 using namespace Engine;
 
 void CorrectAnim::DoEffect(std::function<void()> onCompleted) {
+    OwnerScope owner(GetObject());
     if (text && !greats.empty())
         text->SetText(greats[SystemRandom::Next(0, int(greats.size()))].GetLocalizedString());
     CanvasGroup* fade = _effectFade.Get();

@@ -37,9 +37,6 @@ public:
     // Plays the effect; onCompleted (may be empty) runs at its end.
     void DoEffect(std::function<void()> onCompleted);
 
-protected:
-    void OnDestroy() override { m_anim.Kill(); }
-
 private:
     Engine::Ref<Engine::CanvasGroup> _effectFade;
     Engine::Ref<Engine::RectTransform> panelTrans;

@@ -1,6 +1,7 @@
 #include "Game/Gameplace/CorrectLineComponent.h"
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/OwnerScope.h"
 #include "Engine/Tweens/RectTransformTweens.h"
 #include "Engine/Tweens/Sequence.h"
 #include "Engine/UI/UITweens.h"
@@ -17,6 +18,7 @@ void CorrectLineComponent::SetColor(Color color) {
 }
 
 void CorrectLineComponent::Show() {
+    OwnerScope owner(GetObject());
     GetObject()->SetActive(true);
     RectTransform* glow = _blurEffectRect.Get();
     m_anim.Kill();

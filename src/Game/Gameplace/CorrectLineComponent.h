@@ -24,9 +24,6 @@ public:
     void Show() override;
     void Hide() override;
 
-protected:
-    void OnDestroy() override { m_anim.Kill(); }
-
 private:
     Engine::Ref<Engine::RectTransform> _blurEffectRect;
     Engine::Ref<Engine::CanvasGroup> _blurEffectFade;

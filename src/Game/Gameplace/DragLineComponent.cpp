@@ -1,11 +1,13 @@
 #include "Game/Gameplace/DragLineComponent.h"
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/OwnerScope.h"
 #include "Engine/UI/UITweens.h"
 
 namespace Halvane::Quillory {
 
 void DragLineComponent::Show() {
+    Engine::OwnerScope owner(GetObject());
     GetObject()->SetActive(true);
     m_anim.Kill();
     if (_fade)
@@ -13,6 +15,7 @@ void DragLineComponent::Show() {
 }
 
 void DragLineComponent::Hide() {
+    Engine::OwnerScope owner(GetObject());
     m_anim.Kill();
     if (!_fade) {
         GetObject()->SetActive(false);

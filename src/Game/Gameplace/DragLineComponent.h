@@ -17,9 +17,6 @@ public:
     // Fades out over 0.2 s, then deactivates.
     void Hide() override;
 
-protected:
-    void OnDestroy() override { m_anim.Kill(); }
-
 private:
     Engine::Ref<Engine::CanvasGroup> _fade;
     Engine::TweenRef m_anim;

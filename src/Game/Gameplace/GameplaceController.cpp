@@ -58,18 +58,10 @@ GameplaceController::GameplaceController(Parts parts)
       _randomColorList(std::move(parts.randomColorList)) {}
 
 void GameplaceController::Awake() {
-    if (GameplaceInput* input = _input.Get())
-        m_inputSubscriptions = {
-            input->OnMouseDown.Add([this](Vector2 p) { HandleMouseDownEvent(p); }),
-            input->OnMouseMove.Add([this](Vector2 p) { HandleMouseMoveEvent(p); }),
-            input->OnMouseUp.Add([this](Vector2 p) { HandleMouseUpEvent(p); })};
-}
-
-void GameplaceController::OnDestroy() {
     if (GameplaceInput* input = _input.Get()) {
-        input->OnMouseDown.Remove(m_inputSubscriptions[0]);
-        input->OnMouseMove.Remove(m_inputSubscriptions[1]);
-        input->OnMouseUp.Remove(m_inputSubscriptions[2]);
+        Listen(input->OnMouseDown, [this](Vector2 p) { HandleMouseDownEvent(p); });
+        Listen(input->OnMouseMove, [this](Vector2 p) { HandleMouseMoveEvent(p); });
+        Listen(input->OnMouseUp, [this](Vector2 p) { HandleMouseUpEvent(p); });
     }
 }
 
@@ -340,8 +332,7 @@ void GameplaceController::OnPuzzleCompleted() {
             else
                 open();
         },
-        true)
-        .SetLink(GetObject());
+        true);
 }
 
 float GameplaceController::CellWidthOnScreen() const {

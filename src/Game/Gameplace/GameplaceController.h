@@ -90,7 +90,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     // The letters free cells are filled with: the selected interface language's pool.
@@ -122,7 +121,6 @@ private:
     std::shared_ptr<GameplaceState> m_currentState;
     // Reused by every move, so that a drag step does not allocate.
     std::vector<LetterComponent*> m_walk;
-    std::array<int, 3> m_inputSubscriptions{};
 };
 
 } // namespace Halvane::Quillory

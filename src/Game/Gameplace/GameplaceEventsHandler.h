@@ -7,6 +7,7 @@
 // once with the level already loaded, so that no listener ever misses the level in play.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/OwnerScope.h"
 #include "Game/Gameplace/GameplaceState.h"
 
 #include <functional>
@@ -31,8 +32,15 @@ public:
     Engine::Event<> OnAnswerIncorrect;
     Engine::Event<> OnVictory;
 
-    // Adds the handler and, when a level is loaded already, runs it with that level at once.
-    int ListenGameLoaded(std::function<void(const StatePtr&)> handler);
+    // Subscribes listener's handler for as long as the listener lives and, when a level is
+    // loaded already, runs it with that level at once.
+    template <class Handler> void ListenGameLoaded(Engine::Component& listener, Handler handler) {
+        listener.Listen(OnGameLoaded, handler);
+        if (CurrentGameplaceState) {
+            Engine::OwnerScope owner(listener.GetObject());
+            handler(CurrentGameplaceState);
+        }
+    }
 
     // Stores the state first, then tells the listeners.
     void RaiseGameLoaded(StatePtr state);

@@ -1,6 +1,7 @@
 #include "Game/Gameplace/HintDotComponent.h"
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/OwnerScope.h"
 #include "Engine/Tweens/RectTransformTweens.h"
 #include "Engine/Tweens/Sequence.h"
 #include "Engine/UI/UITweens.h"
@@ -10,7 +11,7 @@ namespace Halvane::Quillory {
 using namespace Engine;
 
 void HintDotComponent::SetIndex(int index, GameplaceEventsHandler* eventHandler) {
-    StopListening();
+    m_subscription.Reset();
     m_index = index;
     m_eventHandler = eventHandler;
 }
@@ -31,33 +32,23 @@ void HintDotComponent::SetPoint(Vector2 position) {
 }
 
 void HintDotComponent::Show() {
+    OwnerScope owner(GetObject());
     GetObject()->SetActive(true);
     m_anim.Kill();
     if (RectTransform* rect = rectTransform.Get()) {
         SequenceRef pop = NewSequence().Append(TweenScale(*rect, 1.4f, 0.1).From(1));
         if (image)
             pop.Join(TweenAlpha(*image, 1, 0.1));
-        m_anim = pop.Append(TweenScale(*rect, 1, 0.3)).SetLink(GetObject());
+        m_anim = pop.Append(TweenScale(*rect, 1, 0.3));
     }
-    StopListening();
+    m_subscription.Reset();
     if (GameplaceEventsHandler* events = m_eventHandler.Get()) {
         Ref<Object> self(GetObject());
-        m_subscription = events->OnAnswerCorrect.Add([this, self](int index) {
+        m_subscription = events->OnAnswerCorrect.Subscribe([this, self](int index) {
             if (self && index == m_index)
                 Object::Destroy(self.Get());
         });
     }
-}
-
-void HintDotComponent::OnDestroy() {
-    m_anim.Kill();
-    StopListening();
-}
-
-void HintDotComponent::StopListening() {
-    if (GameplaceEventsHandler* events = m_eventHandler.Get(); events && m_subscription)
-        events->OnAnswerCorrect.Remove(m_subscription);
-    m_subscription = 0;
 }
 
 } // namespace Halvane::Quillory

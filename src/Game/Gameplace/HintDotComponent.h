@@ -29,17 +29,12 @@ public:
     // Pops in (to 1.4 times its size and back) and from then on listens for its word.
     void Show();
 
-protected:
-    void OnDestroy() override;
-
 private:
-    void StopListening();
-
     Engine::Ref<Engine::Image> image;
     Engine::Ref<Engine::RectTransform> rectTransform;
     int m_index = -1;
     Engine::Ref<GameplaceEventsHandler> m_eventHandler;
-    int m_subscription = 0;
+    Engine::Subscription m_subscription; // to its word's OnAnswerCorrect, once shown
     Engine::TweenRef m_anim;
 };
 

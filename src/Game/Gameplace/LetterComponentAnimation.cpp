@@ -1,6 +1,7 @@
 #include "Game/Gameplace/LetterComponentAnimation.h"
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/OwnerScope.h"
 #include "Engine/Tweens/RectTransformTweens.h"
 #include "Engine/Tweens/Sequence.h"
 #include "Engine/UI/UITweens.h"
@@ -11,6 +12,7 @@ namespace Halvane::Quillory {
 using namespace Engine;
 
 void LetterComponentAnimation::SelectEffect() {
+    OwnerScope owner(GetObject());
     m_anim.Kill();
     RectTransform* rect = _textRect.Get();
     if (!rect)
@@ -23,6 +25,7 @@ void LetterComponentAnimation::SelectEffect() {
 }
 
 void LetterComponentAnimation::WindEffect() {
+    OwnerScope owner(GetObject());
     m_anim.Kill();
     RectTransform* rect = _textRect.Get();
     Label* text = _text.Get();

@@ -24,9 +24,6 @@ public:
     // deactivated and the cell keeps its place, empty.
     void WindEffect();
 
-protected:
-    void OnDestroy() override { m_anim.Kill(); }
-
 private:
     Engine::Ref<Engine::RectTransform> _textRect;
     Engine::Ref<Engine::Label> _text;

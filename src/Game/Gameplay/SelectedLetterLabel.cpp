@@ -1,5 +1,6 @@
 #include "Game/Gameplay/SelectedLetterLabel.h"
 
+#include "Engine/Core/OwnerScope.h"
 #include "Engine/Tweens/RectTransformTweens.h"
 #include "Engine/Tweens/Sequence.h"
 #include "Engine/UI/UITweens.h"
@@ -45,6 +46,7 @@ void SelectedLetterLabel::Hide() {
 }
 
 void SelectedLetterLabel::HideWithCorrectEffect() {
+    OwnerScope owner(GetObject());
     m_anim.Kill();
     if (!fade) {
         Hide();
@@ -54,6 +56,7 @@ void SelectedLetterLabel::HideWithCorrectEffect() {
 }
 
 void SelectedLetterLabel::HideWithIncorrectEffect() {
+    OwnerScope owner(GetObject());
     RectTransform* rect = rectTransform.Get();
     if (!rect || !fade) {
         Hide();

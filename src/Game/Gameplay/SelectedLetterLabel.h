@@ -46,9 +46,6 @@ public:
 
     const std::string& Letters() const { return m_str; }
 
-protected:
-    void OnDestroy() override { m_anim.Kill(); }
-
 private:
     Engine::Ref<Engine::Object> panel;
     Engine::Ref<Engine::Label> selectedText;

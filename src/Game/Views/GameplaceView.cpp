@@ -1,7 +1,7 @@
 #include "Game/Views/GameplaceView.h"
 
-#include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/OwnerScope.h"
 #include "Engine/Tweens/RectTransformTweens.h"
 #include "Engine/Tweens/Sequence.h"
 #include "Engine/UI/UITweens.h"
@@ -10,12 +10,7 @@ namespace Halvane::Quillory {
 
 using namespace Engine;
 
-void GameplaceView::SetData(const std::any& data) {
-    const auto* level = std::any_cast<LevelAsset>(&data);
-    if (!level) {
-        Log::Error("GameplaceView: the data handed over is not a level", this);
-        return;
-    }
+void GameplaceView::SetData(const LevelAsset& level) {
     // Waking the view's tree for a moment creates every component in it that has not woken
     // yet, the controller and the listeners of the level's load among them, so none misses it.
     Object* view = GetObject();
@@ -29,11 +24,12 @@ void GameplaceView::SetData(const std::any& data) {
             own->SetActive(true);
             own->SetActive(false);
         }
-        controller->Load(*level);
+        controller->Load(level);
     }
 }
 
 void GameplaceView::OpenAnim(Callback onNextStep) {
+    OwnerScope owner(GetObject()); // the opening belongs to the view, whoever asked
     GetObject()->SetActive(true);
     SetInteractable(false);
     // Killed first: a running opening puts both panels back where they rest.

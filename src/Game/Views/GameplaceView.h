@@ -11,24 +11,27 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Ref.h"
 #include "Game/Gameplace/GameplaceController.h"
-#include "Game/Views/DefaultView.h"
+#include "Game/Views/TypedView.h"
 
 namespace Halvane::Quillory {
 
-class GameplaceView : public DefaultView {
+class GameplaceView : public TypedView<LevelAsset> {
 public:
     struct Parts {
+        ViewParts frame;
         Engine::Ref<GameplaceController> controller;
         Engine::Ref<Engine::RectTransform> questionRect;
         Engine::Ref<Engine::RectTransform> gridRect;
     };
-    explicit GameplaceView(Parts parts)
-        : _controller(std::move(parts.controller)), questionRect(std::move(parts.questionRect)),
-          gridRect(std::move(parts.gridRect)) {}
+    explicit GameplaceView(const Parts& parts)
+        : TypedView(parts.frame), _controller(parts.controller), questionRect(parts.questionRect),
+          gridRect(parts.gridRect) {}
 
-    // data is the LevelAsset to play; anything else is logged and ignored.
-    void SetData(const std::any& data) override;
+    using TypedView::SetData;
+    void SetData(const LevelAsset& level) override;
     void OpenAnim(Callback onNextStep) override;
+
+    GameplaceController* Controller() const { return _controller.Get(); }
 
 private:
     Engine::Ref<GameplaceController> _controller;

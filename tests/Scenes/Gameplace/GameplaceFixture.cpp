@@ -21,24 +21,37 @@ Engine::Locale English() {
     return english;
 }
 
+// The view, built before the fixture's other members need it.
+GameplaceView* BuildView(Engine::Runtime& runtime, Engine::Object*& canvas) {
+    runtime.SetScreenSize({1080, 1920});
+    Engine::ConstructionBatch batch;
+    canvas = Engine::Object::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    return GameplaceTemplate::Create(canvas);
+}
+
 } // namespace
 
-GameplaceTest::GameplaceTest() {
+BoardParts::BoardParts(GameplaceView* view)
+    : view(view), controller(view->Controller()), events(Find<GameplaceEventsHandler>()),
+      input(Find<GameplaceInput>()), adPlacement(Find<GameplaceInterstitialAdPlacement>()),
+      questionPanel(Find<QuestionPanelManager>()), layout(Find<FlexibleGridLayout>()),
+      correctLines(Find<CorrectLineSpawner>()), dragLine(Find<DragLineComponent>()),
+      selectedLetters(Find<SelectedLetterLabel>()), colors(Find<RandomColorList>()),
+      gameInteraction(view->GetObject()->Find("Controls")->GetComponent<Engine::CanvasGroup>()) {}
+
+GameplaceTest::GameplaceTest() : parts(BuildView(runtime, canvas)) {
     Engine::Localization::Install(
         std::make_unique<Engine::Localization>(std::vector<Engine::Locale>{English()}));
     Engine::AudioDevice::Install(std::make_unique<RecordingAudio>(played));
     folder.WriteAsset("Sounds/Note.wav", "note");
     folder.WriteAsset("Sounds/CorrectWord.wav", "correct");
     SaveSystem::UnloadApp();
-    runtime.SetScreenSize({1080, 1920});
     Engine::ConstructionBatch batch;
     auto* sound = Engine::Object::Create("Sound");
     auto* manager = sound->AddComponent<SoundManager>();
     manager->soundSource = sound->AddComponent<Engine::AudioSource>();
     manager->musicSource = sound->AddComponent<Engine::AudioSource>();
-    canvas = Engine::Object::Create("Canvas");
-    canvas->AddComponent<Engine::Canvas>();
-    parts = GameplaceViewTemplate::Create(canvas);
 }
 
 GameplaceTest::~GameplaceTest() {

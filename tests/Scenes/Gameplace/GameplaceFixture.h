@@ -14,9 +14,15 @@
 #include "Engine/Services/AudioDevice.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UISystem.h"
+#include "Game/Gameplace/CorrectLineSpawner.h"
+#include "Game/Gameplace/DragLineComponent.h"
+#include "Game/Gameplace/GameplaceInterstitialAdPlacement.h"
 #include "Game/Gameplay/LevelAsset.h"
+#include "Game/Gameplay/QuestionPanelManager.h"
+#include "Game/Gameplay/RandomColorList.h"
+#include "Game/Gameplay/SelectedLetterLabel.h"
 #include "Game/Sound/SoundManager.h"
-#include "Scenes/Gameplace/GameplaceViewTemplate.h"
+#include "Scenes/Gameplace/GameplaceTemplate.h"
 #include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +49,26 @@ public:
 
 private:
     std::vector<std::string>& m_played;
+};
+
+// The parts of the built view that the tests look at, found in its tree.
+struct BoardParts {
+    explicit BoardParts(Halvane::Quillory::GameplaceView* view);
+    template <class T> T* Find() const {
+        return view->GetObject()->GetComponentInChildren<T>(true);
+    }
+    Halvane::Quillory::GameplaceView* view;
+    Halvane::Quillory::GameplaceController* controller;
+    Halvane::Quillory::GameplaceEventsHandler* events;
+    Halvane::Quillory::GameplaceInput* input;
+    Halvane::Quillory::GameplaceInterstitialAdPlacement* adPlacement;
+    Halvane::Quillory::QuestionPanelManager* questionPanel;
+    Halvane::Quillory::FlexibleGridLayout* layout;
+    Halvane::Quillory::CorrectLineSpawner* correctLines;
+    Halvane::Quillory::DragLineComponent* dragLine;
+    Halvane::Quillory::SelectedLetterLabel* selectedLetters;
+    Halvane::Quillory::RandomColorList* colors;
+    Engine::CanvasGroup* gameInteraction;
 };
 
 class GameplaceTest : public ::testing::Test {
@@ -78,7 +104,7 @@ protected:
     Engine::Runtime runtime;
     Engine::UISystem ui{runtime};
     Engine::Object* canvas = nullptr;
-    Halvane::Quillory::GameplaceViewParts parts;
+    BoardParts parts;
 };
 
 } // namespace GameplaceTests

@@ -50,11 +50,16 @@ TEST_F(GameplaceTest, TheNearestOfTheEightDirectionsWinsAndATieGoesToTheEarlierO
         float degrees;
         Vector2Int second; // the cell after the first, from (2, 2)
     } cases[] = {
-        {0, {2, 3}},      {22.4f, {2, 3}},  {22.5f, {2, 3}}, // a tie: the row comes first
-        {22.6f, {1, 3}},  {30, {1, 3}},     {90, {1, 2}},
-        {157.5f, {2, 1}}, {202.5f, {3, 1}}, // a tie between left and down-left: down-left leads the
-                                            // list
-        {247.5f, {3, 1}},                   // down-left against down: down-left comes first
+        {0, {2, 3}},
+        {22.4f, {2, 3}},
+        {22.5f, {2, 3}}, // a tie: the row comes first
+        {22.6f, {1, 3}},
+        {30, {1, 3}},
+        {90, {1, 2}},
+        {157.5f, {2, 1}},
+        {202.5f, {3, 1}}, // a tie between left and down-left: down-left leads the
+                          // list
+        {247.5f, {3, 1}}, // down-left against down: down-left comes first
         {315, {3, 3}},
     };
     for (const Case& c : cases) {
