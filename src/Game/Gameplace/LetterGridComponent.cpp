@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/UI/LayoutSystem.h"
 #include "Game/Layout/TextAutoSizeHelper.h"
 #include "Tessivar/Utils/Utf16.h"
 
@@ -77,6 +78,8 @@ void LetterGridComponent::SizeLettersSoon() {
 
 Engine::Task LetterGridComponent::SizeLettersNextFrame() {
     co_await Engine::NextFrame();
+    // The frame's layout pass may not have run since the board woke: the cells are placed first.
+    Engine::LayoutSystem::ForceRebuild(Transform());
     TextAutoSizeHelper::AutoSize(m_texts);
 }
 

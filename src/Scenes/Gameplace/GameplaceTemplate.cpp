@@ -31,9 +31,10 @@ constexpr float k_questionHeight = 336;            // the quotation card
 constexpr float k_questionMiddle = 338 - 960;      // its centre, from the screen's
 constexpr float k_boardMiddle = 1098 - 960;        // the board's centre, from the screen's
 constexpr float k_pillHeight = 84, k_pillGap = 12; // the pill, above the board
-constexpr float k_praiseHeight = 216, k_bandWidth = 440;
+constexpr float k_praiseHeight = 216, k_bandWidth = 560, k_bandAlpha = 0.7f;
 constexpr float k_topBarY = 58, k_topBarHeight = 88; // as on the main menu
 constexpr float k_roundDiameter = 88;
+constexpr float k_letterReach = 14;
 constexpr float k_hintsY = 168, k_hintsHeight = 156; // above the banner's room
 
 Image* Capsule(Object* parent, const std::string& name) {
@@ -46,7 +47,9 @@ Image* Capsule(Object* parent, const std::string& name) {
 
 LetterComponent* MakeCell(Object* parent) {
     Kit::Subtree cell(parent, "Cell", Place::Fill());
-    Label* label = Kit::Text(cell, "Letter", Place::Fill(), std::string(), Style::Face::Title, 60);
+    // The letter may reach a little into the gaps, so that it reads large in its cell.
+    Label* label = Kit::Text(cell, "Letter", Place::Fill(-k_letterReach), std::string(),
+                             Style::Face::Title, 60);
     label->SetWrapping(false);
     label->SetRichText(false);
     auto* animation = cell.Add<LetterComponentAnimation>(
@@ -138,11 +141,11 @@ CorrectAnim* MakePraise(Object* gridRect) {
     fade->blocksRaycasts = false;
     // The praise stretches the band to the effect's height and sweeps it across the board.
     Object* band = Kit::Node(effect, "Band", Place::Rect(0, 0, k_bandWidth, 0));
-    Kit::Shape(band, Color::White(), 48);
+    Kit::Shape(band, Color::White().WithAlpha(k_bandAlpha), k_praiseHeight / 2);
     auto* gradient = band->AddComponent<VerticalGradient>();
     gradient->SetColors(Palette::BackgroundTop, Palette::BackgroundBottom);
     Label* text = Kit::Text(effect, "Word", Place::Fill(), std::string(), Style::Face::Title, 104,
-                            Palette::Primary);
+                            Palette::PrimaryEdge);
     text->SetWrapping(false);
     text->SetRichText(false);
     effect->SetActive(false);
