@@ -89,8 +89,9 @@ TEST_P(GameplaceTemplateTest, ShowsARealLevelWithHiddenAndFoundWordsAndTheLineOf
               std::string::npos);
     EXPECT_NE(shown.find("<alpha=#00>"), std::string::npos) << "the other words stay hidden";
 
-    // Between the first two letters of the word the capsule shows in the word's colour, laid
-    // over the white card; a cell of no answer shows the card.
+    // Once the praise has passed, between the first two letters of the word the capsule shows in
+    // the word's colour laid over the white card.
+    Wait(1.3);
     const Engine::Color line = view->GetObject()
                                    ->Find("Board/Card/Lines/Found Lines")
                                    ->Child(0)

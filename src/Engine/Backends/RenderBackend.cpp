@@ -4,8 +4,44 @@
 
 #include <SDL.h>
 #include <cmath>
+#include <vector>
 
 namespace Engine {
+
+namespace {
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// SDL 2.26's software renderer draws two triangles that make an upright rectangle as one
+// rectangle copy, taking the texture to run the same way; a texture turned a quarter (a line
+// along a row, a board turned a quarter) comes out scrambled. Such a triangle has an upright
+// edge along which the texture runs across.
+bool HasQuarterTurnedTexture(const SDL_Vertex* vertices, const int* indices, int count) {
+    for (int i = 0; i + 2 < count; i += 3)
+        for (int e = 0; e < 3; ++e) {
+            const SDL_Vertex& a = vertices[indices[i + e]];
+            const SDL_Vertex& b = vertices[indices[i + (e + 1) % 3]];
+            if ((a.position.x == b.position.x && a.tex_coord.x != b.tex_coord.x) ||
+                (a.position.y == b.position.y && a.tex_coord.y != b.tex_coord.y))
+                return true;
+        }
+    return false;
+}
+
+// The batch leaning by a thousandth of a pixel per pixel: no longer upright, it takes the
+// renderer's general path, and the lean stays below a pixel over the height of a line.
+std::vector<SDL_Vertex> Leaning(const SDL_Vertex* vertices, int count) {
+    std::vector<SDL_Vertex> leaning(vertices, vertices + count);
+    const float top = count > 0 ? vertices[0].position.y : 0;
+    for (SDL_Vertex& v : leaning)
+        v.position.x += (v.position.y - top) * 1e-3f;
+    return leaning;
+}
+
+} // namespace
 
 RenderBackend::~RenderBackend() {
     DestroyRenderer();
@@ -79,6 +115,7 @@ void RenderBackend::Render(const DrawList& list) {
     const auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
     float height = list.ScreenSize().y;
+    const bool software = IsSoftware(m_renderer);
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const DrawBatch& batch = batches[i];
         int vertexEnd = i + 1 < batches.size() ? batches[i + 1].firstVertex : int(vertices.size());
@@ -97,9 +134,16 @@ void RenderBackend::Render(const DrawList& list) {
         SDL_Texture* texture = batch.texture ? Uploaded(*batch.texture) : nullptr;
         if (batch.texture && !texture)
             continue;
-        SDL_RenderGeometry(m_renderer, texture, vertices.data() + batch.firstVertex,
-                           vertexEnd - batch.firstVertex, indices.data() + batch.firstIndex,
-                           batch.indexCount);
+        const SDL_Vertex* first = vertices.data() + batch.firstVertex;
+        const int count = vertexEnd - batch.firstVertex;
+        const int* batchIndices = indices.data() + batch.firstIndex;
+        if (software && texture && HasQuarterTurnedTexture(first, batchIndices, batch.indexCount)) {
+            const std::vector<SDL_Vertex> leaning = Leaning(first, count);
+            SDL_RenderGeometry(m_renderer, texture, leaning.data(), count, batchIndices,
+                               batch.indexCount);
+            continue;
+        }
+        SDL_RenderGeometry(m_renderer, texture, first, count, batchIndices, batch.indexCount);
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
     Present();

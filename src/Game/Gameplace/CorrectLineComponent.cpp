@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/OwnerScope.h"
+#include "Engine/Render/ShapeSprites.h"
 #include "Engine/Tweens/RectTransformTweens.h"
 #include "Engine/Tweens/Sequence.h"
 #include "Engine/UI/UITweens.h"
@@ -9,6 +10,10 @@
 namespace Halvane::Quillory {
 
 using namespace Engine;
+
+namespace {
+constexpr float k_glowGrowth = 70; // how far the glow swells past the line
+}
 
 void CorrectLineComponent::SetColor(Color color) {
     LineComponentBase::SetColor(color);
@@ -28,11 +33,16 @@ void CorrectLineComponent::Show() {
     glow->anchorMin = {0, 0};
     glow->anchorMax = {1, 1};
     glow->pivot = {0.5f, 0.5f};
-    // The glow starts as the capsule itself, caps included.
+    // The glow starts as the capsule itself, caps included, and swells as a wider capsule.
     const Vector2 start{0, Width()};
     glow->sizeDelta = start;
-    SequenceRef sequence =
-        NewSequence().Append(TweenSizeDelta(*glow, start + Vector2{70, 70}, 0.5));
+    for (auto& image : _blurEffectImages)
+        if (image) {
+            image->SetSprite(ShapeSprites::RoundedRect((Width() + k_glowGrowth) / 2));
+            image->SetType(Image::Type::Sliced);
+        }
+    SequenceRef sequence = NewSequence().Append(
+        TweenSizeDelta(*glow, start + Vector2{k_glowGrowth, k_glowGrowth}, 0.5));
     if (CanvasGroup* fade = _blurEffectFade.Get()) {
         fade->alpha = 0.8f;
         sequence.Join(TweenAlpha(*fade, 0, 0.5).SetEase(Ease::InCubic));

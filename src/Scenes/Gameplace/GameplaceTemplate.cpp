@@ -2,6 +2,7 @@
 
 #include "Engine/Render/ShapeSprites.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/RectMask.h"
 #include "Engine/UI/VerticalGradient.h"
 #include "Game/Buttons/HomeButton.h"
 #include "Game/Gameplace/CorrectAnim.h"
@@ -62,9 +63,7 @@ CorrectLineComponent* MakeFoundLine(Object* parent) {
     Object* glow = Kit::Node(line, "Glow", Place::Fill());
     auto* glowFade = glow->AddComponent<CanvasGroup>();
     glowFade->blocksRaycasts = false;
-    Image* glowImage = Kit::Shape(glow, Color::White(), 0);
-    glowImage->SetSprite(ShapeSprites::SoftShadow(40, 40));
-    glowImage->SetType(Image::Type::Sliced);
+    Image* glowImage = Kit::Shape(glow, Color::White(), 1);
     glow->SetActive(false);
     Image* capsule = Capsule(line, "Capsule");
     return line.Add<CorrectLineComponent>(
@@ -116,10 +115,10 @@ QuestionPanelManager* MakeQuestion(Object* questionRect) {
     return panel;
 }
 
-SelectedLetterLabel* MakePill(Object* gridRect) {
-    Object* pill = Kit::Node(gridRect, "Selected Letters",
-                             Place::Centred(k_side / 2, -k_pillGap - k_pillHeight / 2,
-                                            k_pillHeight * 1.5f, k_pillHeight));
+SelectedLetterLabel* MakePill(Object* gridRect, float side) {
+    Object* pill = Kit::Node(
+        gridRect, "Selected Letters",
+        Place::Centred(side / 2, -k_pillGap - k_pillHeight / 2, k_pillHeight * 1.5f, k_pillHeight));
     auto* fade = pill->AddComponent<CanvasGroup>();
     fade->blocksRaycasts = false;
     Image* image = Kit::Shape(pill, Style::WordColors[5], k_pillHeight / 2);
@@ -135,10 +134,11 @@ SelectedLetterLabel* MakePill(Object* gridRect) {
     return label;
 }
 
-CorrectAnim* MakePraise(Object* gridRect) {
-    Object* effect = Kit::Node(gridRect, "Praise", Place::Middle(0, 0, k_side, k_praiseHeight));
+CorrectAnim* MakePraise(Object* gridRect, float side) {
+    Object* effect = Kit::Node(gridRect, "Praise", Place::Middle(0, 0, side, k_praiseHeight));
     auto* fade = effect->AddComponent<CanvasGroup>();
     fade->blocksRaycasts = false;
+    effect->AddComponent<RectMask>(); // the band sweeps across the board, not beyond it
     // The praise stretches the band to the effect's height and sweeps it across the board.
     Object* band = Kit::Node(effect, "Band", Place::Rect(0, 0, k_bandWidth, 0));
     Kit::Shape(band, Color::White().WithAlpha(k_bandAlpha), k_praiseHeight / 2);
@@ -175,25 +175,20 @@ void MakeTopBar(Object* controls) {
 
 } // namespace
 
-GameplaceView* GameplaceTemplate::Create(Object* parent) {
-    Kit::ViewFrame view(parent, "GameplaceView");
-    Object* root = view.Root();
-    auto* events = view.Add<GameplaceEventsHandler>();
-    auto* adPlacement = view.Add<GameplaceInterstitialAdPlacement>();
-    auto* colors = view.Add<RandomColorList>();
+GameplaceController* GameplaceTemplate::CreateBoard(Object* parent, const Place& question,
+                                                    const Place& board,
+                                                    CanvasGroup* gameInteraction) {
+    Kit::Subtree controllerObject(parent, "Controller", Place::Fill());
+    auto* events = controllerObject.Add<GameplaceEventsHandler>();
+    auto* adPlacement = controllerObject.Add<GameplaceInterstitialAdPlacement>();
+    auto* colors = controllerObject.Add<RandomColorList>();
     colors->colors.assign(Style::WordColors.begin(), Style::WordColors.end());
 
-    // What stops taking touches once the level is won.
-    Object* controls = Kit::Node(root, "Controls", Place::Fill());
-    auto* gameInteraction = controls->AddComponent<CanvasGroup>();
-    MakeTopBar(controls);
-    Kit::Node(controls, "Hints", Place::Bottom(k_hintsY, k_hintsHeight, Style::k_margin));
+    Object* questionRect = Kit::Node(parent, "Question", question);
+    QuestionPanelManager* panel = MakeQuestion(questionRect);
 
-    Object* questionRect =
-        Kit::Node(root, "Question", Place::Middle(0, k_questionMiddle, k_side, k_questionHeight));
-    QuestionPanelManager* question = MakeQuestion(questionRect);
-
-    Object* gridRect = Kit::Node(root, "Board", Place::Middle(0, k_boardMiddle, k_side, k_side));
+    const float side = board.sizeDelta.x;
+    Object* gridRect = Kit::Node(parent, "Board", board);
     Object* card = Kit::Card(gridRect, "Card", Place::Fill());
     Kit::MakePressable(card); // a drag may begin anywhere on the card
     auto* input = card->AddComponent<GameplaceInput>(&card->Transform());
@@ -215,18 +210,17 @@ GameplaceView* GameplaceTemplate::Create(Object* parent) {
     auto* layout = characters->AddComponent<FlexibleGridLayout>();
     auto* letterGrid =
         characters->AddComponent<LetterGridComponent>(LetterGridComponent::Parts{MakeCell, layout});
-    letterGrid->fixedWidth = k_side;
+    letterGrid->fixedWidth = side;
     letterGrid->defaultTextColor = Palette::PrimaryText;
     letterGrid->selectedTextColor = Palette::OnColour;
 
-    SelectedLetterLabel* pill = MakePill(gridRect);
-    CorrectAnim* praise = MakePraise(gridRect);
+    SelectedLetterLabel* pill = MakePill(gridRect, side);
+    CorrectAnim* praise = MakePraise(gridRect, side);
 
-    Object* controllerObject = Kit::Node(root, "Controller", Place::Fill());
-    auto* controller = controllerObject->AddComponent<GameplaceController>(
+    return controllerObject.Add<GameplaceController>(
         GameplaceController::Parts{.eventsHandler = events,
                                    .gameInteraction = gameInteraction,
-                                   .questionPanel = question,
+                                   .questionPanel = panel,
                                    .selectedLetterLabel = pill,
                                    .correctAnim = praise,
                                    .input = input,
@@ -236,10 +230,25 @@ GameplaceView* GameplaceTemplate::Create(Object* parent) {
                                    .layout = layout,
                                    .adPlacement = adPlacement,
                                    .randomColorList = colors});
-    return view.Add<GameplaceView>(GameplaceView::Parts{.frame = view.parts,
-                                                        .controller = controller,
-                                                        .questionRect = &questionRect->Transform(),
-                                                        .gridRect = &gridRect->Transform()});
+}
+
+GameplaceView* GameplaceTemplate::Create(Object* parent) {
+    Kit::ViewFrame view(parent, "GameplaceView");
+    Object* root = view.Root();
+    // What stops taking touches once the level is won.
+    Object* controls = Kit::Node(root, "Controls", Place::Fill());
+    auto* gameInteraction = controls->AddComponent<CanvasGroup>();
+    MakeTopBar(controls);
+    Kit::Node(controls, "Hints", Place::Bottom(k_hintsY, k_hintsHeight, Style::k_margin));
+
+    GameplaceController* controller =
+        CreateBoard(root, Place::Middle(0, k_questionMiddle, k_side, k_questionHeight),
+                    Place::Middle(0, k_boardMiddle, k_side, k_side), gameInteraction);
+    return view.Add<GameplaceView>(
+        GameplaceView::Parts{.frame = view.parts,
+                             .controller = controller,
+                             .questionRect = &root->Find("Question")->Transform(),
+                             .gridRect = &root->Find("Board")->Transform()});
 }
 
 } // namespace Halvane::Quillory

@@ -8,10 +8,12 @@
 // (GameplaceEventsHandler, FlexibleGridLayout, QuestionPanelManager, HintDotSpawner,
 // HintLineComponent) and by the paths below.
 #include "Game/Views/GameplaceView.h"
+#include "Scenes/Kit/Place.h"
 
 namespace Engine {
+class CanvasGroup;
 class Object;
-}
+} // namespace Engine
 
 namespace Halvane::Quillory {
 
@@ -26,6 +28,14 @@ public:
 
     // Builds the view under parent (a full-screen object of the game's canvas), hidden.
     static GameplaceView* Create(Engine::Object* parent);
+
+    // The quotation card ("Question") and the square board card ("Board") at their places under
+    // parent, with everything that plays a level on them; gameInteraction (may be none) is what
+    // stops taking touches once a level is won. The puzzle view is built on it, and so is the
+    // board of the widget gallery.
+    static GameplaceController* CreateBoard(Engine::Object* parent, const Place& question,
+                                            const Place& board,
+                                            Engine::CanvasGroup* gameInteraction);
 };
 
 } // namespace Halvane::Quillory
