@@ -20,14 +20,16 @@ public:
     // The shared app record: loaded (or made new, not yet written) by the first call.
     static AppSaveData& LoadApp();
     // A fresh copy of one category's progress on every call; a new record when none is stored.
+    // Its translation and category are those asked for, whatever the stored record says.
     static GameProgressSaveData LoadGameProgress(const std::string& translationCode,
                                                  const std::string& categoryId);
-    template <class T> static void Save(const T& data) { SaveIO::Save(data); }
+    // False when the record could not be written durably (the cause is logged).
+    template <class T> static bool Save(const T& data) { return SaveIO::Save(data); }
     // Writes every record and makes them durable together, in one commit of the store: a stop
-    // leaves all of them or none.
-    template <class... T> static void SaveTogether(const T&... records) {
-        (SaveIO::Save(records, false), ...);
-        Engine::PreferenceStore::Instance().Save();
+    // leaves all of them or none. False as Save is.
+    template <class... T> static bool SaveTogether(const T&... records) {
+        const bool written = (SaveIO::Save(records, false) & ...);
+        return Engine::PreferenceStore::Instance().Save() && written;
     }
 
     // "game_progress+" + translation code + "+" + category id
