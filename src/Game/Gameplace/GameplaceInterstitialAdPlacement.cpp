@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Log.h"
 #include "Game/Save/SaveSystem.h"
+#include "Tessivar/Ads/AdsManager.h"
+#include "Tessivar/Ads/InterstitialAdUnit.h"
 
 #include <exception>
 #include <memory>
@@ -11,15 +13,18 @@ namespace Halvane::Quillory {
 
 namespace {
 
-// Until the ads layer is part of the game there is no interstitial to show.
-void NoInterstitial(const GameplaceInterstitialAdPlacement::Continuation& onContinue) {
-    onContinue(false);
+// The ads manager's interstitial unit; without a manager or a unit no ad can be shown.
+void ShowInterstitial(GameplaceInterstitialAdPlacement::Continuation onContinue) {
+    if (auto* unit = Tessivar::Ads::AdsManager::GetAdUnit<Tessivar::Ads::InterstitialAdUnit>())
+        unit->ShowAd(std::move(onContinue));
+    else
+        onContinue(false);
 }
 
 } // namespace
 
 GameplaceInterstitialAdPlacement::GameplaceInterstitialAdPlacement()
-    : showInterstitial(NoInterstitial) {}
+    : showInterstitial(ShowInterstitial) {}
 
 void GameplaceInterstitialAdPlacement::TryShowAdIfAvailable(std::function<void()> callback) {
     // The caller's code never reaches back into the ad flow: an error is logged and the flow

@@ -17,7 +17,7 @@ public:
 
     GameplaceInterstitialAdPlacement();
 
-    // The interstitial unit's show (tests put their own here).
+    // The interstitial unit of the ads manager (tests put their own here).
     InterstitialShow showInterstitial;
 
     static constexpr int k_firstSolvesWithoutAds = 6;
