@@ -27,16 +27,18 @@ using namespace Engine;
 namespace Palette = Style::Palette;
 
 // The column of the quotation and the board, from the middle of the 1080 × 1920 canvas.
-constexpr float k_side = 960;                      // the board card, and the quotation's width
+// From the top of the 1080 × 1920 canvas: the top bar 58 … 146, the quotation 170 … 506, the
+// pill 518 … 602, the board 614 … 1550, the hint buttons 1562 … 1708, the banner's room below.
+constexpr float k_side = 936;                      // the board card, and the quotation's width
 constexpr float k_questionHeight = 336;            // the quotation card
 constexpr float k_questionMiddle = 338 - 960;      // its centre, from the screen's
-constexpr float k_boardMiddle = 1098 - 960;        // the board's centre, from the screen's
+constexpr float k_boardMiddle = 1082 - 960;        // the board's centre, from the screen's
 constexpr float k_pillHeight = 84, k_pillGap = 12; // the pill, above the board
 constexpr float k_praiseHeight = 216, k_bandWidth = 560, k_bandAlpha = 0.7f;
 constexpr float k_topBarY = 58, k_topBarHeight = 88; // as on the main menu
 constexpr float k_roundDiameter = 88;
 constexpr float k_letterReach = 14;
-constexpr float k_hintsY = 168, k_hintsHeight = 156; // above the banner's room
+constexpr float k_hintsY = 212, k_hintsHeight = 146; // above the banner's 200
 
 Image* Capsule(Object* parent, const std::string& name) {
     Object* capsule = Kit::Node(parent, name, Place::Fill());
