@@ -2,6 +2,13 @@
 
 namespace Engine {
 
+namespace {
+// The two triangles of a quad given as bottom left, top left, top right, bottom right: from the
+// top left, clockwise on the screen. SDL's software renderer copies a quad whose triangles run
+// this way as one rectangle, several times faster than it fills triangles.
+constexpr int k_quadTriangles[6] = {1, 2, 3, 1, 3, 0};
+} // namespace
+
 Rgba8 Rgba8::From(Color c) {
     // NaN counts as 0.
     auto channel = [](float v) {
@@ -42,7 +49,7 @@ void Mesh::AddQuad(const std::shared_ptr<Texture>& texture, const std::array<Vec
     int base = int(m_vertices.size());
     for (int i = 0; i < 4; ++i)
         m_vertices.push_back({corners[i], uvs[i], Rgba8::From(colors[i])});
-    for (int i : {0, 1, 2, 0, 2, 3})
+    for (int i : k_quadTriangles)
         m_indices.push_back(base + i);
     m_parts.back().indexCount += 6;
     m_parts.back().vertexCount += 4;
@@ -50,7 +57,7 @@ void Mesh::AddQuad(const std::shared_ptr<Texture>& texture, const std::array<Vec
 
 void Mesh::AddGrid(const std::shared_ptr<Texture>& texture, const std::array<float, 4>& xs,
                    const std::array<float, 4>& ys, const std::array<float, 4>& us,
-                   const std::array<float, 4>& vs, Color color) {
+                   const std::array<float, 4>& vs, Color color, bool fillCenter) {
     BeginPart(texture);
     int base = int(m_vertices.size());
     Rgba8 c = Rgba8::From(color);
@@ -60,11 +67,13 @@ void Mesh::AddGrid(const std::shared_ptr<Texture>& texture, const std::array<flo
     m_parts.back().vertexCount += 16;
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
-            if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row])
+            if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row] ||
+                (!fillCenter && row == 1 && col == 1))
                 continue;
             int bl = base + row * 4 + col, br = bl + 1, tl = bl + 4, tr = tl + 1;
-            for (int i : {bl, tl, tr, bl, tr, br})
-                m_indices.push_back(i);
+            const int corners[4] = {bl, tl, tr, br};
+            for (int i : k_quadTriangles)
+                m_indices.push_back(corners[i]);
             m_parts.back().indexCount += 6;
         }
 }
