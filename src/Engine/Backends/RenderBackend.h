@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -23,6 +25,10 @@ public:
     Vector2 PixelSize() const;
     // Clears, draws every batch and presents the frame.
     void Render(const DrawList& list);
+    // The surface lost what it showed (the window was uncovered or resized): the next frame is
+    // drawn even if nothing in it changed.
+    void RequestRedraw() { m_redrawRequested = true; }
+    bool TakeRedrawRequest() { return std::exchange(m_redrawRequested, false); }
     SDL_Renderer* Renderer() const { return m_renderer; }
 
 protected:
@@ -40,8 +46,17 @@ private:
     };
     SDL_Texture* Uploaded(const Texture& texture);
     void DropUnusedUploads();
+    // Large textured triangles, drawn in pieces by the software renderer (see the .cpp): how
+    // many parts each edge of a batch's triangles is cut into (1: none), and the drawing.
+    // Upright quads are left whole: SDL copies them as rectangles.
+    static int PiecesPerEdge(const DrawList& list, std::size_t batchIndex);
+    void DrawInPieces(const DrawList& list, std::size_t batchIndex, int piecesPerEdge,
+                      SDL_Texture* texture);
 
     SDL_Renderer* m_renderer = nullptr;
+    bool m_redrawRequested = true;
+    bool m_software = false;
+    std::vector<SDL_Vertex> m_pieces;
     std::unordered_map<std::uint64_t, Upload> m_uploads;
     int m_framesSincePrune = 0;
 };

@@ -2,13 +2,6 @@
 
 namespace Engine {
 
-namespace {
-// The two triangles of a quad given as bottom left, top left, top right, bottom right: from the
-// top left, clockwise on the screen. SDL's software renderer copies a quad whose triangles run
-// this way as one rectangle, several times faster than it fills triangles.
-constexpr int k_quadTriangles[6] = {1, 2, 3, 1, 3, 0};
-} // namespace
-
 Rgba8 Rgba8::From(Color c) {
     // NaN counts as 0.
     auto channel = [](float v) {
@@ -49,7 +42,10 @@ void Mesh::AddQuad(const std::shared_ptr<Texture>& texture, const std::array<Vec
     int base = int(m_vertices.size());
     for (int i = 0; i < 4; ++i)
         m_vertices.push_back({corners[i], uvs[i], Rgba8::From(colors[i])});
-    for (int i : k_quadTriangles)
+    // Two triangles on the diagonal from the top left to the bottom right: the layout in which
+    // SDL's software renderer recognises an upright quad of one colour and copies it as a
+    // rectangle, far faster than it fills triangles.
+    for (int i : {1, 2, 3, 1, 3, 0})
         m_indices.push_back(base + i);
     m_parts.back().indexCount += 6;
     m_parts.back().vertexCount += 4;
@@ -71,9 +67,8 @@ void Mesh::AddGrid(const std::shared_ptr<Texture>& texture, const std::array<flo
                 (!fillCenter && row == 1 && col == 1))
                 continue;
             int bl = base + row * 4 + col, br = bl + 1, tl = bl + 4, tr = tl + 1;
-            const int corners[4] = {bl, tl, tr, br};
-            for (int i : k_quadTriangles)
-                m_indices.push_back(corners[i]);
+            for (int i : {tl, tr, br, tl, br, bl}) // the layout AddQuad explains
+                m_indices.push_back(i);
             m_parts.back().indexCount += 6;
         }
 }
