@@ -2,8 +2,11 @@
 
 #include "Engine/Core/SceneManager.h"
 #include "Game/App/AppStarter.h"
+#include "Game/Buttons/PlayCurrentLevelButton.h"
+#include "Game/Gameplace/HomeAfterVictory.h"
 #include "Game/Views/ViewManager.h"
 #include "Scenes/Game/PersistentObjects.h"
+#include "Scenes/Gameplace/GameplaceTemplate.h"
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Loading/LoadingAnimTemplate.h"
 #include "Scenes/Loading/LoadingSceneTemplate.h"
@@ -33,7 +36,14 @@ void BuildGameScene() {
     // Views first, then what lies over them: popups, the toast, the loading overlay, the tools.
     Engine::Object* views = Kit::Node(canvas, "Views", Place::Fill());
     views->AddComponent<ViewManager>();
-    MainMenuTemplate::Create(views);
+    MainMenuView* menu = MainMenuTemplate::Create(views);
+    GameplaceView* gameplace = GameplaceTemplate::Create(views);
+    gameplace->Controller()->victoryRoute = HomeAfterVictory::Route();
+    // Until the level selection exists, Play opens the player's current level.
+    if (Engine::Object* play = menu->GetObject()->Find("PlayButton")) {
+        Kit::SetEnabled(play->GetComponent<Engine::Button>(), true);
+        play->AddComponent<PlayCurrentLevelButton>();
+    }
 
     Engine::Object* popups = Kit::Node(canvas, "Popups", Place::Fill());
     LanguagePopupTemplate::Create(popups);

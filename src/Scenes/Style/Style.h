@@ -63,6 +63,9 @@ inline constexpr std::array<Engine::Color, 12> WordColors = {
     Engine::Color::FromHex(0xDA77F2), Engine::Color::FromHex(0xF783AC),
     Engine::Color::FromHex(0xA9E34B), Engine::Color::FromHex(0x3BC9DB)};
 
+// The capsule under a found word (and under the letters being selected) lets the card through.
+inline constexpr float k_wordLineAlpha = 0.85f;
+
 // A colour moved 30 % of the way to black: the edge of a coloured button, a found word's text.
 inline Engine::Color Darkened(Engine::Color c) {
     return Engine::Color::Lerp(c, Engine::Color::Black(), 0.3f);
