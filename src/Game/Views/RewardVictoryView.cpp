@@ -177,6 +177,24 @@ void RewardVictoryView::CloseAnim(Callback onNextStep) {
         });
 }
 
+GameplaceController::VictoryRoute RewardVictoryView::VictoryRoute() {
+    return {.setVictoryLevel =
+                [](const LevelInfo& level) {
+                    if (auto* manager = ViewManager::Instance())
+                        manager->SetData<VictoryView>(level);
+                },
+            .setReward =
+                [](int coins) {
+                    if (auto* manager = ViewManager::Instance())
+                        manager->SetData<RewardVictoryView>(coins);
+                },
+            .openReward =
+                [] {
+                    if (auto* manager = ViewManager::Instance())
+                        manager->OpenWithNewStack<RewardVictoryView>();
+                }};
+}
+
 void RewardVictoryView::CreditLeftOverReward() {
     AppSaveData& app = SaveSystem::LoadApp();
     if (app.PendingRewardCoin <= 0)

@@ -11,6 +11,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Label.h"
+#include "Game/Gameplace/GameplaceController.h"
 #include "Game/Views/TypedView.h"
 
 #include <cstdint>
@@ -64,6 +65,9 @@ public:
     // Credits coins left pending by a level whose reward was never taken (the game stopped
     // before it): once, silently but for the counter's flash.
     static void CreditLeftOverReward();
+    // Where a solved level goes: the victory view learns the level when it is loaded, this view
+    // the reward, and this view opens as the only one.
+    static GameplaceController::VictoryRoute VictoryRoute();
 
 protected:
     void Awake() override;

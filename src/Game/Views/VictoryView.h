@@ -10,6 +10,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/RawImage.h"
+#include "Engine/UI/UiTreeFields.h"
 #include "Game/Buttons/DownloadImageButton.h"
 #include "Game/Gameplay/LevelAsset.h"
 #include "Game/Views/TypedView.h"
@@ -19,7 +20,7 @@
 
 namespace Halvane::Quillory {
 
-class VictoryView : public TypedView<LevelInfo> {
+class VictoryView : public TypedView<LevelInfo>, public Engine::IUiTreeFields {
 public:
     struct Parts {
         ViewParts frame;
@@ -64,6 +65,9 @@ public:
     static std::optional<LevelAsset> NextLevel(const LevelInfo& level);
 
     const std::shared_ptr<Engine::Texture>& Texture() const { return m_texture; }
+    void AddUiTreeFields(Engine::UiTreeFields& node) const override {
+        node.Set("picture", m_texture != nullptr);
+    }
 
 protected:
     void Awake() override;

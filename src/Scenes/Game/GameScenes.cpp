@@ -2,22 +2,27 @@
 
 #include "Engine/Core/SceneManager.h"
 #include "Game/App/AppStarter.h"
-#include "Game/Buttons/PlayCurrentLevelButton.h"
-#include "Game/Gameplace/HomeAfterVictory.h"
 #include "Game/Views/ViewManager.h"
 #include "Scenes/Game/PersistentObjects.h"
 #include "Scenes/Gameplace/GameplaceTemplate.h"
 #include "Scenes/Kit/Kit.h"
+#include "Scenes/Leaderboard/LeaderboardPopupTemplate.h"
+#include "Scenes/LevelOptions/LevelOptionsTemplate.h"
 #include "Scenes/Loading/LoadingAnimTemplate.h"
 #include "Scenes/Loading/LoadingSceneTemplate.h"
 #include "Scenes/MainMenu/MainMenuTemplate.h"
-#include "Scenes/Leaderboard/LeaderboardPopupTemplate.h"
 #include "Scenes/Popups/ChangeUsernamePopupTemplate.h"
+#include "Scenes/Popups/DownloadImagePopupTemplate.h"
 #include "Scenes/Popups/LanguagePopupTemplate.h"
+#include "Scenes/Popups/PreviewImagePopupTemplate.h"
 #include "Scenes/Popups/QuestionPopupTemplates.h"
+#include "Scenes/RewardVictory/RewardVictoryTemplate.h"
+#include "Scenes/ScoreBar/ScoreBarTemplate.h"
 #include "Scenes/Toast/ToastTemplate.h"
 #include "Scenes/Tools/Tools_ModifySaveTemplate.h"
+#include "Scenes/Victory/VictoryTemplate.h"
 #include "Tessivar/Ads/AdUtils.h"
+#include "Tessivar/ImageRequester/ImageGarbageRecycler.h"
 
 namespace Halvane::Quillory::GameScenes {
 
@@ -36,14 +41,15 @@ void BuildGameScene() {
     // Views first, then what lies over them: popups, the toast, the loading overlay, the tools.
     Engine::Object* views = Kit::Node(canvas, "Views", Place::Fill());
     views->AddComponent<ViewManager>();
-    MainMenuView* menu = MainMenuTemplate::Create(views);
+    // The requester's memory cache is swept while the game runs.
+    views->AddComponent<Tessivar::ImageRequester::ImageGarbageRecycler>();
+    LevelOptionsView* levelOptions = LevelOptionsTemplate::Create(views);
+    MainMenuView* menu = MainMenuTemplate::Create(views, levelOptions);
+    ScoreBarTemplate::Create(menu->GetObject()->Find(MainMenuTemplate::k_scorePlace));
     GameplaceView* gameplace = GameplaceTemplate::Create(views);
-    gameplace->Controller()->victoryRoute = HomeAfterVictory::Route();
-    // Until the level selection exists, Play opens the player's current level.
-    if (Engine::Object* play = menu->GetObject()->Find("PlayButton")) {
-        Kit::SetEnabled(play->GetComponent<Engine::Button>(), true);
-        play->AddComponent<PlayCurrentLevelButton>();
-    }
+    gameplace->Controller()->victoryRoute = RewardVictoryView::VictoryRoute();
+    RewardVictoryTemplate::Create(views);
+    VictoryTemplate::Create(views);
 
     Engine::Object* popups = Kit::Node(canvas, "Popups", Place::Fill());
     LanguagePopupTemplate::Create(popups);
@@ -51,6 +57,8 @@ void BuildGameScene() {
     ChangeUsernamePopupTemplate::Create(popups);
     RequestTrackingPopupTemplate::Create(popups);
     RequestNotificationPopupTemplate::Create(popups);
+    PreviewImagePopupTemplate::Create(popups);
+    DownloadImagePopupTemplate::Create(popups);
 
     ToastTemplate::Create(canvas);
     LoadingAnimTemplate::Create(canvas);

@@ -45,7 +45,7 @@ void Back(Object* face, float side) {
 void Download(Object* face, float side) {
     Part(face, side, "Shaft", 54, 44, 11, 40, Palette::Light, 5.5f);
     for (float angle : {45.0f, -45.0f})
-        Part(face, side, "Head", 54 + (angle > 0 ? -9.5f : 9.5f), 56, 30, 11, Palette::Light, 5.5f)
+        Part(face, side, "Head", 54 + (angle > 0 ? 9.5f : -9.5f), 56, 30, 11, Palette::Light, 5.5f)
             ->Transform()
             .localRotation = angle;
     Part(face, side, "Tray", 54, 80, 56, 10, Palette::Light, 5);

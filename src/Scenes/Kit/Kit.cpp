@@ -6,6 +6,8 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Font.h"
+#include "Engine/UI/HorizontalLayoutGroup.h"
+#include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/VerticalGradient.h"
 #include "Game/Layout/BounceEffectButton.h"
 #include "Game/Layout/ToggleAnim.h"
@@ -190,10 +192,23 @@ void PillIcon(Button* pill, void (*icon)(Object* face, float side)) {
     ConstructionBatch batch;
     Object* face = pill->GetObject()->Find("Face");
     const float height = face->Transform().LocalRect().height;
-    const float side = height * 0.8f;
-    icon(Node(face, "Icon", Place::Rect(height * 0.4f, (height - side) / 2, side, side)), side);
-    if (Object* label = face->Find("Label"))
-        Place::Fill(height * 0.4f + side + 12, 0, 24, 0).ApplyTo(label->Transform());
+    const float side = height * 0.7f;
+    // Icon and label side by side, the pair centred whatever the label's language makes of it.
+    Object* row = Node(face, "Row", Place::Fill(24, 0, 24, 0));
+    auto* layout = row->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(Style::k_grid * 2);
+    layout->SetChildControl(true, false);
+    layout->SetChildForceExpand(false, false);
+    layout->SetChildAlignment(TextAnchor::MiddleCenter);
+    Object* iconObject = Node(row, "Icon", Place::Rect(0, 0, side, side));
+    auto* size = iconObject->AddComponent<LayoutElement>();
+    size->SetPreferredSize(0, side);
+    size->SetPreferredSize(1, side);
+    icon(iconObject, side);
+    if (Object* label = face->Find("Label")) {
+        label->SetParent(row);
+        Place::Rect(0, 0, 0, height).ApplyTo(label->Transform());
+    }
 }
 
 Button* RoundButton(Object* parent, std::string name, Vector2 centre, float diameter, Tone tone) {

@@ -113,7 +113,7 @@ LevelObject* LevelOptionsTemplate::CreateLevelObject(Object* parent) {
     button->targetGraphic = card->GetComponent<Engine::Image>();
 
     Object* loading = Kit::Node(card, "Loading", Place::Fill());
-    Kit::Spinner(loading, Place::Middle(0, 0, 120, 120));
+    Kit::Spinner(loading, Place::Middle(0, -36, 120, 120));
     const Place picturePlace = Place::Fill(18);
     Object* pictureObject = Kit::Node(card, "Picture", picturePlace);
     auto* picture = pictureObject->AddComponent<Engine::RawImage>();
@@ -122,7 +122,8 @@ LevelObject* LevelOptionsTemplate::CreateLevelObject(Object* parent) {
 
     Object* locked = Kit::Node(card, "Locked", Place::Fill());
     LockVeil(locked, picturePlace);
-    Badge(locked, "Padlock", Place::Middle(0, 0, k_badge + 16, k_badge + 16), Palette::Light,
+    // Above the middle, clear of the score chip on the smaller tiles of a tablet.
+    Badge(locked, "Padlock", Place::Middle(0, -36, k_badge, k_badge), Palette::Light,
           Icons::Padlock);
 
     Object* hold = Kit::Node(card, "ScoreHold", Place::Fill());
