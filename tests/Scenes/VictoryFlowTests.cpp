@@ -176,10 +176,10 @@ TEST_F(VictoryFlowTest, TheTripleRewardCreditsOnlyAfterTheWholeVideoAndOnce) {
 
     // Closed before its end: nothing credited, the button usable again.
     Press(reward->receivex3Button->GetObject());
-    EXPECT_FALSE(reward->receivex3Button->IsInteractable()) << "locked while the video runs";
+    EXPECT_FALSE(reward->receivex3Button->Interactable()) << "locked while the video runs";
     Until([&] { return network->ShowingAd().has_value(); });
     network->CloseAd();
-    Until([&] { return reward->receivex3Button->IsInteractable(); });
+    Until([&] { return reward->receivex3Button->Interactable(); });
     EXPECT_EQ(SaveSystem::LoadApp().Coin, 100);
     EXPECT_EQ(Current(), reward);
 

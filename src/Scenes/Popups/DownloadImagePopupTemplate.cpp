@@ -9,8 +9,9 @@ namespace Halvane::Quillory {
 
 namespace {
 constexpr float k_width = 900 - 2 * Style::k_margin;
-constexpr Engine::Vector2 k_cardSize{900, 168 + 928 + Style::k_margin};
-constexpr float k_picture = 500;
+// As large as the preview's card, which it covers.
+constexpr Engine::Vector2 k_cardSize{900, 1206};
+constexpr float k_picture = 560;
 constexpr float k_pill = 140;
 } // namespace
 
