@@ -111,10 +111,16 @@ LevelObject* LevelOptionsTemplate::CreateLevelObject(Object* parent) {
     Kit::MakePressable(card);
     auto* button = cell.Add<Engine::Button>();
     button->targetGraphic = card->GetComponent<Engine::Image>();
+    // Tiles are drawn again in every frame of a scroll: opaque, the card is copied rather than
+    // blended, and its middle, which the picture (or the loading face) covers, is left out.
+    auto* cardImage = card->GetComponent<Engine::Image>();
+    cardImage->color = Palette::Light;
+    cardImage->SetFillCenter(false);
 
-    Object* loading = Kit::Node(card, "Loading", Place::Fill());
-    Kit::Spinner(loading, Place::Middle(0, -36, 120, 120));
     const Place picturePlace = Place::Fill(18);
+    Object* loading = Kit::Node(card, "Loading", Place::Fill());
+    Kit::Shape(Kit::Node(loading, "Ground", picturePlace), Palette::Field, 0);
+    Kit::Spinner(loading, Place::Middle(0, -36, 120, 120));
     Object* pictureObject = Kit::Node(card, "Picture", picturePlace);
     auto* picture = pictureObject->AddComponent<Engine::RawImage>();
     picture->raycastTarget = false;

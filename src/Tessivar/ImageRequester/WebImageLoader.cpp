@@ -40,8 +40,10 @@ std::shared_ptr<Texture> WebImageLoader::Decode(std::span<const std::uint8_t> by
         return nullptr;
     }
     auto texture = Texture::Decode(bytes, name);
-    if (texture && (texture->Width() <= 0 || texture->Height() <= 0))
+    if (!texture || texture->Width() <= 0 || texture->Height() <= 0)
         return nullptr;
+    // Level pictures show small in the level list and large on the victory view.
+    texture->SetMipmapped(true);
     return texture;
 }
 
