@@ -44,10 +44,38 @@ LetterGrid FillUnchecked(const LevelAsset& level, std::string_view pool) {
     return fill;
 }
 
+// How often each answer is in the list: as often may it be traced.
+std::vector<int> ListedCopies(const std::vector<std::string>& answers) {
+    std::vector<int> listed;
+    for (const std::string& answer : answers)
+        listed.push_back(int(std::ranges::count(answers, answer)));
+    return listed;
+}
+
+// The first answer that can be traced more often than allowed; empty when none.
+std::string FirstBeyond(const LetterGrid& grid, const std::vector<std::string>& answers,
+                        const std::vector<int>& allowed) {
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        if (LevelGridFill::CountCopies(grid, Utf16::FromUtf8(answers[i])) > allowed[i])
+            return answers[i];
+    return {};
+}
+
 } // namespace
 
 LetterGrid LevelGridFill::Fill(const LevelAsset& level, std::string_view pool) {
     const std::vector<std::string>& answers = level.LevelInfo.AnswerWordListNormalized;
+    // A copy that lies wholly in the level's own letters is there whatever the fill does: it is
+    // the content's fault, logged, and allowed, so that refills chase only copies a fill made.
+    std::vector<int> allowed = ListedCopies(answers);
+    const std::string own = FirstBeyond(level.LetterGrid, answers, allowed);
+    if (!own.empty())
+        Engine::Log::Error(Name(level.LevelInfo) + ": \"" + own +
+                           "\" can be traced more than once in the level's own letters");
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        allowed[i] =
+            std::max(allowed[i], CountCopies(level.LetterGrid, Utf16::FromUtf8(answers[i])));
+
     // Letters that are all fixed by the level cannot be changed by filling again.
     const bool refillable = HasFreeCell(level.LetterGrid);
     std::optional<LetterGrid> filled;
@@ -62,7 +90,7 @@ LetterGrid LevelGridFill::Fill(const LevelAsset& level, std::string_view pool) {
                                "filled without the check");
             return FillUnchecked(level, pool);
         }
-        extra = FindExtraCopy(*filled, answers);
+        extra = FirstBeyond(*filled, answers, allowed);
     } while (!extra.empty() && refillable && fills <= k_maxRefills);
     if (!extra.empty())
         Engine::Log::Error(Name(level.LevelInfo) + ": \"" + extra +
@@ -100,12 +128,7 @@ int LevelGridFill::CountCopies(const LetterGrid& grid, std::u16string_view word)
 
 std::string LevelGridFill::FindExtraCopy(const LetterGrid& grid,
                                          const std::vector<std::string>& answers) {
-    for (const std::string& answer : answers) {
-        const int placed = int(std::ranges::count(answers, answer));
-        if (CountCopies(grid, Utf16::FromUtf8(answer)) > placed)
-            return answer;
-    }
-    return {};
+    return FirstBeyond(grid, answers, ListedCopies(answers));
 }
 
 } // namespace Halvane::Quillory
