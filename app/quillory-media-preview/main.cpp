@@ -3,8 +3,10 @@
 // each asset took to make and how large it is. "pictures" renders a category picture and a few
 // level pictures per theme; "sheet" tiles many small pictures per theme into one PNG, to judge
 // the variety at a glance.
+#include "Media/AudioMeasures.h"
 #include "Media/BinaryFile.h"
 #include "Media/ImageCodec.h"
+#include "Media/Loudness.h"
 #include "Media/MusicTrack.h"
 #include "Media/OggVorbis.h"
 #include "Media/PictureRenderer.h"
@@ -41,8 +43,11 @@ void WriteSounds(const std::filesystem::path& folder) {
         const double synthMs = watch.Milliseconds();
         const std::string name(SoundEffectName(effect));
         WriteWav(folder / "Sounds" / (name + ".wav"), clip);
-        std::printf("sound %-12s %5.2f s  synth %6.1f ms  rms %.3f\n", name.c_str(),
-                    clip.DurationSeconds(), synthMs, clip.Rms());
+        const Loudness loudness = MeasureLoudness(clip);
+        std::printf("sound %-12s %5.2f s  synth %6.1f ms  %6.1f LUFS  %5.1f dBTP  above 12 kHz "
+                    "%6.1f dB\n",
+                    name.c_str(), clip.DurationSeconds(), synthMs, loudness.integratedLufs,
+                    loudness.truePeakDbtp, HighBandShareDb(clip, 12000.0));
     }
 }
 
@@ -56,9 +61,13 @@ void WriteMusic(const std::filesystem::path& folder) {
         const double encodeMs = watch.Milliseconds();
         const std::string name(MusicTrackName(i));
         WriteBinaryFile(folder / "Background Music" / (name + ".ogg"), bytes);
-        std::printf("music %-14s %6.2f s  synth %7.1f ms  encode %7.1f ms  %7.1f KB  rms %.3f\n",
+        const Loudness loudness = MeasureLoudness(clip);
+        const AudioClip decoded = DecodeOgg(bytes);
+        std::printf("music %-14s %6.2f s  synth %7.1f ms  encode %7.1f ms  %7.1f KB  %6.1f LUFS  "
+                    "%5.1f dBTP  seam click %.2f (decoded %.2f)\n",
                     name.c_str(), clip.DurationSeconds(), synthMs, encodeMs,
-                    static_cast<double>(bytes.size()) / 1024.0, clip.Rms());
+                    static_cast<double>(bytes.size()) / 1024.0, loudness.integratedLufs,
+                    loudness.truePeakDbtp, SeamClickRatio(clip), SeamClickRatio(decoded));
     }
 }
 

@@ -1,5 +1,5 @@
 // The background music: seamless loops of the right length that survive Vorbis encoding.
-#include "AudioMeasures.h"
+#include "Media/AudioMeasures.h"
 
 #include "Media/MusicTrack.h"
 #include "Media/OggVorbis.h"
@@ -34,7 +34,7 @@ class EachMusicTrack : public ::testing::TestWithParam<int> {
 protected:
     static void ExpectSeamless(const AudioClip& clip, double slack) {
         for (int channel = 0; channel < clip.channels; ++channel) {
-            const AudioMeasures::Seam seam = AudioMeasures::LoopSeam(clip, channel);
+            const LoopSeam seam = MeasureLoopSeam(clip, channel);
             // Across the seam the wave moves no more than it does on either side of it.
             EXPECT_LE(seam.jump, 2.0 * seam.local + slack) << "channel " << channel;
         }
@@ -50,8 +50,7 @@ TEST_P(EachMusicTrack, IsAGentleStereoLoopOfOneToTwoMinutes) {
     EXPECT_NEAR(clip.Peak(), k_musicPeak, 1e-5);
     EXPECT_GT(clip.Rms(), 0.05f) << "music that is mostly silence";
     for (int channel = 0; channel < 2; ++channel) {
-        EXPECT_LT(AudioMeasures::EffectiveFrequency(clip, channel), 2000.0)
-            << "channel " << channel;
+        EXPECT_LT(EffectiveFrequency(clip, channel), 2000.0) << "channel " << channel;
     }
     ExpectSeamless(clip, 0.002);
 }
