@@ -191,6 +191,7 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
             picture.categoryIndex = static_cast<size_t>(group.category - sources.categories.data());
             picture.categoryId = group.category->id;
             picture.imageName = info.ImageFileName;
+            picture.verses.emplace_back(group.translation->language, task.verse->text);
             picture.destinations.emplace_back(info.LevelIndex < k_shippedPictures ? &assets
                                                                                   : &cloud,
                                               info.GetImageRelativePath());

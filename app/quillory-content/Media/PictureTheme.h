@@ -16,6 +16,7 @@ enum class Landscape {
     Lake,      // ranges mirrored in still water, a near shore
     Sea,       // open water to the horizon, gentle swells, sometimes a shore
     Dunes,     // sand ridges with sharp crests
+    Valley,    // far ranges over a wide, flat valley floor
 };
 
 enum class Flora { None, RoundTrees, Conifers, Blossoms };
