@@ -72,10 +72,11 @@ void WriteMusic(const std::filesystem::path& folder) {
         const Loudness loudness = MeasureLoudness(clip);
         const AudioClip decoded = DecodeOgg(bytes);
         std::printf("music %-14s %6.2f s  synth %7.1f ms  encode %7.1f ms  %7.1f KB  %6.1f LUFS  "
-                    "%5.1f dBTP  seam click %.2f (decoded %.2f)\n",
+                    "%5.1f dBTP  above 12 kHz %6.1f dB  seam click %.2f (decoded %.2f)\n",
                     name.c_str(), clip.DurationSeconds(), synthMs, encodeMs,
                     static_cast<double>(bytes.size()) / 1024.0, loudness.integratedLufs,
-                    loudness.truePeakDbtp, SeamClickRatio(clip), SeamClickRatio(decoded));
+                    loudness.truePeakDbtp, HighBandShareDb(clip, 12000.0), SeamClickRatio(clip),
+                    SeamClickRatio(decoded));
     }
 }
 
@@ -217,9 +218,9 @@ void WriteContactSheets(const std::filesystem::path& folder, const std::filesyst
             if (std::filesystem::exists(file)) {
                 const auto bytes = ReadBytes(file);
                 categoryBytes = bytes.size();
-                tiles.push_back(Reduced(extension == std::string(".png") ? DecodePng(bytes)
-                                                                         : DecodeJpeg(bytes),
-                                        tile, tile));
+                tiles.push_back(
+                    Reduced(extension == std::string(".png") ? DecodePng(bytes) : DecodeJpeg(bytes),
+                            tile, tile));
             }
         }
         std::vector<Picture> levels;
@@ -236,9 +237,9 @@ void WriteContactSheets(const std::filesystem::path& folder, const std::filesyst
             }
         }
         std::sort(differences.begin(), differences.end());
-        const auto below = std::lower_bound(differences.begin(), differences.end(),
-                                            k_visiblyDifferent) -
-                           differences.begin();
+        const auto below =
+            std::lower_bound(differences.begin(), differences.end(), k_visiblyDifferent) -
+            differences.begin();
         std::printf("%-12s %3zu levels  category picture %6.1f KB  level pictures %6.1f KB on "
                     "average  difference min %5.1f median %5.1f  pairs under %.0f: %ld\n",
                     id.c_str(), levels.size(), static_cast<double>(categoryBytes) / 1024.0,

@@ -27,17 +27,21 @@ TEST(MotifTest, EachLanguageFindsTheThingsItsVersesName) {
         std::vector<Motif> expected;
     };
     const Case cases[] = {
-        {"en", "The LORD is my shepherd; I shall not want. He maketh me to lie down in green "
-               "pastures: he leadeth me beside the still waters.",
+        {"en",
+         "The LORD is my shepherd; I shall not want. He maketh me to lie down in green "
+         "pastures: he leadeth me beside the still waters.",
          {Sheep, River}},
-        {"es", "Jehová es mi pastor; nada me faltará. En lugares de delicados pastos me hará "
-               "yacer: Junto á aguas de reposo me pastoreará.",
+        {"es",
+         "Jehová es mi pastor; nada me faltará. En lugares de delicados pastos me hará "
+         "yacer: Junto á aguas de reposo me pastoreará.",
          {Sheep, River}},
-        {"en", "But ask now the beasts, and they shall teach thee; and the fowls of the air, and "
-               "they shall tell thee:",
+        {"en",
+         "But ask now the beasts, and they shall teach thee; and the fowls of the air, and "
+         "they shall tell thee:",
          {Birds}},
-        {"es", "Y en efecto, pregunta ahora á las bestias, que ellas te enseñarán; Y á las aves "
-               "de los cielos, que ellas te lo mostrarán;",
+        {"es",
+         "Y en efecto, pregunta ahora á las bestias, que ellas te enseñarán; Y á las aves "
+         "de los cielos, que ellas te lo mostrarán;",
          {Birds, Clouds}},
         {"en", "Thy word is a lamp unto my feet, and a light unto my path.", {Lamp, Path, Sun}},
         {"es", "Lámpara es á mis pies tu palabra, Y lumbrera á mi camino.", {Lamp, Sun, Path}},

@@ -64,8 +64,8 @@ TEST(PictureWriterTest, LevelPicturesGoToEveryDestinationAndDifferWithinTheirCat
     std::vector<Media::Picture> decoded;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const auto root = fixture.Root() / (i < 2 ? "assets" : "cloud");
-        const auto english = Media::ReadBinaryFile(root / "images/en-kjv/faith" /
-                                                   (pictures[i].imageName + ".jpg"));
+        const auto english =
+            Media::ReadBinaryFile(root / "images/en-kjv/faith" / (pictures[i].imageName + ".jpg"));
         EXPECT_EQ(english, Media::ReadBinaryFile(root / "images/es-rv1909/faith" /
                                                  (pictures[i].imageName + ".jpg")));
         decoded.push_back(Media::DecodeJpeg(english));

@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Motifs, EachMotif, ::testing::ValuesIn(AllMotifs()),
 // trees and birds) change the scene itself.
 std::vector<Motif> AddingMotifs() {
     using enum Motif;
-    return {River, Rain, Rainbow, Snow, Sheep, Dove,  Fish, Boat,
-            Flowers, Vine, Wheat, Bread, Lamp, Door, Path, City};
+    return {River,   Rain, Rainbow, Snow,  Sheep, Dove, Fish, Boat,
+            Flowers, Vine, Wheat,   Bread, Lamp,  Door, Path, City};
 }
 
 class EachAddingMotif : public ::testing::TestWithParam<Motif> {};
@@ -77,8 +77,8 @@ TEST_P(EachAddingMotif, WhatItAddsIsPaintedWhereItIsSeen) {
     const Motif motifs[] = {GetParam()};
     for (std::size_t theme : {0u, 2u, 12u}) {
         const Scenery scene = ComposeScenery(PictureThemeAt(theme), 5, 1.0f, motifs);
-        const double share =
-            ChangedShare(PaintScenery(scene, 128, 128), PaintScenery(WithoutMotifThings(scene), 128, 128));
+        const double share = ChangedShare(PaintScenery(scene, 128, 128),
+                                          PaintScenery(WithoutMotifThings(scene), 128, 128));
         EXPECT_GT(share, 0.002) << PictureThemeAt(theme).name;
     }
 }
