@@ -22,7 +22,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -171,11 +170,6 @@ void WriteMotifSheet(const std::filesystem::path& folder) {
     std::printf("\n");
 }
 
-std::vector<uint8_t> ReadBytes(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
-
 // The level pictures of one translation, shipped and in the cloud folder beside the assets,
 // per category id; the first translation folder in name order.
 std::map<std::string, std::vector<std::filesystem::path>>
@@ -216,7 +210,7 @@ void WriteContactSheets(const std::filesystem::path& folder, const std::filesyst
         for (const char* extension : {".png", ".jpg"}) {
             const auto file = assets / "Image Categories" / (id + extension);
             if (std::filesystem::exists(file)) {
-                const auto bytes = ReadBytes(file);
+                const auto bytes = ReadBinaryFile(file);
                 categoryBytes = bytes.size();
                 tiles.push_back(
                     Reduced(extension == std::string(".png") ? DecodePng(bytes) : DecodeJpeg(bytes),
@@ -226,7 +220,7 @@ void WriteContactSheets(const std::filesystem::path& folder, const std::filesyst
         std::vector<Picture> levels;
         std::uintmax_t levelBytes = 0;
         for (const auto& file : files) {
-            const auto bytes = ReadBytes(file);
+            const auto bytes = ReadBinaryFile(file);
             levelBytes += bytes.size();
             levels.push_back(Reduced(DecodeJpeg(bytes), tile, tile));
         }

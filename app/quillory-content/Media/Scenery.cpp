@@ -9,6 +9,7 @@
 #include "Media/SceneMotifs.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -55,30 +56,32 @@ Palette VariedPalette(const PictureTheme& theme, Random& random) {
             turn(theme.accent)};
 }
 
-// The theme's colours at night: the sky deepens to blue, the land darkens under it and the sun
-// becomes the moon; every colour keeps some of the theme's own hue.
-Palette NightOf(const Palette& day) {
-    return {Mix(day.skyTop, Rgb::Hex(0x141833), 0.78f),
-            Mix(day.skyHorizon, Rgb::Hex(0x4A4A7E), 0.68f),
-            Rgb::Hex(0xFFF4D8),
-            Mix(day.glow, Rgb::Hex(0x9C8BE0), 0.6f),
-            Mix(day.landFar, Rgb::Hex(0x3E4070), 0.7f),
-            Mix(day.landNear, Rgb::Hex(0x1C1F38), 0.72f),
-            Mix(day.water, Rgb::Hex(0x2E3462), 0.68f),
-            day.accent};
+// The colours of a time of day, and how far each colour of a theme moves towards them; the sun
+// is replaced (by the moon at night) and the accent kept.
+struct Light {
+    uint32_t skyTop, skyHorizon, sun, glow, landFar, landNear, water;
+    std::array<float, 6> amounts; // sky top, horizon, glow, far land, near land, water
+};
+
+Palette Relit(const Palette& own, const Light& light) {
+    const auto& k = light.amounts;
+    return {Mix(own.skyTop, Rgb::Hex(light.skyTop), k[0]),
+            Mix(own.skyHorizon, Rgb::Hex(light.skyHorizon), k[1]),
+            Rgb::Hex(light.sun),
+            Mix(own.glow, Rgb::Hex(light.glow), k[2]),
+            Mix(own.landFar, Rgb::Hex(light.landFar), k[3]),
+            Mix(own.landNear, Rgb::Hex(light.landNear), k[4]),
+            Mix(own.water, Rgb::Hex(light.water), k[5]),
+            own.accent};
 }
 
-// The theme's colours with the sun low: a violet sky over a rose horizon and warmer land.
-Palette DuskOf(const Palette& day) {
-    return {Mix(day.skyTop, Rgb::Hex(0x6C5BB8), 0.55f),
-            Mix(day.skyHorizon, Rgb::Hex(0xFFB08A), 0.55f),
-            Rgb::Hex(0xFFE8C0),
-            Mix(day.glow, Rgb::Hex(0xFFB890), 0.55f),
-            Mix(day.landFar, Rgb::Hex(0xB07A9A), 0.4f),
-            Mix(day.landNear, Rgb::Hex(0x4A3058), 0.4f),
-            Mix(day.water, Rgb::Hex(0xC08AA0), 0.35f),
-            day.accent};
-}
+// Night: the sky deepens to blue, the land darkens under it, every colour keeping some of the
+// theme's own hue.
+constexpr Light k_night = {0x141833, 0x4A4A7E, 0xFFF4D8, 0x9C8BE0,
+                           0x3E4070, 0x1C1F38, 0x2E3462, {0.78f, 0.68f, 0.6f, 0.7f, 0.72f, 0.68f}};
+// Dusk: a violet sky over a rose horizon and warmer land.
+constexpr Light k_dusk = {0x6C5BB8, 0xFFB08A, 0xFFE8C0, 0xFFB890,
+                          0xB07A9A, 0x4A3058, 0xC08AA0, {0.55f, 0.55f, 0.55f, 0.4f, 0.4f, 0.35f}};
 
 constexpr double k_duskChance = 0.28;
 
@@ -121,9 +124,9 @@ Palette PaletteFor(const PictureTheme& theme, TimeOfDay time, Random& random) {
     const auto lift = static_cast<float>(random.Range(0.0, 0.45));
     switch (time) {
     case TimeOfDay::Dusk:
-        return DuskOf(own);
+        return Relit(own, k_dusk);
     case TimeOfDay::Night:
-        return LitNight(theme.night ? own : NightOf(own), lift);
+        return LitNight(theme.night ? own : Relit(own, k_night), lift);
     case TimeOfDay::Day:
         break;
     }
