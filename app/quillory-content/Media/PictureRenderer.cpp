@@ -161,7 +161,9 @@ private:
             c = Screen(c, s.glow, sun.rayStrength * ray * reach);
         }
         if (s.rainbow.radius > 0.0f) {
-            c = Screen(c, RainbowAt(u, v), s.rainbow.alpha);
+            float weight = 0.0f;
+            const Rgb band = RainbowAt(u, v, weight);
+            c = Mix(c, band, s.rainbow.alpha * weight);
         }
         for (const Cloud& cloud : s.clouds) {
             c = Mix(c, CloudColourAt(cloud, u, v, d), CloudAlpha(cloud, u, v));
@@ -169,22 +171,28 @@ private:
         return c;
     }
 
-    // The bands of the rainbow, red outside, in the friendly hues of the game's word colours.
-    Rgb RainbowAt(float u, float v) const {
+    // The bands of the rainbow, red outside, in the friendly hues of the game's word colours;
+    // weight is how much of the band shows, fading to nothing at both edges.
+    Rgb RainbowAt(float u, float v, float& weight) const {
         static constexpr std::array<uint32_t, 6> bands = {0xFF6B6B, 0xFFA94D, 0xFFD43B,
                                                           0x69DB7C, 0x4DABF7, 0x9775FA};
         const Rainbow& rainbow = m_scene.rainbow;
         const float d = std::hypot((u - rainbow.u) * m_aspect, v - rainbow.v);
         const float across = (rainbow.radius - d) / rainbow.width + 0.5f;
+        weight = 0.0f;
         if (across <= 0.0f || across >= 1.0f) {
             return {};
         }
         const float at = across * static_cast<float>(bands.size()) - 0.5f;
         const int band =
             std::clamp(static_cast<int>(std::floor(at)), 0, static_cast<int>(bands.size()) - 2);
-        const Rgb colour = Mix(Rgb::Hex(bands[band]), Rgb::Hex(bands[band + 1]),
-                               Clamp01(at - static_cast<float>(band)));
-        return colour * std::sin(k_pi * across);
+        Rgb colour = Mix(Rgb::Hex(bands[band]), Rgb::Hex(bands[band + 1]),
+                         Clamp01(at - static_cast<float>(band)));
+        if (m_scene.night) {
+            colour = Mix(colour, Rgb{1, 1, 1}, 0.6f); // a moonbow is nearly white
+        }
+        weight = std::sin(k_pi * across);
+        return colour;
     }
 
     float CloudAlpha(const Cloud& cloud, float u, float v) const {

@@ -16,7 +16,7 @@ struct PicturePlan {
 };
 
 // Tries this many seeds per picture at most.
-inline constexpr int k_seedsPerPicture = 24;
+inline constexpr int k_seedsPerPicture = 48;
 
 // Replaces the seed of every plan, in order, by the chosen one; the first plan keeps its own.
 // The same plans always give the same seeds.

@@ -118,7 +118,7 @@ float SceneContext::Nearness(float v) const {
 }
 
 Rgb SceneContext::Lit(Rgb colour) const {
-    return night ? Mix(colour, palette.skyTop, 0.45f) * 0.8f : colour;
+    return night ? Mix(colour, palette.skyHorizon, 0.35f) * 0.85f : colour;
 }
 
 // ---- on the land ------------------------------------------------------------------------------
@@ -324,8 +324,12 @@ void AddFish(SceneContext& c) {
 
 void AddDove(SceneContext& c) {
     const float s = c.Range(0.26, 0.34);
-    const Frame f{c.Range(0.3, 0.7), c.Range(0.24, std::max(0.26, c.scene.horizon - 0.16)),
-                  c.aspect, c.random.Chance(0.5) ? 1.0f : -1.0f};
+    // Away from the sun, so that white does not fly over white.
+    const float sunU = c.scene.sun.u;
+    const float u = sunU > 0.5f ? c.Range(0.2, std::max(0.22f, sunU - 0.3f))
+                                : c.Range(std::min(0.78f, sunU + 0.3f), 0.8);
+    const Frame f{u, c.Range(0.24, std::max(0.26, c.scene.horizon - 0.16)), c.aspect,
+                  sunU > u ? -1.0f : 1.0f};
     const Rgb white = Mix(k_white, c.palette.skyHorizon, c.night ? 0.25f : 0.06f);
     const Rgb shade = Mix(white, c.palette.skyTop, 0.35f);
     const Rgb beak = Rgb::Hex(0xF2A65A);
@@ -375,7 +379,7 @@ void AddRain(SceneContext& c) {
 
 void AddRainbow(SceneContext& c) {
     c.scene.rainbow = {c.Range(0.3, 0.7), c.scene.horizon + c.Range(0.05, 0.2), c.Range(0.4, 0.55),
-                       0.07f, c.night ? 0.15f : 0.4f};
+                       0.07f, c.night ? 0.14f : 0.32f};
 }
 
 // ---- frames -----------------------------------------------------------------------------------

@@ -29,7 +29,7 @@ struct SceneContext {
     float GroundBottom(std::size_t ridge, float u) const;
     // 0 at the horizon .. 1 at the bottom edge: how near a point of the ground is.
     float Nearness(float v) const;
-    // The colour as it looks in the light of the scene: dimmed and cooled at night.
+    // The colour as it looks in the light of the scene: dimmed and tinted by the sky at night.
     Rgb Lit(Rgb colour) const;
 };
 
