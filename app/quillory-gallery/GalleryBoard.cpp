@@ -1,6 +1,6 @@
 #include "GalleryBoard.h"
 
-#include "GalleryKit.h"
+#include "Scenes/Kit/Kit.h"
 
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Input/PointerHandlers.h"
@@ -15,6 +15,7 @@
 namespace Quillory::Gallery {
 
 using namespace Engine;
+using namespace Halvane::Quillory;
 
 namespace {
 
@@ -72,13 +73,13 @@ public:
 
     void Found(int row, int column, int dr, int dc, int count, Color color) {
         Object* line = Object::Create("Found", lines.Get());
-        Shape(line, color, 40)->raycastTarget = false;
+        Kit::Shape(line, color, 40)->raycastTarget = false;
         Mark(row, column, dr, dc, count, color, line);
         m_covered.push_back({row, column, dr, dc, count});
     }
 
     void Drag(int row, int column, int dr, int dc, int count) {
-        Color color = Palette::Words[5];
+        Color color = Style::WordColors[5];
         ResetLetters();
         Mark(row, column, dr, dc, count, color, dragLine.Get());
         std::string letters;
@@ -132,7 +133,7 @@ public:
         for (const auto& answer : k_answers)
             if (word == answer && !m_found.contains(word)) {
                 m_found.insert(word);
-                Found(row, column, dr, dc, count, Palette::Words[nextColor++ % 12]);
+                Found(row, column, dr, dc, count, Style::WordColors[nextColor++ % 12]);
                 if (onFound)
                     onFound(word);
             }
@@ -148,7 +149,7 @@ private:
 
     void ResetLetters() {
         for (auto& cell : cells)
-            cell.letter->color = Palette::PrimaryText;
+            cell.letter->color = Style::Palette::PrimaryText;
         for (const Run& run : m_covered)
             for (int k = 0; k < run.count; ++k)
                 cells[(run.row + run.dr * k) * k_size + run.column + run.dc * k].letter->color =
@@ -164,20 +165,20 @@ private:
 } // namespace
 
 void BuildBoard(Object* parent, Rect rect, std::function<void(const std::string&)> onFound) {
-    Object* card = Card(parent, "Board", rect);
+    Object* card = Kit::Card(parent, "Board", Place::Rect(rect));
     auto* demo = card->AddComponent<BoardDemo>();
     demo->onFound = std::move(onFound);
 
-    Object* lines = Box(card, "Lines", {0, 0, rect.width, rect.height});
+    Object* lines = Kit::Node(card, "Lines", Place::Rect(0, 0, rect.width, rect.height));
     demo->lines = lines;
     Object* drag = Object::Create("Drag Line", lines);
-    Shape(drag, Palette::Words[5], 40)->raycastTarget = false;
+    Kit::Shape(drag, Style::WordColors[5], 40)->raycastTarget = false;
     demo->dragLine = drag;
 
     constexpr float padding = 24, spacing = 8;
     float cell = (rect.width - 2 * padding - spacing * (k_size - 1)) / k_size;
     demo->cellWidth = cell;
-    Object* grid = Box(card, "Grid", {0, 0, rect.width, rect.height});
+    Object* grid = Kit::Node(card, "Grid", Place::Rect(0, 0, rect.width, rect.height));
     auto* layout = grid->AddComponent<GridLayoutGroup>();
     layout->SetPadding({padding, padding, padding, padding});
     layout->SetCellSize({cell, cell});
@@ -191,7 +192,7 @@ void BuildBoard(Object* parent, Rect rect, std::function<void(const std::string&
             letter->SetBold(true);
             letter->SetFontSize(cell * 0.62f);
             letter->SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
-            letter->color = Palette::PrimaryText;
+            letter->color = Style::Palette::PrimaryText;
             letter->raycastTarget = false;
             letter->SetText(std::string(1, k_rows[r][c]));
             demo->cells.push_back({&cellObject->Transform(), letter});
@@ -199,13 +200,14 @@ void BuildBoard(Object* parent, Rect rect, std::function<void(const std::string&
     LayoutSystem::ForceRebuild(grid->Transform());
 
     // The selected-letters pill floats over the board's top edge.
-    Object* pill =
-        Centered(parent, "Selected Letters", {rect.x + rect.width / 2, rect.y}, {220, 76});
-    Shape(pill, Palette::Words[5], 38)->raycastTarget = false;
+    Object* pill = Kit::Node(parent, "Selected Letters",
+                             Place::Centred(rect.x + rect.width / 2, rect.y, 220, 76));
+    Kit::Shape(pill, Style::WordColors[5], 38)->raycastTarget = false;
     demo->pill = pill;
-    demo->pillText = Text(pill, "Letters", {0, 0, 220, 76}, "", Face::Title, 44, Color::White());
+    demo->pillText = Kit::Text(pill, "Letters", Place::Rect(0, 0, 220, 76), "", Style::Face::Title,
+                               44, Color::White());
 
-    demo->Found(1, 1, 1, 1, 4, Palette::Words[3]); // KIND, found
+    demo->Found(1, 1, 1, 1, 4, Style::WordColors[3]); // KIND, found
     demo->Remember("KIND");
     demo->nextColor = 6;
     demo->Drag(6, 0, 0, 1, 3); // PAT…, a drag in progress

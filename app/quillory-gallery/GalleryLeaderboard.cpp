@@ -1,6 +1,7 @@
 #include "GalleryLeaderboard.h"
 
-#include "GalleryKit.h"
+#include "Game/App/AmountText.h"
+#include "Scenes/Kit/Kit.h"
 
 #include "Engine/Core/RectTransform.h"
 #include "Engine/UI/RectMask.h"
@@ -13,6 +14,7 @@
 namespace Quillory::Gallery {
 
 using namespace Engine;
+using namespace Halvane::Quillory;
 
 namespace {
 
@@ -24,7 +26,7 @@ const char* const k_names[] = {"Amara",  "Benji", "Chloé", "Dario", "Elif", "Fa
                                "Viktor", "Wren",  "Yara",  "Zeno"};
 
 std::string Score(int rank) {
-    return WithThousands(98450 - rank * 731 - (rank * rank) % 97);
+    return AmountText(98450 - rank * 731 - (rank * rank) % 97);
 }
 
 class LeaderboardDemo : public Component, public IRecyclingItemSource, public IRecyclingDataSource {
@@ -51,9 +53,9 @@ public:
         Object* row = transform.GetObject();
         int rank = idx + 1;
         row->GetComponent<Image>()->color =
-            idx % 2 == 0 ? Color::FromHex(0xFFF4E8) : Color(1, 1, 1, 0);
+            idx % 2 == 0 ? Style::Palette::RowStripe : Color(1, 1, 1, 0);
         auto* badge = row->Find("Badge")->GetComponent<Image>();
-        badge->color = rank <= 3 ? Palette::Coin : Color::FromHex(0xEEF0F6);
+        badge->color = rank <= 3 ? Style::Palette::Coin : Style::Palette::Chip;
         row->Find("Badge/Rank")->GetComponent<Label>()->SetText(std::to_string(rank));
         row->Find("Name")->GetComponent<Label>()->SetText(k_names[idx % std::size(k_names)]);
         row->Find("Score")->GetComponent<Label>()->SetText(Score(rank));
@@ -61,15 +63,19 @@ public:
 
 private:
     Object* MakeRow() {
-        Object* row = Box(Component::GetObject(), "Row", {0, 0, rowWidth, k_rowHeight});
-        Shape(row, Color(1, 1, 1, 0), 20)->raycastTarget = false;
-        Object* badge = Centered(row, "Badge", {40, k_rowHeight / 2}, {52, 52});
-        Shape(badge, Palette::Coin, 26)->raycastTarget = false;
-        Text(badge, "Rank", {0, 0, 52, 52}, "", Face::Title, 28, Palette::PrimaryText);
-        Text(row, "Name", {78, 0, rowWidth - 78 - 120, k_rowHeight}, "", Face::BodyBold, 32,
-             Palette::PrimaryText, HorizontalAlignment::Left);
-        Text(row, "Score", {rowWidth - 136, 0, 116, k_rowHeight}, "", Face::Title, 30,
-             Palette::SecondaryText, HorizontalAlignment::Right);
+        Object* row =
+            Kit::Node(Component::GetObject(), "Row", Place::Rect(0, 0, rowWidth, k_rowHeight));
+        Kit::Shape(row, Color(1, 1, 1, 0), 20)->raycastTarget = false;
+        Object* badge = Kit::Node(row, "Badge", Place::Centred(40, k_rowHeight / 2, 52, 52));
+        Kit::Shape(badge, Style::Palette::Coin, 26)->raycastTarget = false;
+        Kit::Text(badge, "Rank", Place::Rect(0, 0, 52, 52), "", Style::Face::Title, 28,
+                  Style::Palette::PrimaryText);
+        Kit::Text(row, "Name", Place::Rect(78, 0, rowWidth - 78 - 120, k_rowHeight), "",
+                  Style::Face::BodyBold, 32, Style::Palette::PrimaryText,
+                  HorizontalAlignment::Left);
+        Kit::Text(row, "Score", Place::Rect(rowWidth - 136, 0, 116, k_rowHeight), "",
+                  Style::Face::Title, 30, Style::Palette::SecondaryText,
+                  HorizontalAlignment::Right);
         return row;
     }
 
@@ -79,15 +85,15 @@ private:
 } // namespace
 
 void BuildLeaderboard(Object* parent, Rect rect) {
-    Object* card = Card(parent, "Leaderboard", rect);
-    Text(card, "Title", {0, 24, rect.width, 60}, "Leaderboard", Face::Title, 42,
-         Palette::PrimaryText);
+    Object* card = Kit::Card(parent, "Leaderboard", Place::Rect(rect));
+    Kit::Text(card, "Title", Place::Rect(0, 24, rect.width, 60), "Leaderboard", Style::Face::Title,
+              42, Style::Palette::PrimaryText);
     Rect viewRect{12, 100, rect.width - 24, rect.height - 124};
-    Object* viewport = Box(card, "Viewport", viewRect);
+    Object* viewport = Kit::Node(card, "Viewport", Place::Rect(viewRect));
     viewport->AddComponent<RectMask>();
     // A clear image so that drags anywhere on the list reach the scroll view.
     viewport->AddComponent<Image>()->color = Color(1, 1, 1, 0);
-    Object* content = Box(viewport, "Content", {0, 0, viewRect.width, 0});
+    Object* content = Kit::Node(viewport, "Content", Place::Rect(0, 0, viewRect.width, 0));
     auto* scroll = viewport->AddComponent<ScrollView>();
     scroll->content = &content->Transform();
     scroll->viewport = &viewport->Transform();

@@ -1,8 +1,10 @@
 #include "GalleryScreen.h"
 
 #include "GalleryBoard.h"
-#include "GalleryKit.h"
 #include "GalleryLeaderboard.h"
+#include "Game/App/AmountText.h"
+#include "Scenes/Kit/Icons.h"
+#include "Scenes/Kit/Kit.h"
 
 #include "Engine/Backends/WindowBackend.h"
 #include "Engine/Core/RectTransform.h"
@@ -24,6 +26,7 @@
 namespace Quillory::Gallery {
 
 using namespace Engine;
+using namespace Halvane::Quillory;
 
 namespace {
 
@@ -37,10 +40,7 @@ std::string Hex(Color c) {
     return buffer;
 }
 
-// A colour moved 30 % of the way to black, as found words are written.
-Color Darkened(Color c) {
-    return Color::Lerp(c, Color::Black(), 0.3f);
-}
+using Style::Darkened;
 
 // The quotation with its answer words: hidden ones show their first letter and keep the rest of
 // their width transparent over an underline; found ones show whole in their colour.
@@ -72,13 +72,13 @@ public:
             }
             const std::string& w = it->second;
             std::string underline =
-                "<u color=#" + Hex(Palette::SecondaryText.WithAlpha(0.55f)) + ">";
+                "<u color=#" + Hex(Style::Palette::SecondaryText.WithAlpha(0.55f)) + ">";
             if (auto found = m_found.find(part); found != m_found.end()) {
                 text += "<b><color=#" + Hex(Darkened(found->second)) + ">" + underline + w +
                         "</u></color></b>";
             } else {
                 text += "<b><color=#" + Hex(Darkened(Color::White())) + ">" + underline +
-                        "<color=#" + Hex(Palette::PrimaryText) + ">" + w.substr(0, 1) +
+                        "<color=#" + Hex(Style::Palette::PrimaryText) + ">" + w.substr(0, 1) +
                         "</color><alpha=#00>" + w.substr(1) + "<alpha=#FF></u></color></b>";
             }
         }
@@ -91,52 +91,28 @@ private:
     std::map<std::string, Color> m_found;
 };
 
-// The house icon of the home button, from shapes.
-void HomeIcon(Object* face, float size) {
-    Vector2 c{size / 2, size / 2};
-    Object* roof = Centered(face, "Roof", {c.x, c.y - 6}, {40, 40});
-    Shape(roof, Palette::PrimaryText, 6)->raycastTarget = false;
-    roof->Transform().localRotation = 45;
-    Object* body = Centered(face, "Body", {c.x, c.y + 12}, {40, 32});
-    Shape(body, Palette::PrimaryText, 6)->raycastTarget = false;
-    Object* door = Centered(face, "Door", {c.x, c.y + 18}, {12, 20});
-    Shape(door, Color::White(), 4)->raycastTarget = false;
-}
-
-// A gear: round teeth around a ring with a hole.
-void GearIcon(Object* face, float size) {
-    Vector2 c{size / 2, size / 2};
-    for (int k = 0; k < 8; ++k) {
-        float angle = k * std::numbers::pi_v<float> / 4;
-        Object* tooth = Centered(
-            face, "Tooth", {c.x + 22 * std::cos(angle), c.y + 22 * std::sin(angle)}, {18, 18});
-        Shape(tooth, Palette::PrimaryText, 9)->raycastTarget = false;
-    }
-    Object* ring = Centered(face, "Ring", c, {46, 46});
-    Shape(ring, Palette::PrimaryText, 23)->raycastTarget = false;
-    Object* hole = Centered(face, "Hole", c, {18, 18});
-    Shape(hole, Color::White(), 9)->raycastTarget = false;
-}
-
 // The coin counter: a white pill with a coin and the amount.
 Label* CoinBar(Object* parent, Rect rect) {
-    Object* bar = Box(parent, "Coin Bar", rect);
-    Shape(bar, Palette::Card, rect.height / 2)->raycastTarget = false;
-    Coin(bar, {rect.height / 2 + 4, rect.height / 2}, rect.height - 24);
-    return Text(bar, "Amount", {rect.height + 8, 0, rect.width - rect.height - 32, rect.height},
-                "1,250", Face::Title, 52, Palette::PrimaryText, HorizontalAlignment::Right);
+    Object* bar = Kit::Node(parent, "Coin Bar", Place::Rect(rect));
+    Kit::Shape(bar, Style::Palette::Card, rect.height / 2)->raycastTarget = false;
+    Kit::Coin(bar, {rect.height / 2 + 4, rect.height / 2}, rect.height - 24);
+    return Kit::Text(
+        bar, "Amount", Place::Rect(rect.height + 8, 0, rect.width - rect.height - 32, rect.height),
+        "1,250", Style::Face::Title, 52, Style::Palette::PrimaryText, HorizontalAlignment::Right);
 }
 
 void HintButton(Object* parent, Vector2 centre, const std::string& price, Color color,
                 const std::function<void(Object* face)>& icon, Label* coins) {
-    Button* button = nullptr;
-    Object* face = RoundButton(parent, "Hint", centre, 136, color, Darkened(color), &button);
+    Button* button = Kit::RoundButton(parent, "Hint", centre, 136, Kit::Tone::Light);
+    Object* face = Kit::FaceOf(button);
+    face->GetComponent<Image>()->color = color;
+    button->GetObject()->Find("Edge")->GetComponent<Image>()->color = Darkened(color);
     icon(face);
-    Object* chip = Centered(parent, "Price", {centre.x, centre.y + 72}, {112, 48});
-    Shape(chip, Color::White(), 24)->raycastTarget = false;
-    Coin(chip, {26, 24}, 32);
-    Text(chip, "Price", {44, 0, 58, 48}, price, Face::Title, 32, Palette::PrimaryText,
-         HorizontalAlignment::Left);
+    Object* chip = Kit::Node(parent, "Price", Place::Centred(centre.x, centre.y + 72, 112, 48));
+    Kit::Shape(chip, Color::White(), 24)->raycastTarget = false;
+    Kit::Coin(chip, {26, 24}, 32);
+    Kit::Text(chip, "Price", Place::Rect(44, 0, 58, 48), price, Style::Face::Title, 32,
+              Style::Palette::PrimaryText, HorizontalAlignment::Left);
     Ref<Label> amount(coins);
     int cost = std::stoi(price);
     button->Clicked.Add([amount, cost] {
@@ -146,13 +122,14 @@ void HintButton(Object* parent, Vector2 centre, const std::string& price, Color 
         for (char c : amount->Text())
             if (c != ',')
                 digits += c;
-        amount->SetText(WithThousands(std::max(std::stoi(digits) - cost, 0)));
+        amount->SetText(AmountText(std::max(std::stoi(digits) - cost, 0)));
     });
 }
 
 void Bars(Object* face, const std::vector<Rect>& bars) {
     for (const Rect& r : bars)
-        Shape(Box(face, "Bar", r), Color::White(), r.height / 2)->raycastTarget = false;
+        Kit::Shape(Kit::Node(face, "Bar", Place::Rect(r)), Color::White(), r.height / 2)
+            ->raycastTarget = false;
 }
 
 void BuildHints(Object* column, float top, Label* coins) {
@@ -160,47 +137,51 @@ void BuildHints(Object* column, float top, Label* coins) {
     float step = (k_width - 2 * k_margin) / 4;
     auto letter = [](const char* text) {
         return [text](Object* face) {
-            Text(face, "Icon", {0, 0, 136, 136}, text, Face::Title, 64, Color::White());
+            Kit::Text(face, "Icon", Place::Rect(0, 0, 136, 136), text, Style::Face::Title, 64,
+                      Color::White());
         };
     };
-    HintButton(column, {k_margin + step * 0.5f, y}, "50", Palette::Primary, letter("A"), coins);
-    HintButton(column, {k_margin + step * 1.5f, y}, "120", Palette::Words[6], letter("Ab"), coins);
+    HintButton(column, {k_margin + step * 0.5f, y}, "50", Style::Palette::Primary, letter("A"),
+               coins);
+    HintButton(column, {k_margin + step * 1.5f, y}, "120", Style::WordColors[6], letter("Ab"),
+               coins);
     HintButton(
-        column, {k_margin + step * 2.5f, y}, "80", Palette::Secondary,
+        column, {k_margin + step * 2.5f, y}, "80", Style::Palette::Secondary,
         [](Object* face) {
             Bars(face, {{30, 42, 64, 14}, {42, 62, 64, 14}, {30, 82, 48, 14}});
         },
         coins);
     HintButton(
-        column, {k_margin + step * 3.5f, y}, "100", Palette::Words[8],
+        column, {k_margin + step * 3.5f, y}, "100", Style::WordColors[8],
         [](Object* face) {
-            Object* ring = Centered(face, "Ring", {68, 68}, {64, 64});
-            Shape(ring, Color::White(), 32)->raycastTarget = false;
-            Object* hole = Centered(ring, "Hole", {32, 32}, {36, 36});
-            Shape(hole, Palette::Words[8], 18)->raycastTarget = false;
-            Object* gap = Centered(face, "Gap", {92, 52}, {26, 26});
-            Shape(gap, Palette::Words[8], 4)->raycastTarget = false;
-            Object* head = Centered(face, "Arrow", {96, 58}, {22, 22});
-            Shape(head, Color::White(), 3)->raycastTarget = false;
+            Object* ring = Kit::Node(face, "Ring", Place::Centred(68, 68, 64, 64));
+            Kit::Shape(ring, Color::White(), 32)->raycastTarget = false;
+            Object* hole = Kit::Node(ring, "Hole", Place::Centred(32, 32, 36, 36));
+            Kit::Shape(hole, Style::WordColors[8], 18)->raycastTarget = false;
+            Object* gap = Kit::Node(face, "Gap", Place::Centred(92, 52, 26, 26));
+            Kit::Shape(gap, Style::WordColors[8], 4)->raycastTarget = false;
+            Object* head = Kit::Node(face, "Arrow", Place::Centred(96, 58, 22, 22));
+            Kit::Shape(head, Color::White(), 3)->raycastTarget = false;
             head->Transform().localRotation = 45;
         },
         coins);
 }
 
 void BuildSettings(Object* column, Rect rect) {
-    Object* card = Card(column, "Settings", rect);
+    Object* card = Kit::Card(column, "Settings", Place::Rect(rect));
     float inner = rect.width - 2 * 36;
 
     // Name field.
-    Object* field = Box(card, "Name Field", {36, 36, inner, 100});
-    Shape(field, Color::FromHex(0xF3F4F8), 28);
+    Object* field = Kit::Node(card, "Name Field", Place::Rect(36, 36, inner, 100));
+    Kit::Shape(field, Style::Palette::Field, 28);
     auto* input = field->AddComponent<InputField>();
     input->characterLimit = 16;
-    auto* placeholder =
-        Text(field, "Placeholder", {32, 0, inner - 64, 100}, "Your name", Face::Body, 42,
-             Palette::SecondaryText.WithAlpha(0.7f), HorizontalAlignment::Left);
-    auto* text = Text(field, "Text", {32, 0, inner - 64, 100}, "", Face::BodyBold, 42,
-                      Palette::PrimaryText, HorizontalAlignment::Left);
+    auto* placeholder = Kit::Text(
+        field, "Placeholder", Place::Rect(32, 0, inner - 64, 100), "Your name", Style::Face::Body,
+        42, Style::Palette::SecondaryText.WithAlpha(0.7f), HorizontalAlignment::Left);
+    auto* text =
+        Kit::Text(field, "Text", Place::Rect(32, 0, inner - 64, 100), "", Style::Face::BodyBold, 42,
+                  Style::Palette::PrimaryText, HorizontalAlignment::Left);
     input->placeholder = placeholder;
     input->SetTextComponent(text);
     input->SetText("");
@@ -211,23 +192,24 @@ void BuildSettings(Object* column, Rect rect) {
     float slot = inner / 3;
     for (int i = 0; i < 3; ++i) {
         float x = 36 + slot * i;
-        Text(card, names[i], {x, 172, slot - 160, 64}, names[i], Face::BodyBold, 38,
-             Palette::PrimaryText, HorizontalAlignment::Left);
-        Switch(card, std::string(names[i]) + " Switch", {x + slot - 98, 204}, states[i]);
+        Kit::Text(card, names[i], Place::Rect(x, 172, slot - 160, 64), names[i],
+                  Style::Face::BodyBold, 38, Style::Palette::PrimaryText,
+                  HorizontalAlignment::Left);
+        Kit::Switch(card, std::string(names[i]) + " Switch", {x + slot - 98, 204}, states[i]);
     }
 
     // Pill buttons in a row.
-    Object* row = Box(card, "Buttons", {36, 272, inner, 112});
+    Object* row = Kit::Node(card, "Buttons", Place::Rect(36, 272, inner, 112));
     auto* layout = row->AddComponent<HorizontalLayoutGroup>();
     layout->SetSpacing(24);
     layout->SetChildControl(false, false);
     layout->SetChildForceExpand(false, false);
     layout->SetChildAlignment(TextAnchor::MiddleCenter);
-    PillButton(row, "Play", {0, 0, 360, 112}, "Play", Palette::Primary, Palette::PrimaryEdge);
-    PillButton(row, "Receive", {0, 0, 250, 112}, "Receive", Palette::Secondary,
-               Palette::SecondaryEdge);
-    Disable(PillButton(row, "Locked", {0, 0, 230, 112}, "Locked", Palette::Disabled,
-                       Palette::Disabled));
+    Kit::PillButton(row, "Play", Place::Rect(0, 0, 360, 112), std::string("Play"));
+    Kit::PillButton(row, "Receive", Place::Rect(0, 0, 250, 112), std::string("Receive"),
+                    Kit::Tone::Secondary);
+    Kit::SetEnabled(
+        Kit::PillButton(row, "Locked", Place::Rect(0, 0, 230, 112), std::string("Locked")), false);
 }
 
 } // namespace
@@ -240,39 +222,37 @@ void BuildGalleryScreen() {
     background->Transform().Stretch();
     auto* sky = background->AddComponent<Image>();
     sky->raycastTarget = false;
-    background->AddComponent<VerticalGradient>()->SetColors(Palette::BackgroundTop,
-                                                            Palette::BackgroundBottom);
+    background->AddComponent<VerticalGradient>()->SetColors(Style::Palette::BackgroundTop,
+                                                            Style::Palette::BackgroundBottom);
 
     // The reference-sized column, centred: taller phones and wider tablets get more sky.
     Object* column = Object::Create("Column", canvasObject);
     column->Transform().sizeDelta = {k_width, k_height};
 
     // Top bar: home, coins, settings.
-    Object* home = RoundButton(column, "Home", {k_margin + 54, 102}, 108, Color::White(),
-                               Color::FromHex(0xE9D6C4));
-    HomeIcon(home, 108);
+    Icons::Home(Kit::FaceOf(Kit::RoundButton(column, "Home", {k_margin + 54, 102}, 108)), 108);
     Label* coins = CoinBar(column, {k_width / 2 - 160, 58, 320, 88});
-    Object* settings = RoundButton(column, "Settings", {k_width - k_margin - 54, 102}, 108,
-                                   Color::White(), Color::FromHex(0xE9D6C4));
-    GearIcon(settings, 108);
+    Icons::Gear(
+        Kit::FaceOf(Kit::RoundButton(column, "Settings", {k_width - k_margin - 54, 102}, 108)),
+        108);
 
     // Quotation card.
     Rect quoteRect{k_margin, 192, k_width - 2 * k_margin, 320};
-    Object* quoteCard = Card(column, "Quotation", quoteRect);
-    auto* quoteText =
-        Text(quoteCard, "Verse", {48, 36, quoteRect.width - 96, 196}, "", Face::Body, 50,
-             Palette::PrimaryText, HorizontalAlignment::Center, VerticalAlignment::Middle);
+    Object* quoteCard = Kit::Card(column, "Quotation", Place::Rect(quoteRect));
+    auto* quoteText = Kit::Text(quoteCard, "Verse", Place::Rect(48, 36, quoteRect.width - 96, 196),
+                                "", Style::Face::Body, 50, Style::Palette::PrimaryText,
+                                HorizontalAlignment::Center, VerticalAlignment::Middle);
     quoteText->SetLineSpacing(1.1f);
-    Text(quoteCard, "Reference", {48, 244, quoteRect.width - 96, 48}, "1 Corinthians 13:4",
-         Face::Body, 34, Palette::SecondaryText);
+    Kit::Text(quoteCard, "Reference", Place::Rect(48, 244, quoteRect.width - 96, 48),
+              "1 Corinthians 13:4", Style::Face::Body, 34, Style::Palette::SecondaryText);
     auto quotation = std::make_shared<Quotation>(quoteText);
-    quotation->Found("KIND", Palette::Words[3]);
+    quotation->Found("KIND", Style::WordColors[3]);
 
     // Board and leaderboard side by side.
     int nextColor = 6;
     BuildBoard(column, {k_margin, 572, 600, 600},
                [quotation, nextColor](const std::string& word) mutable {
-                   quotation->Found(word, Palette::Words[nextColor++ % 12]);
+                   quotation->Found(word, Style::WordColors[nextColor++ % 12]);
                });
     BuildLeaderboard(column, {k_margin + 600 + 36, 572, k_width - 2 * k_margin - 636, 600});
 

@@ -131,6 +131,19 @@ bool WindowBackend::HandleEvent(const SDL_Event& e, EventSystem* events) {
         }
         break;
     }
+    case SDL_WINDOWEVENT:
+        // Leaving the window (another app takes the focus, or it is minimised) and coming back.
+        if (events && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                       e.window.event == SDL_WINDOWEVENT_MINIMIZED))
+            events->QueueFocusChange(false);
+        else if (events && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            events->QueueFocusChange(true);
+        break;
+    case SDL_APP_DIDENTERBACKGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+        if (events)
+            events->QueueFocusChange(e.type == SDL_APP_DIDENTERFOREGROUND);
+        break;
     case SDL_TEXTINPUT:
         if (events)
             events->QueueText(e.text.text);

@@ -17,9 +17,7 @@ namespace Engine {
 enum class AsyncStatus { Running, Succeeded, Faulted, Canceled };
 
 namespace detail {
-template <class T> struct AsyncValue {
-    std::optional<T> value;
-};
+template <class T> struct AsyncValue { std::optional<T> value; };
 template <> struct AsyncValue<void> {};
 } // namespace detail
 
@@ -49,19 +47,18 @@ public:
     }
     // The value of a succeeded operation.
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    const U& Result() const {
+    requires(!std::is_void_v<U>) const U& Result() const {
         std::lock_guard lock(m_state->mutex);
         return *m_state->result.value;
     }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    void SetResult(U value) {
-        Finish(AsyncStatus::Succeeded, nullptr, [&](State& s) { s.result.value = std::move(value); });
+    requires(!std::is_void_v<U>) void SetResult(U value) {
+        Finish(AsyncStatus::Succeeded, nullptr,
+               [&](State& s) { s.result.value = std::move(value); });
     }
     template <class U = T>
-        requires std::is_void_v<U>
+    requires std::is_void_v<U>
     void SetResult() {
         Finish(AsyncStatus::Succeeded, nullptr, [](State&) {});
     }

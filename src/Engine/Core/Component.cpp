@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/OwnerScope.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
@@ -9,8 +10,9 @@
 namespace Engine {
 
 namespace {
-// A callback that throws is logged and the frame goes on.
+// A callback that throws is logged and the frame goes on. What it starts belongs to its object.
 template <class F> void Guarded(const Component* c, F&& callback) {
+    OwnerScope owner(c->GetObject());
     try {
         callback();
     } catch (const std::exception& e) {
@@ -21,8 +23,16 @@ template <class F> void Guarded(const Component* c, F&& callback) {
 }
 } // namespace
 
-RectTransform& Component::Transform() const { return m_object->Transform(); }
-const std::string& Component::Name() const { return m_object->Name(); }
+RectTransform& Component::Transform() const {
+    return m_object->Transform();
+}
+const std::string& Component::Name() const {
+    return m_object->Name();
+}
+
+bool Component::IsDestroyedWithObject() const {
+    return m_destroyed || !m_object || m_object->IsDestroyed();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled)

@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-ConstructionBatch::ConstructionBatch() { ++Runtime::Current().m_batchDepth; }
+ConstructionBatch::ConstructionBatch() {
+    ++Runtime::Current().m_batchDepth;
+}
 
 ConstructionBatch::~ConstructionBatch() {
     auto& runtime = Runtime::Current();

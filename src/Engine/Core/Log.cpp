@@ -38,14 +38,20 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
     if (contextName.empty())
         std::fprintf(out, "[%s] %.*s\n", LevelName(level), int(message.size()), message.data());
     else
-        std::fprintf(out, "[%s] %.*s (%s)\n", LevelName(level), int(message.size()),
-                     message.data(), contextName.c_str());
+        std::fprintf(out, "[%s] %.*s (%s)\n", LevelName(level), int(message.size()), message.data(),
+                     contextName.c_str());
     std::fflush(out);
 }
 
-void Log::Info(std::string_view m, const Object* c) { Write(LogLevel::Info, m, c); }
-void Log::Warning(std::string_view m, const Object* c) { Write(LogLevel::Warning, m, c); }
-void Log::Error(std::string_view m, const Object* c) { Write(LogLevel::Error, m, c); }
+void Log::Info(std::string_view m, const Object* c) {
+    Write(LogLevel::Info, m, c);
+}
+void Log::Warning(std::string_view m, const Object* c) {
+    Write(LogLevel::Warning, m, c);
+}
+void Log::Error(std::string_view m, const Object* c) {
+    Write(LogLevel::Error, m, c);
+}
 void Log::Exception(const std::exception& e, const Object* c) {
     Write(LogLevel::Exception, e.what(), c);
 }
@@ -60,11 +66,21 @@ void Log::Exception(std::exception_ptr error, const Object* context) {
     }
 }
 
-static const Object* ObjectOf(const Component* c) { return c ? c->GetObject() : nullptr; }
-void Log::Info(std::string_view m, const Component* c) { Info(m, ObjectOf(c)); }
-void Log::Warning(std::string_view m, const Component* c) { Warning(m, ObjectOf(c)); }
-void Log::Error(std::string_view m, const Component* c) { Error(m, ObjectOf(c)); }
-void Log::Exception(const std::exception& e, const Component* c) { Exception(e, ObjectOf(c)); }
+static const Object* ObjectOf(const Component* c) {
+    return c ? c->GetObject() : nullptr;
+}
+void Log::Info(std::string_view m, const Component* c) {
+    Info(m, ObjectOf(c));
+}
+void Log::Warning(std::string_view m, const Component* c) {
+    Warning(m, ObjectOf(c));
+}
+void Log::Error(std::string_view m, const Component* c) {
+    Error(m, ObjectOf(c));
+}
+void Log::Exception(const std::exception& e, const Component* c) {
+    Exception(e, ObjectOf(c));
+}
 
 LogCapture::LogCapture() {
     std::lock_guard lock(s_mutex);

@@ -30,7 +30,9 @@ Object* Object::Create(std::string name, Object* parent) {
     return raw;
 }
 
-Scene* Object::GetScene() const { return m_scene; }
+Scene* Object::GetScene() const {
+    return m_scene;
+}
 
 void Object::AdoptComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();

@@ -134,7 +134,9 @@ private:
     bool m_isRoot = false; // a scene's hidden root: never reported as a parent
 };
 
-template <class T> T* Component::GetComponent() const { return m_object->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return m_object->GetComponent<T>();
+}
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return m_object->GetComponentInChildren<T>(includeInactive);
 }

@@ -30,11 +30,11 @@ public:
             m_token = target->Token();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const std::unique_ptr<U>& owner) : Ref(static_cast<T*>(owner.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const std::unique_ptr<U>& owner)
+        : Ref(static_cast<T*>(owner.get())) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return m_token.expired() ? nullptr : m_target; }
     T* operator->() const { return Get(); }

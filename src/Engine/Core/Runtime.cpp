@@ -58,7 +58,9 @@ Runtime& Runtime::Current() {
     return *s_current;
 }
 
-bool Runtime::Exists() { return s_current != nullptr; }
+bool Runtime::Exists() {
+    return s_current != nullptr;
+}
 
 void Runtime::WithCurrentDispatcher(const std::function<void(MainThreadDispatcher&)>& action) {
     std::lock_guard lock(s_dispatcherMutex);
@@ -128,8 +130,12 @@ void Runtime::CompactRegistry() {
     m_liveHoles = 0;
 }
 
-void Runtime::QueueDestroy(Object* object) { m_destroyedObjects.emplace_back(object); }
-void Runtime::QueueDestroy(Component* component) { m_destroyedComponents.emplace_back(component); }
+void Runtime::QueueDestroy(Object* object) {
+    m_destroyedObjects.emplace_back(object);
+}
+void Runtime::QueueDestroy(Component* component) {
+    m_destroyedComponents.emplace_back(component);
+}
 
 void Runtime::RunDestroyCallbacks(Object& object) {
     std::vector<Ref<Component>> components(object.Components().begin(), object.Components().end());
@@ -157,7 +163,8 @@ void Runtime::FlushDestruction() {
             if ((c = ref.Get())) {
                 Unregister(c);
                 auto& list = c->m_object->m_components;
-                std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+                std::erase_if(list,
+                              [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
             }
         }
         auto objects = std::move(m_destroyedObjects);

@@ -13,13 +13,17 @@ SceneManager::SceneManager()
 
 SceneManager::~SceneManager() = default;
 
-SceneManager& SceneManager::Current() { return Runtime::Current().Scenes(); }
+SceneManager& SceneManager::Current() {
+    return Runtime::Current().Scenes();
+}
 
 void SceneManager::Register(std::string name, Builder builder) {
     m_builders[std::move(name)] = std::move(builder);
 }
 
-std::vector<Scene*> SceneManager::LoadedScenes() const { return {m_active.get(), m_persistent.get()}; }
+std::vector<Scene*> SceneManager::LoadedScenes() const {
+    return {m_active.get(), m_persistent.get()};
+}
 
 bool SceneManager::LoadScene(const std::string& name) {
     auto it = m_builders.find(name);
@@ -61,7 +65,9 @@ void SceneManager::AdvanceLoads() {
     }
 }
 
-void SceneManager::DeleteUnloadedScenes() { m_unloaded.clear(); }
+void SceneManager::DeleteUnloadedScenes() {
+    m_unloaded.clear();
+}
 
 void SceneManager::UnloadAll() {
     for (Scene* scene : LoadedScenes())

@@ -2,7 +2,10 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/OwnerScope.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Input/ApplicationFocus.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/UISystem.h"
 
@@ -42,6 +45,7 @@ template <class Handler, class Call> bool Execute(Object* object, Call&& call) {
             continue;
         if (auto* handler = dynamic_cast<Handler*>(c.Get())) {
             any = true;
+            OwnerScope owner(object);
             try {
                 call(*handler);
             } catch (const std::exception& e) {
@@ -94,6 +98,12 @@ void EventSystem::QueueKey(Key key) {
     m_queue.push_back({InputEvent::Kind::Key, {}, {}, {}, key});
 }
 
+void EventSystem::QueueFocusChange(bool hasFocus) {
+    InputEvent e{InputEvent::Kind::Focus, {}, {}, {}};
+    e.focus = hasFocus;
+    m_queue.push_back(std::move(e));
+}
+
 void EventSystem::DispatchQueued() {
     auto queue = std::move(m_queue);
     m_queue.clear();
@@ -117,6 +127,9 @@ void EventSystem::DispatchQueued() {
         case InputEvent::Kind::Key:
             Execute<ISelectHandler>(Selected(), [&](ISelectHandler& h) { h.OnKey(e.key); });
             KeyPressed.Raise(e.key);
+            break;
+        case InputEvent::Kind::Focus:
+            Focus(e.focus);
             break;
         }
     }
@@ -199,6 +212,29 @@ void EventSystem::Up(Vector2 p) {
     m_data.pointerPress.Reset();
     m_data.pointerDrag.Reset();
     m_clickTarget.Reset();
+}
+
+void EventSystem::Focus(bool hasFocus) {
+    if (hasFocus == m_hasFocus)
+        return;
+    m_hasFocus = hasFocus;
+    // A press held while the focus went away never gets its release.
+    if (!hasFocus && m_pointerDown)
+        Up(m_data.position);
+    std::vector<Ref<Component>> handlers;
+    for (auto* handler : Scene::FindAll<IApplicationFocusHandler>())
+        if (auto* component = dynamic_cast<Component*>(handler);
+            component && component->IsActiveAndEnabled())
+            handlers.emplace_back(component);
+    for (auto& component : handlers) {
+        if (!component || !component->IsActiveAndEnabled())
+            continue;
+        try {
+            dynamic_cast<IApplicationFocusHandler*>(component.Get())->OnApplicationFocus(hasFocus);
+        } catch (const std::exception& error) {
+            Log::Exception(error, component.Get());
+        }
+    }
 }
 
 void EventSystem::Wheel(Vector2 p, Vector2 delta) {

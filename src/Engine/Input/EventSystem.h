@@ -5,7 +5,8 @@
 // that begins takes the press away from a different pressed object (it gets its up at once and
 // no click). Hits inside a non-interactable canvas group reach nobody.
 //
-// Backends and tests queue input; it is dispatched in the input phase of the next frame.
+// Backends and tests queue input; it is dispatched in the input phase of the next frame. A
+// change of the app's focus goes to every live IApplicationFocusHandler (ApplicationFocus.h).
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Input/PointerEventData.h"
@@ -40,12 +41,15 @@ public:
     void QueueScroll(Vector2 screen, Vector2 delta);
     void QueueText(std::string utf8);
     void QueueKey(Key key);
+    // The app lost (false) or regained (true) the focus; repeats of the same state are dropped.
+    void QueueFocusChange(bool hasFocus);
     // Runs what was queued; the input phase calls it.
     void DispatchQueued();
 
     Object* Selected() const { return m_selected.Get(); }
     void SetSelected(Object* object);
     bool IsPointerDown() const { return m_pointerDown; }
+    bool HasFocus() const { return m_hasFocus; }
 
     // Every key, after the selected object has had it: for shortcuts that need no focus.
     Event<Key> KeyPressed;
@@ -55,17 +59,19 @@ public:
 
 private:
     struct InputEvent {
-        enum class Kind { Down, Move, Up, Scroll, Text, Key } kind;
+        enum class Kind { Down, Move, Up, Scroll, Text, Key, Focus } kind;
         Vector2 p;
         Vector2 delta;
         std::string text;
         Engine::Key key = Engine::Key::Enter;
+        bool focus = true;
     };
 
     void Down(Vector2 p);
     void Move(Vector2 p);
     void Up(Vector2 p);
     void Wheel(Vector2 p, Vector2 delta);
+    void Focus(bool hasFocus);
     Object* HitObject(Vector2 p) const;
 
     Runtime& m_runtime;
@@ -76,6 +82,7 @@ private:
     Ref<Object> m_clickTarget;
     Ref<Object> m_selected;
     bool m_pointerDown = false;
+    bool m_hasFocus = true;
 };
 
 } // namespace Engine

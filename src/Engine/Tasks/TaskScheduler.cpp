@@ -3,6 +3,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/OwnerScope.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
 
@@ -44,7 +45,9 @@ WaitCondition NextFrame() {
     return {[frame] { return Time::frameCount > frame; }};
 }
 
-WaitCondition WaitUntil(std::function<bool()> predicate) { return {std::move(predicate)}; }
+WaitCondition WaitUntil(std::function<bool()> predicate) {
+    return {std::move(predicate)};
+}
 
 void TaskHandle::Stop() const {
     if (Runtime::Exists())
@@ -59,7 +62,9 @@ TaskHandle StartTask(Component* host, Task task) {
     return Runtime::Current().Tasks().Start(host, std::move(task));
 }
 
-TaskScheduler::~TaskScheduler() { StopAll(); }
+TaskScheduler::~TaskScheduler() {
+    StopAll();
+}
 
 bool TaskScheduler::HostAlive(const Running& task) const {
     Component* host = task.host.Get();
@@ -105,6 +110,7 @@ TaskHandle TaskScheduler::Start(Component* host, Task task) {
 bool TaskScheduler::Resume(Running& task) {
     auto& root = task.root.promise();
     root.waitCondition = nullptr;
+    OwnerScope owner(task.host ? task.host->GetObject() : nullptr);
     root.current.resume();
     if (root.done) {
         if (root.error)
@@ -181,7 +187,8 @@ void TaskScheduler::RemoveFinished() {
     for (auto handle : finished)
         handle.destroy();
     --m_stepping;
-    if (m_stepping == 0 && std::any_of(m_tasks.begin(), m_tasks.end(), [](auto& t) { return t.stopped; }))
+    if (m_stepping == 0 &&
+        std::any_of(m_tasks.begin(), m_tasks.end(), [](auto& t) { return t.stopped; }))
         RemoveFinished();
 }
 

@@ -1,5 +1,7 @@
 #include "Engine/Tweens/TweenManager.h"
 
+#include "Engine/Core/OwnerScope.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -7,6 +9,10 @@ namespace Engine {
 TweenManager::~TweenManager() = default;
 
 Tween* TweenManager::Add(std::unique_ptr<Tween> tween) {
+    // A tween started by a component's code dies with its object unless told otherwise.
+    if (!tween->m_hasLink)
+        if (Object* owner = OwnerScope::Current())
+            tween->SetLink(owner);
     tween->m_slot = m_tweens.size();
     m_tweens.push_back(std::move(tween));
     return m_tweens.back().get();
@@ -30,6 +36,8 @@ void TweenManager::Step(double gameDelta, double realDelta) {
             m_hasDead = true;
             continue;
         }
+        // Its callbacks run for the object it belongs to.
+        OwnerScope owner(tween->LinkedObject());
         tween->Guarded([&] {
             if (!tween->TargetAlive()) {
                 tween->Die();

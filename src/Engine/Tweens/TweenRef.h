@@ -39,10 +39,12 @@ public:
     Self& SetUnscaled(bool unscaled = true) {
         return Apply([&](Tween& t) { t.SetUnscaled(unscaled); });
     }
-    // The tween dies with this object.
+    // The tween dies with this object (by default: the object whose code started it).
     Self& SetLink(Object* object) {
         return Apply([&](Tween& t) { t.SetLink(object); });
     }
+    // The tween outlives the object whose code started it.
+    Self& Unlink() { return SetLink(nullptr); }
     // After each frame's new value is written.
     Self& OnUpdate(std::function<void()> callback) {
         return Apply([&](Tween& t) { t.SetOnUpdate(std::move(callback)); });

@@ -2,6 +2,11 @@
 // Starting tweens. Every function here starts a tween that plays from the next tween phase of
 // the frame loop and returns its handle for settings and control.
 //
+// A tween started while a component's code runs (a callback, a task step, a handler, another
+// tween's callback: see OwnerScope.h) dies with that component's object, quietly, unless it is
+// told otherwise with Unlink() or linked elsewhere with SetLink(object). A tween with a target
+// also dies with its target.
+//
 // Other modules add shortcuts for their own types on top of TweenTo, for example a fade:
 //
 //   TweenRef TweenAlpha(CanvasGroup& group, float end, double duration) {

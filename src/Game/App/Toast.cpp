@@ -1,6 +1,7 @@
 #include "Game/App/Toast.h"
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/OwnerScope.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/UITweens.h"
@@ -32,6 +33,7 @@ void Toast::Show(std::string message, float duration, bool forceShowImmediatly) 
 }
 
 void Toast::ExecuteQueueInternal() {
+    Engine::OwnerScope owner(GetObject());
     if (queue.empty()) {
         queueCompleted = true;
         GetObject()->SetActive(false);
@@ -46,14 +48,13 @@ void Toast::ExecuteQueueInternal() {
     m_anim.Kill();
     m_anim = Engine::TweenAlpha(*fade, 1, k_fadeSeconds).OnComplete([this, hold = next.duration] {
         m_anim = Engine::DelayedCall(
-                     hold,
-                     [this] {
-                         m_anim = Engine::TweenAlpha(*fade, 0, k_fadeSeconds).OnComplete([this] {
-                             ExecuteQueueInternal();
-                         });
-                     },
-                     true)
-                     .SetLink(fade->GetObject());
+            hold,
+            [this] {
+                m_anim = Engine::TweenAlpha(*fade, 0, k_fadeSeconds).OnComplete([this] {
+                    ExecuteQueueInternal();
+                });
+            },
+            true);
     });
 }
 

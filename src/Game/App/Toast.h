@@ -22,6 +22,12 @@ public:
         std::string message;
         float duration; // seconds fully visible
     };
+    struct Parts {
+        Engine::Ref<Engine::CanvasGroup> fade;
+        Engine::Ref<Engine::Label> messageText;
+    };
+
+    explicit Toast(const Parts& parts) : fade(parts.fade), messageText(parts.messageText) {}
 
     // Set in the editor.
     Engine::Ref<Engine::CanvasGroup> fade;
@@ -54,7 +60,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override { m_anim.Kill(); }
 
 private:
     // Shows the next message, or hides the toast when none is left.
@@ -64,7 +69,8 @@ private:
     static inline Engine::Ref<Toast> _current;
     std::deque<Message> queue;
     bool queueCompleted = true;
-    // The running step of the message on screen: fade in, hold, or fade out.
+    // The running step of the message on screen: fade in, hold, or fade out; it belongs to the
+    // toast, whoever showed the message.
     Engine::TweenRef m_anim;
 };
 

@@ -28,3 +28,13 @@ void EventDispatcher::PostEvent(EventID eventID, const std::any& param) {
 }
 
 } // namespace Halvane::Quillory
+
+namespace Halvane::Quillory {
+
+Engine::Subscription EventDispatcher::Subscribe(EventID eventID, EventCallback callback) {
+    RegisterListener(eventID, callback);
+    return Engine::Subscription(
+        [eventID, callback = std::move(callback)] { RemoveListener(eventID, callback); });
+}
+
+} // namespace Halvane::Quillory

@@ -3,6 +3,7 @@
 // callback list as it stood when the post began: listeners added or removed by a listener take
 // effect from the next post. A listener that throws stops that post and the error reaches the
 // poster.
+#include "Engine/Core/Event.h"
 #include "Game/EventDispatcher/EventCallback.h"
 #include "Game/EventDispatcher/EventID.h"
 
@@ -19,6 +20,9 @@ public:
     // Removes the last registration equal to callback, if any.
     static void RemoveListener(EventID eventID, const EventCallback& callback);
     static void PostEvent(EventID eventID, const std::any& param = {});
+    // Registers callback until the returned subscription goes (a component keeps it as a
+    // member, or with Keep): then one registration equal to it is removed.
+    static Engine::Subscription Subscribe(EventID eventID, EventCallback callback);
 
 private:
     // An entry, once made, stays for the rest of the run even when its list empties.

@@ -5,7 +5,11 @@
 // runs once, at the end of the next close.
 //
 //   SettingsPopup::Instance()->OpenWithClosingCallback({}, [] { ... });
+//
+// Its parts come with it when it is added: root->AddComponent<SettingsPopup>(frame.parts, ...).
+// Its animations belong to the popup, whoever opens or closes it.
 #include "Engine/Core/Object.h"
+#include "Engine/Core/OwnerScope.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Tweens/RectTransformTweens.h"
 #include "Engine/Tweens/Sequence.h"
@@ -21,6 +25,10 @@ template <class T> class DefaultPopup : public PopupBase<T> {
 public:
     using Callback = typename PopupBase<T>::Callback;
 
+    explicit DefaultPopup(const PopupParts& parts)
+        : PopupBase<T>(parts), quitButton(parts.quitButton), panelTrans(parts.panelTrans),
+          bodyFade(parts.bodyFade), quitBtnFade(parts.quitBtnFade) {}
+
     // Set in the editor.
     Engine::Ref<Engine::Button> quitButton;
     Engine::Ref<Engine::RectTransform> panelTrans;
@@ -31,6 +39,7 @@ public:
     bool IsOpening() const { return m_isOpening; }
 
     void Open(Callback onAnimCompleted) override {
+        Engine::OwnerScope owner(this->GetObject());
         m_isOpening = true;
         this->GetObject()->SetActive(true);
         this->GetObject()->SetAsLastSibling();
@@ -51,6 +60,7 @@ public:
     }
 
     void Close(Callback onAnimCompleted) override {
+        Engine::OwnerScope owner(this->GetObject());
         m_isOpening = false;
         this->SetInteractable(false);
         m_anim.Kill();
@@ -76,12 +86,7 @@ protected:
     // The start step binds the close button; popups that override it call this first.
     void Start() override {
         if (quitButton)
-            m_quitClick = quitButton->Clicked.Add([this] { QuitPopup(); });
-    }
-    void OnDestroy() override {
-        m_anim.Kill();
-        if (quitButton)
-            quitButton->Clicked.Remove(m_quitClick);
+            this->Listen(quitButton->Clicked, [this] { QuitPopup(); });
     }
 
 private:
@@ -101,7 +106,6 @@ private:
     bool m_isOpening = false;
     Engine::SequenceRef m_anim;
     Callback m_onPopupClosed;
-    int m_quitClick = 0;
 };
 
 } // namespace Halvane::Quillory

@@ -5,6 +5,7 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Game/Popups/PopupParts.h"
 
 #include <functional>
 
@@ -13,6 +14,8 @@ namespace Halvane::Quillory {
 template <class T> class PopupBase : public Engine::Component {
 public:
     using Callback = std::function<void()>;
+
+    explicit PopupBase(const PopupParts& parts) : fadeComponent(parts.fadeComponent) {}
 
     Engine::Ref<Engine::CanvasGroup> fadeComponent; // alpha and interactivity (set in the editor)
 

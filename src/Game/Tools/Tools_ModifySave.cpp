@@ -27,25 +27,19 @@ std::optional<std::int32_t> ParseInt(std::string_view text) {
 
 void Tools_ModifySave::Awake() {
     if (ok)
-        m_okClick = ok->Clicked.Add([this] { Run(); });
+        Listen(ok->Clicked, [this] { Run(); });
 }
 
 void Tools_ModifySave::OnEnable() {
     if (auto* events = Engine::EventSystem::Current())
-        m_keyPress = events->KeyPressed.Add([this](Engine::Key key) {
+        m_keyPress = events->KeyPressed.Subscribe([this](Engine::Key key) {
             if (key == Engine::Key::F9 && panel)
                 panel->SetActive(!panel->ActiveSelf());
         });
 }
 
 void Tools_ModifySave::OnDisable() {
-    if (auto* events = Engine::EventSystem::Current())
-        events->KeyPressed.Remove(m_keyPress);
-}
-
-void Tools_ModifySave::OnDestroy() {
-    if (ok)
-        ok->Clicked.Remove(m_okClick);
+    m_keyPress.Reset();
 }
 
 void Tools_ModifySave::Run() {

@@ -17,6 +17,15 @@ namespace Halvane::Quillory {
 
 class Tools_ModifySave : public Engine::Component {
 public:
+    struct Parts {
+        Engine::Ref<Engine::InputField> input;
+        Engine::Ref<Engine::Button> ok;
+        Engine::Ref<Engine::Object> panel;
+    };
+
+    explicit Tools_ModifySave(const Parts& parts)
+        : input(parts.input), ok(parts.ok), panel(parts.panel) {}
+
     // Set in the editor.
     Engine::Ref<Engine::InputField> input;
     Engine::Ref<Engine::Button> ok;
@@ -29,11 +38,9 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
-    int m_okClick = 0;
-    int m_keyPress = 0;
+    Engine::Subscription m_keyPress; // while enabled
 };
 
 } // namespace Halvane::Quillory

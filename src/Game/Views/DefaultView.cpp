@@ -1,6 +1,7 @@
 #include "Game/Views/DefaultView.h"
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/OwnerScope.h"
 #include "Engine/UI/UITweens.h"
 
 namespace Halvane::Quillory {
@@ -10,6 +11,7 @@ constexpr double k_fadeSeconds = 0.5;
 }
 
 void DefaultView::OpenAnim(Callback onNextStep) {
+    Engine::OwnerScope owner(GetObject()); // the fade belongs to the view, whoever asked
     GetObject()->SetActive(true);
     SetInteractable(false);
     m_anim.Kill();
@@ -23,6 +25,7 @@ void DefaultView::OpenAnim(Callback onNextStep) {
 }
 
 void DefaultView::CloseAnim(Callback onNextStep) {
+    Engine::OwnerScope owner(GetObject());
     SetInteractable(false);
     m_anim.Kill();
     m_anim = Engine::TweenAlpha(*fadeComponent, 0, k_fadeSeconds)

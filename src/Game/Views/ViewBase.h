@@ -2,6 +2,9 @@
 // The base of every view: a full-screen panel of the game scene that animates itself in and
 // out. Views exist once in the scene, usually inactive; opening activates the object and
 // closing deactivates it at the end of the closing animation.
+//
+// A view's parts are handed to it when it is added (its template builds them):
+//   root->AddComponent<MainMenuView>(ViewParts{.fadeComponent = fade});
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -11,9 +14,15 @@
 
 namespace Halvane::Quillory {
 
+struct ViewParts {
+    Engine::Ref<Engine::CanvasGroup> fadeComponent; // alpha and interactivity
+};
+
 class ViewBase : public Engine::Component {
 public:
     using Callback = std::function<void()>;
+
+    explicit ViewBase(const ViewParts& parts) : fadeComponent(parts.fadeComponent) {}
 
     Engine::Ref<Engine::CanvasGroup> fadeComponent; // alpha and interactivity (set in the editor)
 
@@ -21,7 +30,8 @@ public:
     virtual void OpenAnim(Callback onAnimCompleted) = 0;
     // Hides the view with its closing animation, then calls onAnimCompleted (may be empty).
     virtual void CloseAnim(Callback onAnimCompleted) = 0;
-    // Receives an object of the view's own type (a level record, a coin amount, ...).
+    // Receives an object of the view's own type (a level record, a coin amount, ...); views
+    // with data derive from TypedView, which checks the type.
     virtual void SetData(const std::any& data) = 0;
 
     // A non-interactable view ignores touches.

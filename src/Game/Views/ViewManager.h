@@ -13,6 +13,7 @@
 
 #include <any>
 #include <map>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -39,6 +40,11 @@ public:
         if (auto* view = GetView<T>())
             Push(view, true, std::move(animationCompleted));
     }
+    // The same for a view known by reference, for buttons wired to a view by the scene builder.
+    void OpenWithPush(ViewBase* view, Callback animationCompleted = {}) {
+        if (view)
+            Push(view, false, std::move(animationCompleted));
+    }
     // Pops and closes the current view; with showPrevious the view below opens again.
     // animationCompleted runs once, when the whole change is over. Nothing happens (and the
     // callback never runs) when the stack is empty.
@@ -52,9 +58,14 @@ public:
         if (auto* view = GetView<T>())
             view->CloseAnim(std::move(animationCompleted));
     }
-    template <class T> void SetData(const std::any& data) {
+    // Hands data to the view of type T. A view with a Data type (TypedView) takes only that
+    // type; any other type is a compile error.
+    template <class T, class D> void SetData(const D& data) {
+        if constexpr (requires { typename T::Data; })
+            static_assert(std::is_same_v<D, typename T::Data> || std::is_same_v<D, std::any>,
+                          "this view takes data of another type");
         if (auto* view = GetView<T>())
-            view->SetData(data);
+            static_cast<ViewBase*>(view)->SetData(std::any(data));
     }
     template <class T> void SetAsMasterView(T* masterView) { m_masterView = masterView; }
 

@@ -1,6 +1,8 @@
-// Window events become pointer input: y flipped to world coordinates, the first finger only,
-// mouse events that touch screens synthesise ignored. Runs on SDL's dummy video driver.
+// Window events become input: pointer events with y flipped to world coordinates, the first
+// finger only, mouse events that touch screens synthesise ignored; focus changes of the window.
+// Runs on SDL's dummy video driver.
 #include "Engine/Backends/WindowBackend.h"
+#include "Engine/Input/ApplicationFocus.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/UIFixture.h"
 
@@ -72,6 +74,41 @@ TEST(WindowBackendTest, FirstFingerAndMouseBecomeThePointerWithYUp) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_FALSE(window.HandleEvent(quit, &events));
+}
+
+class FocusLog : public Engine::Component, public Engine::IApplicationFocusHandler {
+public:
+    std::vector<bool> changes;
+    void OnApplicationFocus(bool hasFocus) override { changes.push_back(hasFocus); }
+};
+
+SDL_Event Window(SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = Uint8(id);
+    return e;
+}
+
+TEST(WindowBackendTest, LeavingAndComingBackReachTheLiveFocusHandlersOncePerChange) {
+    Engine::WindowBackend window({"test", 540, 960});
+    ASSERT_TRUE(window.IsOpen()) << window.Error();
+    Engine::Runtime runtime;
+    Engine::UISystem ui(runtime, &window);
+    auto* live = Engine::Object::Create("Live")->AddComponent<FocusLog>();
+    auto* hidden = Engine::Object::Create("Hidden")->AddComponent<FocusLog>();
+    hidden->GetObject()->SetActive(false);
+
+    auto& events = ui.Events();
+    window.HandleEvent(Window(SDL_WINDOWEVENT_FOCUS_LOST), &events);
+    window.HandleEvent(Window(SDL_WINDOWEVENT_MINIMIZED), &events); // still away: no second call
+    runtime.Step(1 / 60.0);
+    EXPECT_FALSE(events.HasFocus());
+    window.HandleEvent(Window(SDL_WINDOWEVENT_FOCUS_GAINED), &events);
+    runtime.Step(1 / 60.0);
+
+    EXPECT_EQ(live->changes, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(hidden->changes.empty()) << "an inactive component is not told";
+    EXPECT_TRUE(events.HasFocus());
 }
 
 } // namespace

@@ -25,9 +25,9 @@ struct ToastTest : ::testing::Test {
         Engine::ConstructionBatch batch;
         auto* object = Engine::Object::Create("Toast");
         object->SetActive(false);
-        toast = object->AddComponent<Toast>();
-        toast->fade = object->AddComponent<Engine::CanvasGroup>();
-        toast->messageText = Engine::Object::Create("Text", object)->AddComponent<Engine::Label>();
+        toast = object->AddComponent<Toast>(Toast::Parts{
+            .fade = object->AddComponent<Engine::CanvasGroup>(),
+            .messageText = Engine::Object::Create("Text", object)->AddComponent<Engine::Label>()});
     }
     ~ToastTest() override { Engine::Time::timeScale = 1; }
 

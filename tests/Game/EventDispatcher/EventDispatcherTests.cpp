@@ -135,3 +135,14 @@ TEST_F(EventDispatcherTest, ADestroyedComponentListenerIsSkipped) {
     EXPECT_NO_THROW(EventDispatcher::PostEvent(EventID::OnCoinUpdated));
     EventDispatcher::RemoveListener(EventID::OnCoinUpdated, callback);
 }
+
+TEST_F(EventDispatcherTest, ASubscriptionListensUntilItGoes) {
+    Listener a("a");
+    {
+        Engine::Subscription subscription =
+            EventDispatcher::Subscribe(EventID::OnCoinUpdated, a.Callback());
+        EventDispatcher::PostEvent(EventID::OnCoinUpdated);
+    }
+    EventDispatcher::PostEvent(EventID::OnCoinUpdated);
+    EXPECT_EQ(s_calls, (std::vector<std::string>{"a"}));
+}

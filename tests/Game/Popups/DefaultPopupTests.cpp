@@ -13,7 +13,9 @@ using namespace Halvane::Quillory;
 
 namespace {
 
-struct RenamePopup : DefaultPopup<RenamePopup> {};
+struct RenamePopup : DefaultPopup<RenamePopup> {
+    using DefaultPopup::DefaultPopup;
+};
 
 struct DefaultPopupTest : ::testing::Test {
     Engine::Runtime runtime;
@@ -24,15 +26,14 @@ struct DefaultPopupTest : ::testing::Test {
         Engine::ConstructionBatch batch;
         auto* object = Engine::Object::Create("Rename");
         object->SetActive(false);
-        popup = object->AddComponent<RenamePopup>();
-        popup->fadeComponent = object->AddComponent<Engine::CanvasGroup>();
         auto* panel = Engine::Object::Create("Panel", object);
-        popup->panelTrans = &panel->Transform();
-        popup->bodyFade =
-            Engine::Object::Create("Body", panel)->AddComponent<Engine::CanvasGroup>();
         auto* quit = Engine::Object::Create("Quit", panel);
-        popup->quitButton = quit->AddComponent<Engine::Button>();
-        popup->quitBtnFade = quit->AddComponent<Engine::CanvasGroup>();
+        popup = object->AddComponent<RenamePopup>(PopupParts{
+            .fadeComponent = object->AddComponent<Engine::CanvasGroup>(),
+            .quitButton = quit->AddComponent<Engine::Button>(),
+            .panelTrans = &panel->Transform(),
+            .bodyFade = Engine::Object::Create("Body", panel)->AddComponent<Engine::CanvasGroup>(),
+            .quitBtnFade = quit->AddComponent<Engine::CanvasGroup>()});
     }
     RenamePopup::Callback Note(std::string name) {
         return [this, name] { calls.push_back(name); };

@@ -1,8 +1,8 @@
 #include "Game/Save/AppSaveData.h"
 #include "Game/Save/GameProgressSaveData.h"
 
-#include "Support/ServiceTestFolder.h"
 #include "Game/Gameplace/GameConfig.h"
+#include "Support/ServiceTestFolder.h"
 #include "Tessivar/Utils/JsonExtensions.h"
 
 #include <gtest/gtest.h>

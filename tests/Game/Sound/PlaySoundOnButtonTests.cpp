@@ -4,9 +4,9 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Services/AudioDevice.h"
-#include "Support/ServiceTestFolder.h"
 #include "Game/Save/SaveSystem.h"
 #include "Game/Sound/SoundManager.h"
+#include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Services/AudioDevice.h"
-#include "Support/ServiceTestFolder.h"
 #include "Game/Save/SaveSystem.h"
+#include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
 

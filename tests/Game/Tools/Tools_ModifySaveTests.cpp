@@ -1,5 +1,4 @@
 #include "Game/Tools/Tools_ModifySave.h"
-#include "Game/Tools/Tools_ModifySaveTemplate.h"
 
 #include "Engine/Core/ConstructionBatch.h"
 #include "Engine/Core/Object.h"
@@ -7,11 +6,11 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Input/EventSystem.h"
 #include "Engine/Services/PreferenceStore.h"
-#include "Support/ServiceTestFolder.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UISystem.h"
 #include "Game/EventDispatcher/EventDispatcher.h"
 #include "Game/Save/SaveSystem.h"
+#include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +35,10 @@ struct Tools_ModifySaveTest : ::testing::Test {
         EventDispatcher::RegisterListener(EventID::OnCoinUpdated, CountCoinPost);
         Engine::ConstructionBatch batch;
         auto* panel = Engine::Object::Create("Modify save");
-        tool = panel->AddComponent<Tools_ModifySave>();
         input = Engine::Object::Create("Input", panel)->AddComponent<Engine::InputField>();
-        tool->input = input;
-        tool->ok = Engine::Object::Create("Ok", panel)->AddComponent<Engine::Button>();
+        tool = panel->AddComponent<Tools_ModifySave>(Tools_ModifySave::Parts{
+            .input = input,
+            .ok = Engine::Object::Create("Ok", panel)->AddComponent<Engine::Button>()});
     }
     ~Tools_ModifySaveTest() override {
         EventDispatcher::RemoveListener(EventID::OnCoinUpdated, CountCoinPost);
@@ -100,32 +99,4 @@ TEST_F(Tools_ModifySaveTest, TheOkButtonRunsTheCommand) {
     tool->ok->OnPointerUp(pointer);
     tool->ok->OnPointerClick(pointer);
     EXPECT_EQ(Stored().Coin, 42);
-}
-
-TEST(Tools_ModifySaveTemplateTest, F9ShowsAndHidesThePanelWhoseOkRunsTheCommand) {
-    ServiceTests::ServiceTestFolder folder;
-    SaveSystem::UnloadApp();
-    Engine::Runtime runtime;
-    Engine::UISystem ui(runtime);
-    auto* canvas = Engine::Object::Create("Canvas");
-    canvas->AddComponent<Engine::Canvas>();
-    Tools_ModifySave* tool = Tools_ModifySaveTemplate::Create(canvas);
-    runtime.Step(0.02);
-    EXPECT_FALSE(tool->panel->ActiveSelf());
-
-    ui.Events().QueueKey(Engine::Key::F9);
-    runtime.Step(0.02);
-    ASSERT_TRUE(tool->panel->ActiveInHierarchy());
-
-    tool->input->SetText("score 77");
-    const auto centre = tool->ok->Transform().LocalToScreen({0, 0});
-    ui.Events().QueuePointerDown(centre);
-    ui.Events().QueuePointerUp(centre);
-    runtime.Step(0.02);
-    EXPECT_EQ(SaveIO::Load<AppSaveData>(SaveSystem::k_appData)->Score, 77);
-
-    ui.Events().QueueKey(Engine::Key::F9);
-    runtime.Step(0.02);
-    EXPECT_FALSE(tool->panel->ActiveSelf());
-    SaveSystem::UnloadApp();
 }

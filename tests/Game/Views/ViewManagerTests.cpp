@@ -17,6 +17,7 @@ std::vector<std::string> s_trace;
 // A view whose animations end when the test says so, to follow the manager's order of steps.
 class RecordingView : public ViewBase {
 public:
+    RecordingView() : ViewBase(ViewParts{}) {}
     void OpenAnim(Callback done) override {
         s_trace.push_back("open " + Name());
         GetObject()->SetActive(true);

@@ -2,9 +2,11 @@
 // fades, the callbacks and when each one takes touches.
 #include "Game/Popups/DefaultPopup.h"
 #include "Game/Views/DefaultView.h"
+#include "Game/Views/TypedView.h"
 #include "Game/Views/ViewManager.h"
 
 #include "Engine/Core/ConstructionBatch.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Input/EventSystem.h"
@@ -22,13 +24,17 @@ using namespace Halvane::Quillory;
 namespace {
 
 struct MenuView : DefaultView {
+    using DefaultView::DefaultView;
     void SetData(const std::any&) override {}
 };
-struct LevelsView : DefaultView {
+struct LevelsView : TypedView<std::string> {
+    using TypedView::TypedView;
     std::string category;
-    void SetData(const std::any& data) override { category = std::any_cast<std::string>(data); }
+    void SetData(const std::string& data) override { category = data; }
 };
-struct SettingsPopup : DefaultPopup<SettingsPopup> {};
+struct SettingsPopup : DefaultPopup<SettingsPopup> {
+    using DefaultPopup::DefaultPopup;
+};
 
 struct ScenarioTest : ::testing::Test {
     Engine::Runtime runtime;
@@ -50,26 +56,24 @@ struct ScenarioTest : ::testing::Test {
         auto* popupObject = Engine::Object::Create("Settings", canvas);
         popupObject->Transform().Stretch();
         popupObject->SetActive(false);
-        popup = popupObject->AddComponent<SettingsPopup>();
-        popup->fadeComponent = popupObject->AddComponent<Engine::CanvasGroup>();
         auto* panel = Engine::Object::Create("Panel", popupObject);
         panel->Transform().sizeDelta = {800, 900};
-        popup->panelTrans = &panel->Transform();
-        popup->bodyFade =
-            Engine::Object::Create("Body", panel)->AddComponent<Engine::CanvasGroup>();
         quit = Engine::Object::Create("Quit", panel);
         quit->Transform().sizeDelta = {120, 120};
         quit->AddComponent<Engine::Image>();
-        popup->quitButton = quit->AddComponent<Engine::Button>();
-        popup->quitBtnFade = quit->AddComponent<Engine::CanvasGroup>();
+        popup = popupObject->AddComponent<SettingsPopup>(PopupParts{
+            .fadeComponent = popupObject->AddComponent<Engine::CanvasGroup>(),
+            .quitButton = quit->AddComponent<Engine::Button>(),
+            .panelTrans = &panel->Transform(),
+            .bodyFade = Engine::Object::Create("Body", panel)->AddComponent<Engine::CanvasGroup>(),
+            .quitBtnFade = quit->AddComponent<Engine::CanvasGroup>()});
     }
     template <class T> T* AddView(Engine::Object* canvas, const char* name) {
         auto* object = Engine::Object::Create(name, canvas);
         object->Transform().Stretch();
         object->SetActive(false);
-        auto* view = object->AddComponent<T>();
-        view->fadeComponent = object->AddComponent<Engine::CanvasGroup>();
-        return view;
+        return object->AddComponent<T>(
+            ViewParts{.fadeComponent = object->AddComponent<Engine::CanvasGroup>()});
     }
     ViewBase::Callback Note(std::string name) {
         return [this, name] { calls.push_back(name); };
@@ -163,4 +167,14 @@ TEST_F(ScenarioTest, ViewsAndAPopupOpenStackAndCloseOnTime) {
     EXPECT_EQ(manager.PeekOnCurrentStack(), menu);
     Run(10);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "back"), 1);
+}
+
+TEST_F(ScenarioTest, DataOfTheWrongTypeIsOneLoggedErrorAndChangesNothing) {
+    Engine::LogCapture log;
+    ViewManager& manager = *ViewManager::Instance();
+    manager.SetData<LevelsView>(std::string("hope"));
+    manager.SetData<LevelsView>(std::any(7)); // untyped: checked when it arrives
+    EXPECT_EQ(levels->category, "hope");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "another type"), 1);
 }

@@ -1,0 +1,80 @@
+#include "Scenes/Kit/Icons.h"
+
+#include "Engine/Core/RectTransform.h"
+#include "Engine/UI/RectMask.h"
+#include "Scenes/Kit/Kit.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Halvane::Quillory::Icons {
+
+using Engine::Object;
+namespace Palette = Style::Palette;
+
+namespace {
+
+// A shape centred at (x, y) of a face whose side is 108: icons are drawn at that size and
+// scaled to the face.
+Object* Part(Object* face, float side, const char* name, float x, float y, float w, float h,
+             Engine::Color color, float radius) {
+    float k = side / 108;
+    Object* part = Kit::Node(face, name, Place::Centred(x * k, y * k, w * k, h * k));
+    Kit::Shape(part, color, radius * k);
+    return part;
+}
+
+} // namespace
+
+void Home(Object* face, float side) {
+    Part(face, side, "Roof", 54, 48, 40, 40, Palette::PrimaryText, 6)->Transform().localRotation =
+        45;
+    Part(face, side, "Body", 54, 66, 40, 32, Palette::PrimaryText, 6);
+    Part(face, side, "Door", 54, 72, 12, 20, Palette::Light, 4);
+}
+
+void Gear(Object* face, float side) {
+    for (int k = 0; k < 8; ++k) {
+        float angle = k * std::numbers::pi_v<float> / 4;
+        Part(face, side, "Tooth", 54 + 22 * std::cos(angle), 54 + 22 * std::sin(angle), 18, 18,
+             Palette::PrimaryText, 9);
+    }
+    Part(face, side, "Ring", 54, 54, 46, 46, Palette::PrimaryText, 23);
+    Part(face, side, "Hole", 54, 54, 18, 18, Palette::Light, 9);
+}
+
+void Picture(Object* face, float side) {
+    Object* frame = Part(face, side, "Frame", 54, 54, 60, 48, Palette::PrimaryText, 8);
+    float k = side / 108;
+    Object* inside = Kit::Node(frame, "Inside", Place::Fill(6 * k));
+    Kit::Shape(inside, Palette::Light, 4 * k);
+    inside->AddComponent<Engine::RectMask>();
+    Kit::Shape(Kit::Node(inside, "Sun", Place::Centred(34 * k, 10 * k, 12 * k, 12 * k)),
+               Palette::Coin, 6 * k);
+    Kit::Shape(Kit::Node(inside, "Hill", Place::Centred(14 * k, 40 * k, 52 * k, 40 * k)),
+               Palette::Secondary, 20 * k);
+}
+
+void Podium(Object* face, float side) {
+    Part(face, side, "Second", 34, 66, 20, 28, Palette::PrimaryText, 4);
+    Part(face, side, "First", 54, 58, 20, 44, Palette::Primary, 4);
+    Part(face, side, "Third", 74, 70, 20, 20, Palette::PrimaryText, 4);
+    Part(face, side, "Star", 54, 28, 14, 14, Palette::Coin, 3)->Transform().localRotation = 45;
+}
+
+void CoinPlus(Object* face, float side) {
+    Part(face, side, "Rim", 50, 56, 52, 52, Palette::CoinRim, 26);
+    Part(face, side, "Coin", 50, 54, 40, 40, Palette::Coin, 20);
+    Part(face, side, "Plus", 78, 32, 28, 28, Palette::Secondary, 14);
+    Part(face, side, "Across", 78, 32, 16, 5, Palette::Light, 2.5f);
+    Part(face, side, "Down", 78, 32, 5, 16, Palette::Light, 2.5f);
+}
+
+void Cross(Object* face, float side) {
+    for (float angle : {45.0f, -45.0f})
+        Part(face, side, "Bar", 54, 54, 48, 10, Palette::PrimaryText, 5)
+            ->Transform()
+            .localRotation = angle;
+}
+
+} // namespace Halvane::Quillory::Icons

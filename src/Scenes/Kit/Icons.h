@@ -1,0 +1,19 @@
+#pragma once
+// The icons of the round buttons, built from rounded shapes in the primary text colour. Each
+// fills a square face of the given side (a round button's FaceOf).
+#include "Engine/Core/Object.h"
+#include "Engine/Math/Color.h"
+
+namespace Halvane::Quillory::Icons {
+
+void Home(Engine::Object* face, float side);
+void Gear(Engine::Object* face, float side);
+// Backgrounds: a framed picture of a hill under the sun.
+void Picture(Engine::Object* face, float side);
+// Leaderboard: a podium of three steps.
+void Podium(Engine::Object* face, float side);
+// Coin store: a coin with a plus.
+void CoinPlus(Engine::Object* face, float side);
+void Cross(Engine::Object* face, float side);
+
+} // namespace Halvane::Quillory::Icons

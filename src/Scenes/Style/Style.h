@@ -1,0 +1,79 @@
+#pragma once
+// The house style, once: every colour, size and distance the screens use. Nothing outside this
+// file writes a house colour as a number; templates name the role instead (Palette::Card).
+// Sizes and distances are canvas units of the 1080 × 1920 reference canvas.
+#include "Engine/Math/Color.h"
+
+#include <array>
+
+namespace Halvane::Quillory::Style {
+
+inline constexpr float k_referenceWidth = 1080;
+inline constexpr float k_referenceHeight = 1920;
+
+namespace Palette {
+using Engine::Color;
+// The default theme's background, a soft sunrise from top to bottom.
+inline constexpr Color BackgroundTop = Color::FromHex(0xFFE8C7);
+inline constexpr Color BackgroundBottom = Color::FromHex(0xF7B58C);
+inline constexpr Color Card = Color(1, 1, 1, 0.96f);
+inline constexpr Color Shadow = Color(0, 0, 0, 0.12f);
+inline constexpr Color Scrim = Color(0, 0, 0, 0.40f); // behind popups
+inline constexpr Color PrimaryText = Color::FromHex(0x2B2F4C);
+inline constexpr Color SecondaryText = Color::FromHex(0x6B6F8E);
+inline constexpr Color OnColour = Color::White(); // labels on coloured buttons
+inline constexpr Color Primary = Color::FromHex(0xFF7A45);
+inline constexpr Color PrimaryEdge = Color::FromHex(0xD95A2B);
+inline constexpr Color Secondary = Color::FromHex(0x3BB3A8);
+inline constexpr Color SecondaryEdge = Color::FromHex(0x2A8A81);
+// White round buttons (home, settings) sit on a warm edge.
+inline constexpr Color Light = Color::White();
+inline constexpr Color LightEdge = Color::FromHex(0xE9D6C4);
+inline constexpr Color Disabled = Color::FromHex(0xC9CBD6);
+inline constexpr Color DisabledText = Color::FromHex(0x8E91A6);
+inline constexpr Color Coin = Color::FromHex(0xFFC93C);
+inline constexpr Color CoinRim = Color::FromHex(0xE0A100);
+// Inside cards: input fields, every other list row, small chips.
+inline constexpr Color Field = Color::FromHex(0xF3F4F8);
+inline constexpr Color RowStripe = Color::FromHex(0xFFF4E8);
+inline constexpr Color Chip = Color::FromHex(0xEEF0F6);
+// The developer tools' dark panel.
+inline constexpr Color Tool = PrimaryText;
+} // namespace Palette
+
+// Found-word lines and hint dots: readable under white letters.
+inline constexpr std::array<Engine::Color, 12> WordColors = {
+    Engine::Color::FromHex(0xFF6B6B), Engine::Color::FromHex(0xFFA94D),
+    Engine::Color::FromHex(0xFFD43B), Engine::Color::FromHex(0x69DB7C),
+    Engine::Color::FromHex(0x38D9A9), Engine::Color::FromHex(0x4DABF7),
+    Engine::Color::FromHex(0x748FFC), Engine::Color::FromHex(0x9775FA),
+    Engine::Color::FromHex(0xDA77F2), Engine::Color::FromHex(0xF783AC),
+    Engine::Color::FromHex(0xA9E34B), Engine::Color::FromHex(0x3BC9DB)};
+
+// A colour moved 30 % of the way to black: the edge of a coloured button, a found word's text.
+inline Engine::Color Darkened(Engine::Color c) {
+    return Engine::Color::Lerp(c, Engine::Color::Black(), 0.3f);
+}
+
+// The faces of the type: Quicksand Bold for titles, buttons and numbers; Lato for quotations and
+// body text.
+enum class Face { Title, Body, BodyBold };
+
+namespace TypeSize {
+inline constexpr float ScreenTitle = 72;
+inline constexpr float PopupTitle = 60;
+inline constexpr float Button = 52;
+inline constexpr float Quotation = 50;
+inline constexpr float Body = 42;
+inline constexpr float Small = 34;
+} // namespace TypeSize
+
+inline constexpr float k_margin = 48;     // from the screen's edges to its content
+inline constexpr float k_grid = 12;       // spacing comes in multiples of this
+inline constexpr float k_cardRadius = 36; // cards and popups
+inline constexpr float k_buttonEdge = 10; // the darker bottom edge of a pill button
+inline constexpr float k_shadowDrop = 18;
+inline constexpr float k_shadowBlur = 30;
+inline constexpr float k_lockedDim = 0.45f; // alpha of a locked thumbnail
+
+} // namespace Halvane::Quillory::Style
