@@ -8,6 +8,7 @@
 #include "Scenes/Loading/LoadingAnimTemplate.h"
 #include "Scenes/Loading/LoadingSceneTemplate.h"
 #include "Scenes/MainMenu/MainMenuTemplate.h"
+#include "Scenes/Popups/ChangeUsernamePopupTemplate.h"
 #include "Scenes/Popups/LanguagePopupTemplate.h"
 #include "Scenes/Popups/QuestionPopupTemplates.h"
 #include "Scenes/Toast/ToastTemplate.h"
@@ -34,6 +35,7 @@ void BuildGameScene() {
 
     Engine::Object* popups = Kit::Node(canvas, "Popups", Place::Fill());
     LanguagePopupTemplate::Create(popups);
+    ChangeUsernamePopupTemplate::Create(popups);
     RequestTrackingPopupTemplate::Create(popups);
     RequestNotificationPopupTemplate::Create(popups);
 
