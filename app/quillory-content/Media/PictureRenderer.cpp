@@ -160,6 +160,7 @@ private:
             const float reach = Smoothstep(sun.radius, sun.radius * 2.5f, d) * std::exp(-d / 0.55f);
             c = Screen(c, s.glow, sun.rayStrength * ray * reach);
         }
+        c = WithNightGlow(c, u, v);
         if (s.rainbow.radius > 0.0f) {
             float weight = 0.0f;
             const Rgb band = RainbowAt(u, v, weight);
@@ -167,6 +168,34 @@ private:
         }
         for (const Cloud& cloud : s.clouds) {
             c = Mix(c, CloudColourAt(cloud, u, v, d), CloudAlpha(cloud, u, v));
+        }
+        return c;
+    }
+
+    Rgb WithNightGlow(Rgb c, float u, float v) const {
+        const NightGlow& glow = m_scene.nightGlow;
+        if (glow.milkyWay > 0.0f) {
+            // Distance from a straight band through the sky, softened at its edges.
+            const float x = (u - 0.5f) * m_aspect;
+            const float across = std::abs(-std::sin(glow.milkyWayAngle) * x +
+                                          std::cos(glow.milkyWayAngle) * (v - glow.milkyWayOffset));
+            const float mottle = 0.75f + 0.25f * std::sin(23.0f * x + 7.0f * v) *
+                                             std::sin(11.0f * v - 5.0f * x + 1.3f);
+            c = Screen(c, m_scene.starColour,
+                       glow.milkyWay * mottle * std::exp(-across * across / 0.004f));
+        }
+        if (glow.aurora > 0.0f) {
+            const float edge =
+                glow.auroraBase +
+                glow.auroraSwing *
+                    std::sin(2.0f * k_pi * (glow.auroraFolds * u + glow.auroraPhase));
+            // Bright at the lower edge, fading over a tall curtain above it, in fine rays.
+            const float above = edge - v;
+            const float curtain =
+                above >= 0.0f ? std::exp(-above / 0.12f) : std::exp(above / 0.012f);
+            const float rays = 0.7f + 0.3f * std::sin(2.0f * k_pi * (9.0f * u + 3.0f * edge));
+            const Rgb colour = Mix(glow.auroraColour, Rgb::Hex(0xB58CF0), Clamp01(above / 0.25f));
+            c = Screen(c, colour, glow.aurora * curtain * rays);
         }
         return c;
     }
@@ -551,13 +580,8 @@ private:
             for (int y = BandFrom(static_cast<int>(farRow)); y < BandTo(m_height); ++y) {
                 const float row = static_cast<float>(y) + 0.5f;
                 const float t = Clamp01((row - farRow) / (static_cast<float>(m_height) - farRow));
-                const float centre =
-                    PxU(strip.farU + (strip.nearU - strip.farU) * t +
-                        strip.wiggle * std::sin(2.0f * k_pi * (0.9f * t + strip.phase)) *
-                            std::pow(t, 0.8f));
-                const float half = std::max(
-                    0.6f, Px(strip.farHalfWidth +
-                             (strip.nearHalfWidth - strip.farHalfWidth) * std::pow(t, 1.4f)));
+                const float centre = PxU(strip.CentreAt(t));
+                const float half = std::max(0.6f, Px(strip.HalfWidthAt(t)));
                 const float rim = std::max(0.8f, 0.12f * half);
                 const float start = Clamp01(row - farRow);
                 for (int x = std::max(0, static_cast<int>(centre - half - rim) - 1);

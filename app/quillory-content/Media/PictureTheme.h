@@ -34,7 +34,8 @@ struct PictureTheme {
     bool night;                        // stars and a moon instead of the sun
     std::vector<Landscape> landscapes; // the seed picks one
     Flora flora;
-    bool leaves; // leafy sprigs framing a corner, or leaves in the air
+    bool leaves;         // leafy sprigs framing a corner, or leaves in the air
+    bool aurora = false; // northern lights in its night skies
 };
 
 // Every built-in theme: warm daylight ones first, in an order that alternates moods.

@@ -123,6 +123,40 @@ Rgb SceneContext::Lit(Rgb colour) const {
 
 // ---- on the land ------------------------------------------------------------------------------
 
+void AddGroves(SceneContext& c, std::size_t ridge) {
+    const Ridge& land = c.scene.ridges[ridge];
+    const Rgb leaf = land.bottom * 0.8f;
+    const Rgb lit = Mix(leaf, c.palette.sun, c.night ? 0.08f : 0.25f);
+    const Rgb trunk = leaf * 0.7f;
+    const int groves = 2 + static_cast<int>(c.random.Index(4));
+    std::vector<std::pair<float, std::vector<Shape>>> figures;
+    for (int g = 0; g < groves; ++g) {
+        const float u = c.Range(0.05, 0.95);
+        const float top = c.GroundTop(ridge, u);
+        const float v = top + (c.GroundBottom(ridge, u) - top) * c.Range(0.08, 0.55);
+        const float s = 0.02f + 0.09f * c.Nearness(v);
+        const bool onStrip = std::any_of(
+            c.scene.strips.begin(), c.scene.strips.end(), [&](const GroundStrip& strip) {
+                const float t = std::clamp((v - strip.farV) / (1.0f - strip.farV), 0.0f, 1.0f);
+                return std::abs(u - strip.CentreAt(t)) * c.aspect < strip.HalfWidthAt(t) + s;
+            });
+        if (onStrip) {
+            continue;
+        }
+        std::vector<Shape> grove;
+        const int trees = 2 + static_cast<int>(c.random.Index(4));
+        for (int i = 0; i < trees; ++i) {
+            const Frame f{u + c.Range(-0.6, 0.6) * s / c.aspect, v + c.Range(-0.05, 0.05) * s,
+                          c.aspect};
+            const float r = s * c.Range(0.28, 0.4);
+            grove.push_back(Segment(f.u, f.v, f.u, f.V(-1.3f * r), 0.12f * r, trunk));
+            grove.push_back(Ellipse(f.u, f.V(-1.5f * r), r, r * 0.9f, lit, leaf));
+        }
+        figures.emplace_back(v, std::move(grove));
+    }
+    AppendByDepth(figures, c.scene.ridgeShapes[ridge]);
+}
+
 void AddSheep(SceneContext& c, std::size_t ridge) {
     const Rgb wool = c.Lit(Mix(k_white, c.palette.skyHorizon, 0.12f));
     const Rgb woolShade = Mix(wool, c.Lit(c.palette.landNear), 0.3f);

@@ -33,7 +33,9 @@ struct SceneContext {
     Rgb Lit(Rgb colour) const;
 };
 
-// On the land of a ridge.
+// On the land of a ridge. Groves are scenery rather than a motif: clumps of round trees over
+// a valley floor, clear of its river or path, that give the floor its depth.
+void AddGroves(SceneContext& context, std::size_t ridge);
 void AddSheep(SceneContext& context, std::size_t ridge);
 void AddFlowers(SceneContext& context, std::size_t ridge);
 void AddCity(SceneContext& context, std::size_t ridge);

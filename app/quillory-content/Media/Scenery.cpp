@@ -232,6 +232,15 @@ float Ridge::CrestAt(float u) const {
     return base - amplitude * height;
 }
 
+float GroundStrip::CentreAt(float t) const {
+    return farU + (nearU - farU) * t +
+           wiggle * std::sin(2.0f * k_pi * (0.9f * t + phase)) * std::pow(t, 0.8f);
+}
+
+float GroundStrip::HalfWidthAt(float t) const {
+    return farHalfWidth + (nearHalfWidth - farHalfWidth) * std::pow(t, 1.4f);
+}
+
 namespace {
 
 class Composer {
@@ -285,6 +294,12 @@ public:
             ComposeLeaves();
         }
         AddMotifs();
+        if (m_scene.landscape == Landscape::Valley) {
+            if (const auto floor = Ground()) {
+                SceneContext context{m_scene, m_random, m_palette, m_aspect, m_night};
+                AddGroves(context, *floor);
+            }
+        }
         return std::move(m_scene);
     }
 
@@ -466,7 +481,7 @@ private:
         case Fish:
             return water && (AddFish(context), true);
         case Birds:
-            AddFlock(5 + static_cast<int>(m_random.Index(5)));
+            AddFlock(5 + static_cast<int>(m_random.Index(5)), true);
             return true;
         case Dove:
             AddDove(context);
@@ -714,6 +729,19 @@ private:
             m_scene.clouds.push_back(cloud);
         }
         if (m_night) {
+            NightGlow& glow = m_scene.nightGlow;
+            if (m_theme.aurora && m_random.Chance(0.75)) {
+                glow.aurora = Range(0.3, 0.5);
+                glow.auroraBase = Range(0.25, m_scene.horizon - 0.12);
+                glow.auroraSwing = Range(0.03, 0.08);
+                glow.auroraFolds = Range(0.8, 2.2);
+                glow.auroraPhase = Range(0, 1);
+                glow.auroraColour = Mix(m_palette.glow, Rgb::Hex(0x7FF0C0), Range(0.3, 0.8));
+            } else if (m_random.Chance(0.4)) {
+                glow.milkyWay = Range(0.12, 0.22);
+                glow.milkyWayAngle = Range(-0.9, 0.9);
+                glow.milkyWayOffset = Range(0.15, 0.35);
+            }
             const int stars = 140 + static_cast<int>(m_random.Index(80));
             for (int i = 0; i < stars; ++i) {
                 const float v =
@@ -728,15 +756,31 @@ private:
         }
     }
 
-    void AddFlock(int birds) {
+    // A few birds far off; or, when the verse speaks of them, a flock flying near, scattered
+    // or in a V, larger the nearer they are.
+    void AddFlock(int birds, bool near = false) {
         const float u = Range(0.15, 0.85);
         const float v = Range(0.15, std::max(0.16f, m_scene.horizon - 0.15f));
-        const float spread = birds > 5 ? 0.2f : 0.12f;
         m_scene.birds.clear();
+        const bool formation = near && m_random.Chance(0.5);
+        const float heading = m_random.Chance(0.5) ? 1.0f : -1.0f;
         for (int i = 0; i < birds; ++i) {
-            m_scene.birds.push_back({u + Range(-spread, spread), v + Range(-0.06, 0.06),
-                                     Range(0.018, 0.03) * (birds > 5 ? 1.3f : 1.0f),
-                                     Range(-0.3, 0.5)});
+            Bird bird{u + Range(-0.12, 0.12), v + Range(-0.06, 0.06), Range(0.018, 0.03),
+                      Range(-0.3, 0.5)};
+            if (near) {
+                bird.span = Range(0.03, 0.06);
+                bird.u = u + Range(-0.25, 0.25);
+                bird.v = v + Range(-0.09, 0.09);
+            }
+            if (formation) {
+                // Two arms trailing back from the leader.
+                const float rank = static_cast<float>((i + 1) / 2);
+                const float arm = i % 2 == 0 ? 1.0f : -1.0f;
+                bird.u = u - heading * rank * 0.05f / m_aspect;
+                bird.v = v + arm * rank * 0.035f;
+                bird.span = 0.045f * (1.0f - 0.04f * rank);
+            }
+            m_scene.birds.push_back(bird);
         }
     }
 

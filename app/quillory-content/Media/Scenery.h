@@ -153,6 +153,24 @@ struct GroundStrip {
     Rgb colour;
     Rgb edge;
     std::size_t ridge = 0; // the ground it lies on
+
+    // Its centre (u) and half width (v units) at t, 0 at its far end .. 1 at the bottom edge.
+    float CentreAt(float t) const;
+    float HalfWidthAt(float t) const;
+};
+
+// Soft light across a night sky: the band of the Milky Way, or curtains of northern lights
+// that hang in folds and fade upwards.
+struct NightGlow {
+    float milkyWay = 0.0f; // strength; none when 0
+    float milkyWayAngle = 0.0f;
+    float milkyWayOffset = 0.0f; // where the band crosses the middle of the sky, in v
+    float aurora = 0.0f;         // strength; none when 0
+    float auroraBase = 0.4f;     // the curtain's lower edge
+    float auroraSwing = 0.05f;   // how far its folds swing up and down
+    float auroraFolds = 1.5f;    // folds across the width
+    float auroraPhase = 0.0f;
+    Rgb auroraColour;
 };
 
 struct Rainbow {
@@ -184,6 +202,7 @@ struct Scenery {
     Rgb stemColour;
     std::vector<Leaf> leaves; // in front of the land
     Rainbow rainbow;
+    NightGlow nightGlow;
     std::vector<GroundStrip> strips;
     std::vector<std::vector<Shape>> ridgeShapes; // per ridge, standing on it: sheep, a city
     std::vector<Shape> waterShapes;              // on the water, behind nearer swells: a boat
