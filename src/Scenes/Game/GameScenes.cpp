@@ -8,11 +8,13 @@
 #include "Scenes/Loading/LoadingAnimTemplate.h"
 #include "Scenes/Loading/LoadingSceneTemplate.h"
 #include "Scenes/MainMenu/MainMenuTemplate.h"
+#include "Scenes/Leaderboard/LeaderboardPopupTemplate.h"
 #include "Scenes/Popups/ChangeUsernamePopupTemplate.h"
 #include "Scenes/Popups/LanguagePopupTemplate.h"
 #include "Scenes/Popups/QuestionPopupTemplates.h"
 #include "Scenes/Toast/ToastTemplate.h"
 #include "Scenes/Tools/Tools_ModifySaveTemplate.h"
+#include "Tessivar/Ads/AdUtils.h"
 
 namespace Halvane::Quillory::GameScenes {
 
@@ -35,12 +37,18 @@ void BuildGameScene() {
 
     Engine::Object* popups = Kit::Node(canvas, "Popups", Place::Fill());
     LanguagePopupTemplate::Create(popups);
+    LeaderboardPopupTemplate::Create(popups);
     ChangeUsernamePopupTemplate::Create(popups);
     RequestTrackingPopupTemplate::Create(popups);
     RequestNotificationPopupTemplate::Create(popups);
 
     ToastTemplate::Create(canvas);
     LoadingAnimTemplate::Create(canvas);
+    // Full-screen ads show the loading overlay while they open.
+    Tessivar::Ads::AdUtils::SetLoadingOverlay([](bool active) {
+        if (auto* loading = LoadingAnim::Instance())
+            active ? loading->Show() : loading->Hide();
+    });
     Tools_ModifySaveTemplate::Create(canvas);
 
     Kit::Node(canvas, "AppStarter", Place::Fill())->AddComponent<AppStarter>();
