@@ -164,6 +164,14 @@ void RenderBackend::DropUnusedUploads() {
     });
 }
 
+const std::vector<SDL_Vertex>&
+RenderBackend::OnWholePixels(const std::vector<SDL_Vertex>& vertices) {
+    m_whole = vertices;
+    for (SDL_Vertex& v : m_whole)
+        v.position = {std::round(v.position.x), std::round(v.position.y)};
+    return m_whole;
+}
+
 void RenderBackend::Render(const DrawList& list) {
     if (!m_renderer)
         return;
@@ -173,7 +181,11 @@ void RenderBackend::Render(const DrawList& list) {
                            Uint8(clear.b * 255), Uint8(clear.a * 255));
     SDL_RenderClear(m_renderer);
     const auto& batches = list.Batches();
-    const auto& vertices = list.Vertices();
+    // SDL's software renderer copies upright quads to whole-pixel rectangles, each rounded on
+    // its own: quads that meet at a fraction of a pixel would leave a crack between them. Put on
+    // whole pixels first, shared edges stay shared.
+    const std::vector<SDL_Vertex>& vertices =
+        m_software ? OnWholePixels(list.Vertices()) : list.Vertices();
     const auto& indices = list.Indices();
     float height = list.ScreenSize().y;
     for (std::size_t i = 0; i < batches.size(); ++i) {
@@ -195,8 +207,8 @@ void RenderBackend::Render(const DrawList& list) {
         if (batch.texture && !texture)
             continue;
         if (m_software && texture) {
-            if (int pieces = PiecesPerEdge(list, i); pieces > 1) {
-                DrawInPieces(list, i, pieces, texture);
+            if (int pieces = PiecesPerEdge(list, vertices, i); pieces > 1) {
+                DrawInPieces(list, vertices, i, pieces, texture);
                 continue;
             }
         }
@@ -209,9 +221,10 @@ void RenderBackend::Render(const DrawList& list) {
     DropUnusedUploads();
 }
 
-int RenderBackend::PiecesPerEdge(const DrawList& list, std::size_t batchIndex) {
+int RenderBackend::PiecesPerEdge(const DrawList& list, const std::vector<SDL_Vertex>& vertices,
+                                 std::size_t batchIndex) {
     const DrawBatch& batch = list.Batches()[batchIndex];
-    const SDL_Vertex* v = list.Vertices().data() + batch.firstVertex;
+    const SDL_Vertex* v = vertices.data() + batch.firstVertex;
     const int* index = list.Indices().data() + batch.firstIndex;
     const float tw = float(batch.texture->Width()), th = float(batch.texture->Height());
     double load = 0;
@@ -228,10 +241,10 @@ int RenderBackend::PiecesPerEdge(const DrawList& list, std::size_t batchIndex) {
                : int(std::ceil(std::sqrt(load / k_softwareTriangleLimit)));
 }
 
-void RenderBackend::DrawInPieces(const DrawList& list, std::size_t batchIndex, int piecesPerEdge,
-                                 SDL_Texture* texture) {
+void RenderBackend::DrawInPieces(const DrawList& list, const std::vector<SDL_Vertex>& vertices,
+                                 std::size_t batchIndex, int piecesPerEdge, SDL_Texture* texture) {
     const DrawBatch& batch = list.Batches()[batchIndex];
-    const SDL_Vertex* v = list.Vertices().data() + batch.firstVertex;
+    const SDL_Vertex* v = vertices.data() + batch.firstVertex;
     const int* index = list.Indices().data() + batch.firstIndex;
     m_pieces.clear();
     // One cut for the whole batch, as the triangles of a quad share an edge; upright quads stay

@@ -49,14 +49,17 @@ private:
     // Large textured triangles, drawn in pieces by the software renderer (see the .cpp): how
     // many parts each edge of a batch's triangles is cut into (1: none), and the drawing.
     // Upright quads are left whole: SDL copies them as rectangles.
-    static int PiecesPerEdge(const DrawList& list, std::size_t batchIndex);
-    void DrawInPieces(const DrawList& list, std::size_t batchIndex, int piecesPerEdge,
-                      SDL_Texture* texture);
+    const std::vector<SDL_Vertex>& OnWholePixels(const std::vector<SDL_Vertex>& vertices);
+    static int PiecesPerEdge(const DrawList& list, const std::vector<SDL_Vertex>& vertices,
+                             std::size_t batchIndex);
+    void DrawInPieces(const DrawList& list, const std::vector<SDL_Vertex>& vertices,
+                      std::size_t batchIndex, int piecesPerEdge, SDL_Texture* texture);
 
     SDL_Renderer* m_renderer = nullptr;
     bool m_redrawRequested = true;
     bool m_software = false;
     std::vector<SDL_Vertex> m_pieces;
+    std::vector<SDL_Vertex> m_whole; // the frame's vertices on whole pixels (software)
     std::unordered_map<std::uint64_t, Upload> m_uploads;
     int m_framesSincePrune = 0;
 };
