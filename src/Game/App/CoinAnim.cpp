@@ -38,6 +38,7 @@ CoinAnim* CoinAnim::Instance() {
 void CoinAnim::OpenAnim(Callback onAnimCompleted) {
     Engine::OwnerScope owner(GetObject());
     GetObject()->SetActive(true);
+    GetObject()->SetAsLastSibling(); // over the store and the views it celebrates
     m_anim.Kill();
     if (m_coins.empty() && coinPrefab && coinholder)
         for (int i = 0; i < k_coinCount; ++i)

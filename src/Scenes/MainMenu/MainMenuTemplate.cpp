@@ -1,6 +1,7 @@
 #include "Scenes/MainMenu/MainMenuTemplate.h"
 
 #include "Game/Buttons/PlayButton.h"
+#include "Game/Buttons/StoreButton.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Kit/Logo.h"
@@ -28,7 +29,7 @@ constexpr MenuButton k_menuButtons[] = {
     {"Settings", "settings", Icons::Gear, nullptr},
     {"Backgrounds", "backgrounds", Icons::Picture, nullptr},
     {"Leaderboard", "leaderboard", Icons::Podium, nullptr},
-    {"Store", "store", Icons::CoinPlus, nullptr},
+    {"Store", "store", Icons::CoinPlus, Attach<StoreButton>},
 };
 
 constexpr float k_roundDiameter = 148;
