@@ -5,6 +5,7 @@
 #include "Engine/Services/DeviceInfo.h"
 #include "Engine/Services/HttpClient.h"
 #include "Engine/Services/LinkOpener.h"
+#include "Engine/Services/LocalNotifications.h"
 #include "Engine/Services/Localization/Localization.h"
 #include "Engine/Services/PreferenceStore.h"
 #include "Engine/Services/ResourceStore.h"
@@ -36,6 +37,7 @@ void ServiceTestFolder::ResetServices() {
     // The ones that use others go first.
     Engine::AdSdk::Reset();
     Engine::Localization::Reset();
+    Engine::LocalNotifications::Reset();
     Engine::HttpClient::Reset();
     Engine::AudioDevice::Reset();
     Engine::LinkOpener::Reset();

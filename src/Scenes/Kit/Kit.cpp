@@ -3,8 +3,10 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Render/ShapeSprites.h"
 #include "Engine/Services/Localization/LocalizedText.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Font.h"
+#include "Engine/UI/VerticalGradient.h"
 #include "Game/Layout/BounceEffectButton.h"
 #include "Game/Layout/ToggleAnim.h"
 #include "Game/Sound/PlaySoundOnButton.h"
@@ -255,6 +257,14 @@ void MakePressable(Object* object) {
         image->raycastTarget = true;
 }
 
+CanvasFrame::CanvasFrame(std::string name) : Subtree(nullptr, std::move(name), Place::Fill()) {
+    Root()->AddComponent<Canvas>();
+    Object* sky = Node(Root(), "Background", Place::Fill());
+    Shape(sky, Color::White(), 0);
+    sky->AddComponent<VerticalGradient>()->SetColors(Palette::BackgroundTop,
+                                                     Palette::BackgroundBottom);
+}
+
 ViewFrame::ViewFrame(Object* parent, std::string name)
     : Subtree(parent, std::move(name), Place::Fill()) {
     Root()->SetActive(false);
@@ -263,7 +273,8 @@ ViewFrame::ViewFrame(Object* parent, std::string name)
     parts.fadeComponent = fade;
 }
 
-PopupFrame::PopupFrame(Object* parent, std::string name, Vector2 cardSize, const Words& title)
+PopupFrame::PopupFrame(Object* parent, std::string name, Vector2 cardSize, const Words& title,
+                       CloseWith close)
     : Subtree(parent, std::move(name), Place::Fill()) {
     Object* root = Root();
     root->SetActive(false);
@@ -282,15 +293,20 @@ PopupFrame::PopupFrame(Object* parent, std::string name, Vector2 cardSize, const
     body = Node(content, "Content",
                 Place::Fill(Style::k_margin, 168, Style::k_margin, Style::k_margin));
 
+    parts =
+        PopupParts{.fadeComponent = fade, .panelTrans = &panel->Transform(), .bodyFade = bodyFade};
+    if (close == CloseWith::Answer)
+        return;
     // The round close button sits on the card's top right corner.
     Button* quit = RoundButton(panel, "Close", {cardSize.x - 36, 36}, 96);
     Icons::Cross(FaceOf(quit), 96);
-    auto* quitFade = quit->GetObject()->AddComponent<CanvasGroup>();
-    parts = PopupParts{.fadeComponent = fade,
-                       .quitButton = quit,
-                       .panelTrans = &panel->Transform(),
-                       .bodyFade = bodyFade,
-                       .quitBtnFade = quitFade};
+    SetCloseButton(quit);
+}
+
+void PopupFrame::SetCloseButton(Button* button) {
+    parts.quitButton = button;
+    auto* fade = button->GetComponent<CanvasGroup>();
+    parts.quitBtnFade = fade ? fade : button->GetObject()->AddComponent<CanvasGroup>();
 }
 
 } // namespace Halvane::Quillory::Kit

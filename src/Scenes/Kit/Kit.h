@@ -12,6 +12,7 @@
 //   Coin         the gold coin
 //   Switch       the on/off switch with its sliding knob
 //   ListCell     a row of a scrolling list, striped every other row
+//   CanvasFrame  a scene's canvas with the default background
 //   ViewFrame    a full-screen view's root with its fade (ViewParts)
 //   PopupFrame   a popup: scrim, card, title, round close button (PopupParts) and its body
 //
@@ -85,6 +86,13 @@ void StripeCell(Engine::Object* cell, int index);
 // Lets the object's own picture take the pointer (for a component that handles it).
 void MakePressable(Engine::Object* object);
 
+// A scene's canvas at the top level, the default theme's background (the sunrise gradient)
+// first; a Subtree, so what the caller builds into it wakes when it goes.
+class CanvasFrame : public Subtree {
+public:
+    explicit CanvasFrame(std::string name);
+};
+
 // A view's template root: fills parent, hidden, with its fade; a Subtree, so the template's
 // construction batch comes with it.
 //   Kit::ViewFrame view(parent, "MainMenuView");
@@ -97,11 +105,17 @@ public:
 };
 
 // A popup's template root: fills parent, hidden; the scrim, a card of cardSize in the middle
-// with the title at its top and the round close button on its corner.
+// with the title at its top and the round close button on its corner. A question that only one
+// button answers closes with that button instead: CloseWith::Answer, then the template hands it
+// over with SetCloseButton.
+enum class CloseWith { RoundButton, Answer };
 class PopupFrame : public Subtree {
 public:
     PopupFrame(Engine::Object* parent, std::string name, Engine::Vector2 cardSize,
-               const Words& title);
+               const Words& title, CloseWith close = CloseWith::RoundButton);
+    // The button that closes the popup (it fades and grows in last).
+    void SetCloseButton(Engine::Button* button);
+
     Engine::Object* body; // the card's content, under the title
     PopupParts parts;
 };

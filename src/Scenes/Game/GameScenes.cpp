@@ -1,0 +1,47 @@
+#include "Scenes/Game/GameScenes.h"
+
+#include "Engine/Core/SceneManager.h"
+#include "Game/App/AppStarter.h"
+#include "Game/Views/ViewManager.h"
+#include "Scenes/Game/PersistentObjects.h"
+#include "Scenes/Kit/Kit.h"
+#include "Scenes/Loading/LoadingAnimTemplate.h"
+#include "Scenes/Loading/LoadingSceneTemplate.h"
+#include "Scenes/MainMenu/MainMenuTemplate.h"
+#include "Scenes/Popups/LanguagePopupTemplate.h"
+#include "Scenes/Popups/QuestionPopupTemplates.h"
+#include "Scenes/Toast/ToastTemplate.h"
+#include "Scenes/Tools/Tools_ModifySaveTemplate.h"
+
+namespace Halvane::Quillory::GameScenes {
+
+void Register(Engine::SceneManager& scenes) {
+    scenes.Register(k_loadingScene, BuildLoadingScene);
+    scenes.Register(k_gameScene, BuildGameScene);
+}
+
+void BuildLoadingScene() {
+    PersistentObjects::Create();
+    LoadingSceneTemplate::Create(k_gameScene);
+}
+
+void BuildGameScene() {
+    Kit::CanvasFrame canvas("GameCanvas");
+    // Views first, then what lies over them: popups, the toast, the loading overlay, the tools.
+    Engine::Object* views = Kit::Node(canvas, "Views", Place::Fill());
+    views->AddComponent<ViewManager>();
+    MainMenuTemplate::Create(views);
+
+    Engine::Object* popups = Kit::Node(canvas, "Popups", Place::Fill());
+    LanguagePopupTemplate::Create(popups);
+    RequestTrackingPopupTemplate::Create(popups);
+    RequestNotificationPopupTemplate::Create(popups);
+
+    ToastTemplate::Create(canvas);
+    LoadingAnimTemplate::Create(canvas);
+    Tools_ModifySaveTemplate::Create(canvas);
+
+    Kit::Node(canvas, "AppStarter", Place::Fill())->AddComponent<AppStarter>();
+}
+
+} // namespace Halvane::Quillory::GameScenes

@@ -1,0 +1,25 @@
+#include "Scenes/Game/PersistentObjects.h"
+
+#include "Engine/Core/ConstructionBatch.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Services/AudioSource.h"
+#include "Game/Sound/SoundManager.h"
+#include "Tessivar/Utils/SimpleTaskExecutor.h"
+
+namespace Halvane::Quillory::PersistentObjects {
+
+void Create() {
+    Engine::ConstructionBatch batch;
+    auto* sound = Engine::Object::Create("SoundManager");
+    auto* effects = Engine::Object::Create("Sound", sound)->AddComponent<Engine::AudioSource>();
+    auto* music = Engine::Object::Create("Music", sound)->AddComponent<Engine::AudioSource>();
+    auto* manager = sound->AddComponent<SoundManager>();
+    manager->soundSource = effects;
+    manager->musicSource = music;
+
+    Tessivar::Utils::SimpleTaskExecutor::Instance();
+
+    // The ads manager and its units join here.
+}
+
+} // namespace Halvane::Quillory::PersistentObjects
