@@ -139,7 +139,7 @@ TEST_F(StoreTest, WatchingARewardedAdToItsEndCreditsTheStoresCoinsOnce) {
 TEST_F(StoreTest, LeavingWithoutAnAdReadyJustClosesTheStore) {
     Build(100);
     OpenStore();
-    Press(Find("Content/Close"));
+    Press(Find("Content/TopBar/Corner/Close"));
     Wait(0.5);
     EXPECT_FALSE(store->GetObject()->ActiveSelf());
     EXPECT_FALSE(popup->GetObject()->ActiveSelf()) << "no ad, no offer";
@@ -149,7 +149,7 @@ TEST_F(StoreTest, ThePartingOfferAsksForTheStoresRewardAndAnEarlyCloseCreditsNot
     Build(0.5);
     Wait(1);
     OpenStore();
-    Press(Find("Content/Close"));
+    Press(Find("Content/TopBar/Corner/Close"));
     Wait(1);
     EXPECT_FALSE(store->GetObject()->ActiveSelf());
     ASSERT_TRUE(popup->GetObject()->ActiveSelf()) << "the parting offer";

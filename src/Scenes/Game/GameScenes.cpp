@@ -2,7 +2,10 @@
 
 #include "Engine/Core/SceneManager.h"
 #include "Game/App/AppStarter.h"
+#include "Game/Monetize/BannerAdObject.h"
 #include "Game/Views/ViewManager.h"
+#include "Scenes/CoinAnim/CoinAnimTemplate.h"
+#include "Scenes/CoinBar/CoinBarTemplate.h"
 #include "Scenes/Game/PersistentObjects.h"
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Loading/LoadingAnimTemplate.h"
@@ -10,8 +13,10 @@
 #include "Scenes/MainMenu/MainMenuTemplate.h"
 #include "Scenes/Popups/LanguagePopupTemplate.h"
 #include "Scenes/Popups/QuestionPopupTemplates.h"
+#include "Scenes/Store/StoreViewTemplate.h"
 #include "Scenes/Toast/ToastTemplate.h"
 #include "Scenes/Tools/Tools_ModifySaveTemplate.h"
+#include "Scenes/WatchAdsPopup/WatchAdsPopupTemplate.h"
 
 namespace Halvane::Quillory::GameScenes {
 
@@ -30,18 +35,25 @@ void BuildGameScene() {
     // Views first, then what lies over them: popups, the toast, the loading overlay, the tools.
     Engine::Object* views = Kit::Node(canvas, "Views", Place::Fill());
     views->AddComponent<ViewManager>();
-    MainMenuTemplate::Create(views);
+    MainMenuView* menu = MainMenuTemplate::Create(views);
+    CoinBarTemplate::Create(menu->GetObject()->Find(MainMenuTemplate::k_coinBarPlace));
+    StoreViewTemplate::Create(views);
 
     Engine::Object* popups = Kit::Node(canvas, "Popups", Place::Fill());
     LanguagePopupTemplate::Create(popups);
     RequestTrackingPopupTemplate::Create(popups);
     RequestNotificationPopupTemplate::Create(popups);
+    WatchAdsPopupTemplate::Create(popups);
+    // Over the popups: the coins fly to the counter on screen.
+    CoinAnimTemplate::Create(canvas, nullptr);
 
     ToastTemplate::Create(canvas);
     LoadingAnimTemplate::Create(canvas);
     Tools_ModifySaveTemplate::Create(canvas);
 
     Kit::Node(canvas, "AppStarter", Place::Fill())->AddComponent<AppStarter>();
+    // The banner shows at the bottom of every screen of the game; they keep its room free.
+    canvas.Root()->AddComponent<BannerAdObject>();
 }
 
 } // namespace Halvane::Quillory::GameScenes

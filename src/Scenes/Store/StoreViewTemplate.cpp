@@ -116,10 +116,11 @@ StoreView* StoreViewTemplate::Create(Object* parent) {
     Object* content = Kit::Node(view, "Content", Place::Fill());
     Object* topBar = Kit::Node(content, "TopBar", Place::Top(58, 88, Style::k_margin));
     CoinBarTemplate::Create(Kit::Node(topBar, "CoinBar", Place::Rect(0, 0, 360, 88)));
-    Engine::Button* quit =
-        Kit::RoundButton(content, "Close",
-                         {Style::k_referenceWidth - Style::k_margin - k_closeDiameter / 2, 58 + 44},
-                         k_closeDiameter);
+    // At the top right however wide the screen is.
+    Object* corner =
+        Kit::Node(topBar, "Corner", Place::TopRight(0, -12, k_closeDiameter, k_closeDiameter));
+    Engine::Button* quit = Kit::RoundButton(
+        corner, "Close", {k_closeDiameter / 2, k_closeDiameter / 2}, k_closeDiameter);
     Icons::Cross(Kit::FaceOf(quit), k_closeDiameter);
     Kit::Text(content, "Title", Place::Top(190, 90, Style::k_margin),
               LocalizedString("Store", "title"), Style::Face::Title, Style::TypeSize::ScreenTitle);

@@ -39,6 +39,9 @@ inline constexpr Color RowStripe = Color::FromHex(0xFFF4E8);
 inline constexpr Color Chip = Color::FromHex(0xEEF0F6);
 // The developer tools' dark panel.
 inline constexpr Color Tool = PrimaryText;
+// The stage of the test ad network's full-screen ads: darker than any screen of the game, so a
+// test ad is never taken for part of it.
+inline constexpr Color AdStage = Color::FromHex(0x15172B);
 } // namespace Palette
 
 // Found-word lines and hint dots: readable under white letters.

@@ -29,7 +29,15 @@ struct Screen {
     float dpi;
 };
 
+// The network's screen with its banner alone.
+Engine::TestAdScreen::Parts BannerOnly(Engine::Object* root) {
+    Engine::TestAdScreen::Parts parts;
+    parts.banner = Engine::Object::Create("Banner", root);
+    return parts;
+}
+
 TEST(BannerSpaceTest, TheBannerFitsTheRoomKeptForItOnPhonesAndTablets) {
+    Engine::TestAdScreen::SetTemplate(BannerOnly);
     for (Screen screen :
          {Screen{{540, 960}, 96}, Screen{{1080, 1920}, 420}, Screen{{1080, 2400}, 400},
           Screen{{720, 1280}, 320}, Screen{{1536, 2048}, 264}}) {
@@ -82,6 +90,7 @@ TEST(BannerSpaceTest, TheBannerFitsTheRoomKeptForItOnPhonesAndTablets) {
         EXPECT_GT(bannerTop, 0);
         EXPECT_LE(bannerTop, contentBottom + 0.5f);
     }
+    Engine::TestAdScreen::SetTemplate({});
 }
 
 } // namespace
