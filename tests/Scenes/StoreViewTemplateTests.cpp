@@ -15,6 +15,7 @@
 #include "Scenes/CoinAnim/CoinAnimTemplate.h"
 #include "Scenes/MainMenu/MainMenuTemplate.h"
 #include "Scenes/WatchAdsPopup/WatchAdsPopupTemplate.h"
+#include "Support/TestAds.h"
 #include "Support/TestDevice.h"
 #include "Tessivar/Ads/AdsManager.h"
 #include "Tessivar/Ads/AdsManagerTemplate.h"
@@ -30,14 +31,7 @@ protected:
     StoreTest() {
         SaveSystem::UnloadApp();
         TestSupport::TestDevice::Install();
-        auto network = std::make_unique<Engine::TestAdNetwork>(
-            Engine::TestAdNetwork::Behaviour{.initializationSeconds = 0,
-                                             .minLoadSeconds = 0.5,
-                                             .maxLoadSeconds = 0.5,
-                                             .fillRate = 1,
-                                             .networkErrorRate = 0});
-        this->network = network.get();
-        Engine::AdSdk::Install(std::move(network));
+        network = &TestSupport::InstallFillingTestAdNetwork(0.5);
     }
     ~StoreTest() override { SaveSystem::UnloadApp(); }
 

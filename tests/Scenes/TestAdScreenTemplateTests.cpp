@@ -8,6 +8,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Services/Desktop/TestAdNetwork.h"
 #include "Engine/UI/Label.h"
+#include "Support/TestAds.h"
 #include "Support/TestDevice.h"
 
 using namespace Halvane::Quillory;
@@ -20,14 +21,7 @@ protected:
     TestAdScreenTest() {
         TestAdScreenTemplate::Install();
         TestSupport::TestDevice::Install().dpi = 420;
-        auto installed = std::make_unique<Engine::TestAdNetwork>(
-            Engine::TestAdNetwork::Behaviour{.initializationSeconds = 0,
-                                             .minLoadSeconds = 0.2,
-                                             .maxLoadSeconds = 0.2,
-                                             .fillRate = 1,
-                                             .networkErrorRate = 0});
-        network = installed.get();
-        Engine::AdSdk::Install(std::move(installed));
+        network = &TestSupport::InstallFillingTestAdNetwork(0.2);
     }
     ~TestAdScreenTest() override { Engine::TestAdScreen::SetTemplate({}); }
 

@@ -15,6 +15,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/UISystem.h"
 #include "Support/ServiceTestFolder.h"
+#include "Support/TestAds.h"
 #include "Support/TestDevice.h"
 
 #include <gtest/gtest.h>
@@ -63,14 +64,7 @@ struct TestAdNetworkTest : ::testing::Test {
     TestAdNetworkTest() {
         Engine::TestAdScreen::SetTemplate(PlainScreen);
         runtime.SetScreenSize({1080, 1920});
-        auto installed =
-            std::make_unique<TestAdNetwork>(TestAdNetwork::Behaviour{.initializationSeconds = 0.05,
-                                                                     .minLoadSeconds = 0.5,
-                                                                     .maxLoadSeconds = 0.5,
-                                                                     .fillRate = 1,
-                                                                     .networkErrorRate = 0});
-        network = installed.get();
-        Engine::AdSdk::Install(std::move(installed));
+        network = &TestSupport::InstallFillingTestAdNetwork(0.5, 0.05);
     }
     ~TestAdNetworkTest() override { Engine::TestAdScreen::SetTemplate({}); }
 

@@ -13,6 +13,7 @@
 #include "Game/Layout/SafeAreaBottomLayoutBannerAdControl.h"
 #include "Game/Monetize/BannerAdObject.h"
 #include "Support/ServiceTestFolder.h"
+#include "Support/TestAds.h"
 #include "Support/TestDevice.h"
 #include "Tessivar/Ads/AdDelayUpdater.h"
 #include "Tessivar/Ads/AdsManager.h"
@@ -46,12 +47,7 @@ TEST(BannerSpaceTest, TheBannerFitsTheRoomKeptForItOnPhonesAndTablets) {
         ServiceTests::ServiceTestFolder folder;
         auto& device = TestSupport::TestDevice::Install();
         device.dpi = screen.dpi;
-        Engine::AdSdk::Install(std::make_unique<Engine::TestAdNetwork>(
-            Engine::TestAdNetwork::Behaviour{.initializationSeconds = 0,
-                                             .minLoadSeconds = 0.2,
-                                             .maxLoadSeconds = 0.2,
-                                             .fillRate = 1,
-                                             .networkErrorRate = 0}));
+        TestSupport::InstallFillingTestAdNetwork(0.2);
         Engine::Runtime runtime;
         Engine::UISystem ui(runtime);
         runtime.SetScreenSize(screen.pixels);
