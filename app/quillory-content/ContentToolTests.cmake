@@ -131,6 +131,10 @@ elseif(SCENARIO STREQUAL "failures")
         "bad-size|grid,--min-size,x,CAT|1|--min-size takes a whole number"
         "huge-size|grid,--min-size,1000,CAT|1|--min-size takes a whole number"
         "option|grid,--size,4,CAT|1|unknown option --size"
+        "free-mark|grid,CAT,A@B|1|holds \"@\", which marks a free cell.usage: grid"
+        "emoji|grid,😀😀|1|\"😀😀\" holds \"😀\", which is not a letter"
+        "digit|grid,CAT,A1|1|\"A1\" holds \"1\", which is not a letter"
+        "two-cells|grid,𝐀B|1|holds \"𝐀\", which does not fit in one cell"
         "fill-usage|fill,${WORK}/full.json|1|usage: fill --alphabet TEXT FILE"
         "fill-missing|fill,--alphabet,AB,${WORK}/missing.json|1|cannot read .*missing.json"
         "fill-not-json|fill,--alphabet,AB,${WORK}/not-json.json|1|holds no letter grid"
@@ -149,12 +153,36 @@ elseif(SCENARIO STREQUAL "failures")
         run_tool(${name} ${arguments})
         expect_failure(${name} ${status} "${pattern}")
     endforeach()
-    # An empty argument does not survive a list or a macro, so this case stands apart.
+    # An empty argument does not survive a list or a macro, so these cases stand apart.
     execute_process(COMMAND "${TOOL}" fill --alphabet "" "${WORK}/full.json"
         RESULT_VARIABLE no_letter_status ERROR_VARIABLE no_letter_err OUTPUT_QUIET)
     expect_failure(no_letter 1 "no letter of the alphabet fits")
+    execute_process(COMMAND "${TOOL}" grid CAT ""
+        RESULT_VARIABLE empty_word_status ERROR_VARIABLE empty_word_err OUTPUT_QUIET)
+    expect_failure(empty_word 1 "grid: a word is empty")
+    # A letter cut after its first byte.
+    string(ASCII 195 cut)
+    run_tool(not_utf8 grid "CAT" "A${cut}")
+    expect_failure(not_utf8 1 "is not valid UTF-8")
+    string(REPEAT "A" 101 long_word)
+    run_tool(long_word grid "${long_word}")
+    expect_failure(long_word 1 "has 101 letters; a grid holds at most 100 in a line")
     if(EXISTS "${WORK}/out.bin" OR EXISTS "${WORK}/out.txt")
         message(FATAL_ERROR "a failed command left an output file")
+    endif()
+
+elseif(SCENARIO STREQUAL "help")
+    foreach(command build check grid fill seal open)
+        run_tool(${command} ${command} --help)
+        expect_success(${command})
+        if(NOT "${${command}_out}" MATCHES "^usage: quillory-content ${command} .*\n  ")
+            message(FATAL_ERROR "${command} --help explains no arguments:\n${${command}_out}")
+        endif()
+    endforeach()
+    run_tool(tool --help)
+    expect_success(tool)
+    if(NOT tool_out MATCHES "commands: build check grid fill seal open")
+        message(FATAL_ERROR "--help lists no commands:\n${tool_out}")
     endif()
 
 else()

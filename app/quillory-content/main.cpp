@@ -1,5 +1,5 @@
 // quillory-content: the content tool. Each command is one entry of the table below and has a
-// source file of its own.
+// source file of its own; "quillory-content COMMAND --help" prints the entry's help.
 #include "ContentCommands.h"
 #include "PuzzleCommands.h"
 
@@ -11,30 +11,80 @@ namespace {
 struct Command {
     std::string_view name;
     int (*run)(const std::vector<std::string>&, std::ostream&, std::ostream&);
+    std::string_view usage;
+    std::string_view help;
 };
 
 constexpr Command k_commands[] = {
-    {"build", Halvane::Quillory::Content::BuildCommand},
-    {"check", Halvane::Quillory::Content::CheckCommand},
-    {"grid", Halvane::Quillory::Content::GridCommand},
-    {"fill", Halvane::Quillory::Content::FillCommand},
-    {"seal", Halvane::Quillory::Content::SealCommand},
-    {"open", Halvane::Quillory::Content::OpenCommand},
+    {"build", Halvane::Quillory::Content::BuildCommand,
+     "--out DIR [--sources DIR] [--cloud DIR] [--seed N] [--jobs N]",
+     "Builds the game's assets from the content sources: level files, quotation tables,\n"
+     "localisation, pictures, sound effects and music.\n"
+     "  --out DIR      the assets folder to make; it replaces the folder only once the build\n"
+     "                 has succeeded\n"
+     "  --sources DIR  the content sources (default: content)\n"
+     "  --cloud DIR    the cloud-storage folder for the pictures that are not shipped\n"
+     "                 (default: cloud-storage beside the assets folder)\n"
+     "  --seed N       seeds the random choices, so that a build with --jobs 1 can be made again\n"
+     "                 byte for byte\n"
+     "  --jobs N       levels made at once (default: one per processor)\n"},
+    {"check", Halvane::Quillory::Content::CheckCommand, "DIR [--cloud DIR]",
+     "Reads a built assets folder the way the game does and reports every fault; the exit\n"
+     "status is 0 only when there is none and the folder holds at least one level.\n"
+     "  DIR          the assets folder\n"
+     "  --cloud DIR  the cloud-storage folder (default: cloud-storage beside DIR)\n"},
+    {"grid", Halvane::Quillory::Content::GridCommand, "[--min-size N] WORD...",
+     "Places the words, in the order given, in a square letter grid and prints it as the\n"
+     "\"letter_grid\" of a level file; free cells hold \"@\".\n"
+     "  --min-size N  the smallest grid size, from 0 to 100 (default 0)\n"
+     "  WORD          an answer word: letters only, each one grid cell, at most 100 of them;\n"
+     "                \"@\" marks a free cell and cannot be in a word\n"},
+    {"fill", Halvane::Quillory::Content::FillCommand, "--alphabet TEXT FILE",
+     "Prints the letter grid of FILE (as grid prints it) with every free cell filled with\n"
+     "letters of TEXT, as the game fills a level when it loads.\n"
+     "  --alphabet TEXT  the letter pool; a letter that appears more often is drawn more often\n"
+     "  FILE             a file holding one letter grid in its level-file form\n"},
+    {"seal", Halvane::Quillory::Content::SealCommand, "IN OUT",
+     "Encrypts a whole file with the build's key and IV, as level files are sealed.\n"
+     "  IN   the file to encrypt\n"
+     "  OUT  the file to write, the raw cipher bytes\n"},
+    {"open", Halvane::Quillory::Content::OpenCommand, "IN OUT",
+     "Decrypts a sealed file with the build's key and IV.\n"
+     "  IN   the sealed file, raw cipher bytes\n"
+     "  OUT  the file to write\n"},
 };
+
+bool AsksForHelp(std::string_view argument) {
+    return argument == "--help" || argument == "-h";
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 2) {
         for (const Command& command : k_commands) {
-            if (command.name == argv[1])
-                return command.run(std::vector<std::string>(argv + 2, argv + argc), std::cout,
-                                   std::cerr);
+            if (command.name != argv[1])
+                continue;
+            if (argc == 3 && AsksForHelp(argv[2])) {
+                std::cout << "usage: quillory-content " << command.name << ' ' << command.usage
+                          << "\n"
+                          << command.help;
+                return 0;
+            }
+            return command.run(std::vector<std::string>(argv + 2, argv + argc), std::cout,
+                               std::cerr);
         }
     }
-    std::cerr << "usage: quillory-content COMMAND ...; commands:";
+    const bool help = argc == 2 && AsksForHelp(argv[1]);
+    std::ostream& out = help ? std::cout : std::cerr;
+    out << "usage: quillory-content COMMAND ...; commands:";
     for (const Command& command : k_commands)
-        std::cerr << " " << command.name;
-    std::cerr << "\n";
-    return 2;
+        out << " " << command.name;
+    out << "\n";
+    if (help) {
+        for (const Command& command : k_commands)
+            out << "  " << command.name << ' ' << command.usage << "\n";
+        out << "\"quillory-content COMMAND --help\" explains a command's arguments.\n";
+    }
+    return help ? 0 : 2;
 }

@@ -41,4 +41,8 @@ bool HeadlessBackend::SavePng(const std::string& path) const {
     return true;
 }
 
+std::shared_ptr<Texture> HeadlessBackend::CopyFrame() const {
+    return m_surface ? Texture::FromSurface(SDL_DuplicateSurface(m_surface)) : nullptr;
+}
+
 } // namespace Engine

@@ -3,6 +3,9 @@
 // pixel by pixel or written to a PNG file.
 #include "Engine/Backends/RenderBackend.h"
 #include "Engine/Math/Color.h"
+#include "Engine/Render/Texture.h"
+
+#include <memory>
 
 #include <string>
 
@@ -19,6 +22,8 @@ public:
     Color ReadPixel(int x, int y) const;
     // Writes the last frame; false (with a warning) when the file cannot be written.
     bool SavePng(const std::string& path) const;
+    // A copy of the last frame as a texture (rows top to bottom); none without a surface.
+    std::shared_ptr<Texture> CopyFrame() const;
 
 private:
     SDL_Surface* m_surface = nullptr;

@@ -3,9 +3,101 @@
 #include "Engine/Core/Log.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
+
+namespace {
+
+// SDL 2.26's software renderer works out a textured triangle's texture coordinates in 32-bit
+// integers, as a texel coordinate times four times twice the triangle's area in pixels; past
+// 2^31 it reads outside the texture and crashes (a full-screen picture does). Such triangles are
+// drawn in pieces that stay well below that.
+constexpr double k_softwareTriangleLimit = double(1 << 27);
+
+double TriangleLoad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float tw,
+                    float th) {
+    double cross = std::abs(double(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                            double(b.position.y - a.position.y) * (c.position.x - a.position.x));
+    double texel = 1;
+    for (const SDL_Vertex* v : {&a, &b, &c})
+        texel = std::max(
+            {texel, std::abs(double(v->tex_coord.x) * tw), std::abs(double(v->tex_coord.y) * th)});
+    return cross * texel;
+}
+
+// The point wb of the way from a towards b and wc towards c: position, colour and texture
+// coordinate. Written from a, so that a coordinate the corners share comes out exactly (a
+// bottom edge on the screen's last row stays on it).
+SDL_Vertex Mix(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float wb, float wc) {
+    auto mix = [&](float x, float y, float z) { return x + (y - x) * wb + (z - x) * wc; };
+    auto channel = [&](Uint8 x, Uint8 y, Uint8 z) {
+        return Uint8(std::clamp(std::lround(mix(x, y, z)), 0L, 255L));
+    };
+    return {{mix(a.position.x, b.position.x, c.position.x),
+             mix(a.position.y, b.position.y, c.position.y)},
+            {channel(a.color.r, b.color.r, c.color.r), channel(a.color.g, b.color.g, c.color.g),
+             channel(a.color.b, b.color.b, c.color.b), channel(a.color.a, b.color.a, c.color.a)},
+            {mix(a.tex_coord.x, b.tex_coord.x, c.tex_coord.x),
+             mix(a.tex_coord.y, b.tex_coord.y, c.tex_coord.y)}};
+}
+
+// The point i/n of the way along an edge, worked out the same way from either end, so that
+// the pieces of two triangles sharing the edge meet without cracks.
+SDL_Vertex EdgePoint(const SDL_Vertex& p, const SDL_Vertex& q, int i, int n) {
+    const bool swap = std::pair(q.position.x, q.position.y) < std::pair(p.position.x, p.position.y);
+    const SDL_Vertex& from = swap ? q : p;
+    const SDL_Vertex& to = swap ? p : q;
+    const float t = float(swap ? n - i : i) / float(n);
+    return Mix(from, to, to, t, 0);
+}
+
+// Appends the triangle cut into n × n pieces on an even grid: every edge is cut into n equal
+// parts, so neighbours cut with the same n share their cut points.
+void AppendInPieces(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int n,
+                    std::vector<SDL_Vertex>& out) {
+    auto at = [&](int i, int j) { // the grid point i/n towards b and j/n towards c
+        if (j == 0)
+            return EdgePoint(a, b, i, n);
+        if (i == 0)
+            return EdgePoint(a, c, j, n);
+        if (i + j == n)
+            return EdgePoint(c, b, i, n);
+        return Mix(a, b, c, float(i) / float(n), float(j) / float(n));
+    };
+    // Neighbouring pieces never follow each other: SDL takes two triangles in a row that share
+    // two corners for a rectangle when the corners it looks at are upright, and would draw the
+    // wrong shape.
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i + j < n; ++i)
+            out.insert(out.end(), {at(i, j), at(i + 1, j), at(i, j + 1)});
+    for (int j = n - 2; j >= 0; --j)
+        for (int i = n - 2 - j; i >= 0; --i)
+            out.insert(out.end(), {at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)});
+}
+
+// Whether the six indices are two triangles that SDL's software renderer takes as one upright
+// rectangle and copies: sharing the first corner and the third of the first triangle (the
+// layout Mesh::AddQuad uses), over four corners on two x and two y values, all of one colour.
+bool IsUprightQuad(const SDL_Vertex* v, const int* index) {
+    if (index[3] != index[0] || index[4] != index[2])
+        return false;
+    const SDL_Vertex* corners[4] = {&v[index[0]], &v[index[1]], &v[index[2]], &v[index[5]]};
+    const SDL_FPoint& a = corners[0]->position; // top left
+    const SDL_FPoint& c = corners[2]->position; // bottom right
+    const SDL_FPoint& b = corners[1]->position; // top right
+    const SDL_FPoint& d = corners[3]->position; // bottom left
+    if (!(b.x == c.x && b.y == a.y && d.x == a.x && d.y == c.y))
+        return false;
+    for (const SDL_Vertex* corner : corners)
+        if (std::memcmp(&corner->color, &corners[0]->color, sizeof(SDL_Color)) != 0)
+            return false;
+    return true;
+}
+
+} // namespace
 
 RenderBackend::~RenderBackend() {
     DestroyRenderer();
@@ -14,8 +106,13 @@ RenderBackend::~RenderBackend() {
 void RenderBackend::AttachRenderer(SDL_Renderer* renderer) {
     DestroyRenderer();
     m_renderer = renderer;
-    if (m_renderer)
+    m_software = false;
+    if (m_renderer) {
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info;
+        m_software = SDL_GetRendererInfo(m_renderer, &info) == 0 &&
+                     (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
 }
 
 void RenderBackend::DestroyRenderer() {
@@ -97,6 +194,12 @@ void RenderBackend::Render(const DrawList& list) {
         SDL_Texture* texture = batch.texture ? Uploaded(*batch.texture) : nullptr;
         if (batch.texture && !texture)
             continue;
+        if (m_software && texture) {
+            if (int pieces = PiecesPerEdge(list, i); pieces > 1) {
+                DrawInPieces(list, i, pieces, texture);
+                continue;
+            }
+        }
         SDL_RenderGeometry(m_renderer, texture, vertices.data() + batch.firstVertex,
                            vertexEnd - batch.firstVertex, indices.data() + batch.firstIndex,
                            batch.indexCount);
@@ -104,6 +207,45 @@ void RenderBackend::Render(const DrawList& list) {
     SDL_RenderSetClipRect(m_renderer, nullptr);
     Present();
     DropUnusedUploads();
+}
+
+int RenderBackend::PiecesPerEdge(const DrawList& list, std::size_t batchIndex) {
+    const DrawBatch& batch = list.Batches()[batchIndex];
+    const SDL_Vertex* v = list.Vertices().data() + batch.firstVertex;
+    const int* index = list.Indices().data() + batch.firstIndex;
+    const float tw = float(batch.texture->Width()), th = float(batch.texture->Height());
+    double load = 0;
+    for (int i = 0; i + 2 < batch.indexCount; i += 3) {
+        if (i + 5 < batch.indexCount && IsUprightQuad(v, index + i)) {
+            i += 3; // SDL copies it as a rectangle, whatever its size
+            continue;
+        }
+        load = std::max(load, TriangleLoad(v[index[i]], v[index[i + 1]], v[index[i + 2]], tw, th));
+    }
+    // Cutting each edge into n parts divides the load by n squared.
+    return load < k_softwareTriangleLimit
+               ? 1
+               : int(std::ceil(std::sqrt(load / k_softwareTriangleLimit)));
+}
+
+void RenderBackend::DrawInPieces(const DrawList& list, std::size_t batchIndex, int piecesPerEdge,
+                                 SDL_Texture* texture) {
+    const DrawBatch& batch = list.Batches()[batchIndex];
+    const SDL_Vertex* v = list.Vertices().data() + batch.firstVertex;
+    const int* index = list.Indices().data() + batch.firstIndex;
+    m_pieces.clear();
+    // One cut for the whole batch, as the triangles of a quad share an edge; upright quads stay
+    // whole for SDL to copy.
+    for (int i = 0; i + 2 < batch.indexCount; i += 3) {
+        if (i + 5 < batch.indexCount && IsUprightQuad(v, index + i)) {
+            for (int k = 0; k < 6; ++k)
+                m_pieces.push_back(v[index[i + k]]);
+            i += 3;
+            continue;
+        }
+        AppendInPieces(v[index[i]], v[index[i + 1]], v[index[i + 2]], piecesPerEdge, m_pieces);
+    }
+    SDL_RenderGeometry(m_renderer, texture, m_pieces.data(), int(m_pieces.size()), nullptr, 0);
 }
 
 } // namespace Engine

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -40,8 +41,16 @@ private:
     };
     SDL_Texture* Uploaded(const Texture& texture);
     void DropUnusedUploads();
+    // Large textured triangles, drawn in pieces by the software renderer (see the .cpp): how
+    // many parts each edge of a batch's triangles is cut into (1: none), and the drawing.
+    // Upright quads are left whole: SDL copies them as rectangles.
+    static int PiecesPerEdge(const DrawList& list, std::size_t batchIndex);
+    void DrawInPieces(const DrawList& list, std::size_t batchIndex, int piecesPerEdge,
+                      SDL_Texture* texture);
 
     SDL_Renderer* m_renderer = nullptr;
+    bool m_software = false;
+    std::vector<SDL_Vertex> m_pieces;
     std::unordered_map<std::uint64_t, Upload> m_uploads;
     int m_framesSincePrune = 0;
 };

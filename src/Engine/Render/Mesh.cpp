@@ -42,7 +42,10 @@ void Mesh::AddQuad(const std::shared_ptr<Texture>& texture, const std::array<Vec
     int base = int(m_vertices.size());
     for (int i = 0; i < 4; ++i)
         m_vertices.push_back({corners[i], uvs[i], Rgba8::From(colors[i])});
-    for (int i : {0, 1, 2, 0, 2, 3})
+    // Two triangles on the diagonal from the top left to the bottom right: the layout in which
+    // SDL's software renderer recognises an upright quad of one colour and copies it as a
+    // rectangle, far faster than it fills triangles.
+    for (int i : {1, 2, 3, 1, 3, 0})
         m_indices.push_back(base + i);
     m_parts.back().indexCount += 6;
     m_parts.back().vertexCount += 4;
@@ -63,7 +66,7 @@ void Mesh::AddGrid(const std::shared_ptr<Texture>& texture, const std::array<flo
             if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row])
                 continue;
             int bl = base + row * 4 + col, br = bl + 1, tl = bl + 4, tr = tl + 1;
-            for (int i : {bl, tl, tr, bl, tr, br})
+            for (int i : {tl, tr, br, tl, br, bl}) // the layout AddQuad explains
                 m_indices.push_back(i);
             m_parts.back().indexCount += 6;
         }

@@ -1,6 +1,7 @@
 #include "Engine/Services/LinkOpener.h"
 
 #include <cctype>
+#include <string>
 
 namespace Engine {
 
@@ -18,6 +19,15 @@ bool LinkOpener::IsAbsoluteUrl(std::string_view url) {
         if (std::iscntrl(static_cast<unsigned char>(c)))
             return false;
     return true;
+}
+
+bool LinkOpener::IsAllowedUrl(std::string_view url) {
+    if (!IsAbsoluteUrl(url))
+        return false;
+    std::string scheme(url.substr(0, url.find(':')));
+    for (char& c : scheme)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return scheme == "http" || scheme == "https" || scheme == "mailto";
 }
 
 } // namespace Engine

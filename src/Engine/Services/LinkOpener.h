@@ -13,10 +13,15 @@ public:
     virtual ~LinkOpener() = default;
     static std::unique_ptr<LinkOpener> CreateDefault();
 
-    // True when the system took the link. Only absolute links ("scheme:...") are handed on.
+    // True when the system took the link. Only absolute links ("scheme:...") of the schemes
+    // the game uses are handed on; others are logged and refused.
     virtual bool OpenUrl(std::string_view url) = 0;
 
     static bool IsAbsoluteUrl(std::string_view url);
+    // An absolute link whose scheme is http, https or mailto (in any letter case). Links come
+    // from a configuration file; any other scheme would hand the system's opener local files,
+    // network shares or whatever custom handler is installed.
+    static bool IsAllowedUrl(std::string_view url);
 };
 
 } // namespace Engine

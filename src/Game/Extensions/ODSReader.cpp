@@ -15,6 +15,28 @@ ODSReader::Row SplitCells(std::string_view line) {
     }
 }
 
+// The length in bytes of the white space character (Unicode's White_Space property) that starts
+// at index, or 0 when another character (or malformed UTF-8) starts there.
+size_t WhiteSpaceLengthAt(std::string_view text, size_t index) {
+    const auto byte = [&](size_t i) {
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
+    };
+    const unsigned lead = byte(index);
+    if (lead == ' ' || (lead >= '\t' && lead <= '\r'))
+        return 1;
+    if (lead == 0xC2 && (byte(index + 1) == 0x85 || byte(index + 1) == 0xA0))
+        return 2; // next line, no-break space
+    if (lead != 0xE1 && lead != 0xE2 && lead != 0xE3)
+        return 0;
+    const char32_t point = (char32_t(lead & 0x0F) << 12) | (char32_t(byte(index + 1) & 0x3F) << 6) |
+                           char32_t(byte(index + 2) & 0x3F);
+    if ((byte(index + 1) & 0xC0) != 0x80 || (byte(index + 2) & 0xC0) != 0x80)
+        return 0;
+    const bool white = point == 0x1680 || (point >= 0x2000 && point <= 0x200A) || point == 0x2028 ||
+                       point == 0x2029 || point == 0x202F || point == 0x205F || point == 0x3000;
+    return white ? 3 : 0;
+}
+
 } // namespace
 
 std::vector<ODSReader::Row> ODSReader::Read(std::string_view text) {
@@ -31,12 +53,32 @@ std::vector<ODSReader::Row> ODSReader::Read(std::string_view text) {
     }
 }
 
+std::vector<ODSReader::Row> ODSReader::ReadLines(std::string_view text) {
+    std::vector<Row> rows = Read(text);
+    if (rows.back() == Row{""})
+        rows.pop_back();
+    return rows;
+}
+
 std::string ODSReader::Trim(std::string_view cell) {
-    constexpr std::string_view whiteSpace = " \t\r\n\v\f";
-    const size_t first = cell.find_first_not_of(whiteSpace);
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(cell.substr(first, cell.find_last_not_of(whiteSpace) - first + 1));
+    size_t first = 0;
+    while (first < cell.size()) {
+        const size_t length = WhiteSpaceLengthAt(cell, first);
+        if (length == 0)
+            break;
+        first += length;
+    }
+    size_t last = cell.size();
+    while (last > first) {
+        // The start of the last character: step back over UTF-8 continuation bytes.
+        size_t start = last - 1;
+        while (start > first && (static_cast<unsigned char>(cell[start]) & 0xC0) == 0x80)
+            --start;
+        if (WhiteSpaceLengthAt(cell, start) != last - start)
+            break;
+        last = start;
+    }
+    return std::string(cell.substr(first, last - first));
 }
 
 } // namespace Halvane::Quillory

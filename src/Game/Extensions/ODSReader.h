@@ -14,7 +14,11 @@ public:
 
     // Never fails; an empty text is one row with one empty cell.
     static std::vector<Row> Read(std::string_view text);
-    // A cell without the white space at both ends, as the readers use it.
+    // The rows of Read without the empty last row that a final line break makes: the lines of
+    // a table as its author sees them.
+    static std::vector<Row> ReadLines(std::string_view text);
+    // A cell without the white space at both ends, as the readers use it: every character of
+    // Unicode's White_Space property (the no-break space, the ideographic space, ...).
     static std::string Trim(std::string_view cell);
 };
 

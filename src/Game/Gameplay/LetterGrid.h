@@ -13,6 +13,8 @@ namespace Halvane::Quillory {
 class LetterGrid {
 public:
     static constexpr char16_t EmptyCharacter = u'@';
+    // The largest grid a level may have; readers and tools refuse larger ones.
+    static constexpr int k_largestSize = 100;
 
     Tessivar::Utils::Array2D<char16_t> Characters;
     int Size = 0;

@@ -48,6 +48,8 @@ Fault FindGridFault(const LetterGrid& grid) {
     const std::string size = std::to_string(grid.Size);
     if (grid.Size < 1)
         return "the grid size is " + size;
+    if (grid.Size > LetterGrid::k_largestSize)
+        return "the grid size is " + size + ", larger than a level can be";
     if (grid.Characters.Rows() != grid.Size || grid.Characters.Columns() != grid.Size)
         return "the characters are " + std::to_string(grid.Characters.Rows()) + " x " +
                std::to_string(grid.Characters.Columns()) + " for a grid of size " + size;

@@ -13,7 +13,8 @@ public:
     // Otherwise logs the level and the first fault at error level and returns false.
     static bool Validate(const LevelAsset& level);
 
-    // The part of those rules that a bare grid can be checked against: a size of at least 1,
+    // The part of those rules that a bare grid can be checked against: a size from 1 to
+    // LetterGrid::k_largestSize,
     // characters of that size, and each answer with word index i, one of the eight directions, at
     // least one letter, every cell inside the grid and none of them free. Logs like Validate.
     static bool ValidateGrid(const LetterGrid& grid);

@@ -32,7 +32,8 @@ std::optional<LetterGrid> WordSearchGenerator::GenerateCore(int minSize,
 
     std::optional<LetterGrid> best;
     int foundSize = 0;
-    for (int i = 0; i < k_sizesTried && !best; ++i)
+    // Larger grids are no level: the readers reject them.
+    for (int i = 0; i < k_sizesTried && size + i <= LetterGrid::k_largestSize && !best; ++i)
         for (int run = 0; run < k_runsPerSize && !best; ++run) {
             best = WordSearchGeneratorCore::Generate(size + i, words);
             foundSize = best ? size + i : 0;

@@ -12,7 +12,8 @@ namespace Halvane::Quillory {
 class WordSearchGenerator {
 public:
     // The best grid found for the words (placed in list order), at least minSize wide; nothing
-    // when no size up to nine above the first one tried works.
+    // when no size up to nine above the first one tried (and at most LetterGrid::k_largestSize)
+    // works.
     static std::optional<LetterGrid> GenerateCore(int minSize,
                                                   const std::vector<std::string>& words);
 

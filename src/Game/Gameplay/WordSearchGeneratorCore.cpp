@@ -57,8 +57,9 @@ WordSearchGeneratorCore::GenerateRun(int size, const std::vector<std::string>& o
 }
 
 // Words 0, 1 and 2 get a vertical, a horizontal and a diagonal direction, and are tried in the
-// nested order p0, p1, p2, d0, d1, d2. Words 0 and 1 are placed without counting attempts; each
-// try of word 2 counts once here and once more in TryPlaceWord.
+// nested order p0, p1, p2, d0, d1, d2. Every fit test of words 0, 1 and 2 counts one attempt, so
+// that the run ends within its budget even when one of them fits nowhere; a try of word 2 that
+// fits counts once more in TryPlaceWord.
 //
 // Whether word 0 fits depends only on (p0, d0), and word 1 only on (p0, d0, p1, d1), so both are
 // tested once per p0 and p1 instead of once per p2; and words 0 and 1 stay placed while p2 runs
@@ -77,8 +78,11 @@ void WordSearchGeneratorCore::GenerateSolution_1() {
 
     for (Vector2Int p0 : positions0) {
         std::array<bool, 2> fits0{};
-        for (std::size_t i = 0; i < vertical.size(); ++i)
+        for (std::size_t i = 0; i < vertical.size(); ++i) {
+            if (!SpendAttempt())
+                return;
             fits0[i] = CanPlaceableWord(0, p0, vertical[i]);
+        }
         if (!fits0[0] && !fits0[1])
             continue;
         for (Vector2Int p1 : positions1) {
@@ -87,9 +91,11 @@ void WordSearchGeneratorCore::GenerateSolution_1() {
                 if (!fits0[i])
                     continue;
                 PlaceWord(0, p0, vertical[i]);
-                for (std::size_t j = 0; j < horizontal.size(); ++j)
+                for (std::size_t j = 0; j < horizontal.size() && SpendAttempt(); ++j)
                     fits1[i][j] = CanPlaceableWord(1, p1, horizontal[j]);
                 UnplaceWord(0, p0, vertical[i]);
+                if (stopped)
+                    return;
             }
             if (fits1 == decltype(fits1){})
                 continue;
@@ -115,9 +121,10 @@ void WordSearchGeneratorCore::GenerateSolution_1() {
                             placed = {i, j};
                         }
                         for (Vector2Int d2 : diagonal) {
+                            if (!SpendAttempt())
+                                return;
                             if (!CanPlaceableWord(2, p2, d2))
                                 continue;
-                            ++attempt;
                             TryPlaceWord(2, p2, d2);
                             if (stopped)
                                 return;
@@ -139,14 +146,17 @@ void WordSearchGeneratorCore::GenerateSolution_2() {
         }
 }
 
+bool WordSearchGeneratorCore::SpendAttempt() {
+    if (++attempt < m_maxAttempt)
+        return true;
+    stopped = true;
+    Engine::Log::Error("Max attempt!: " + JoinedWords());
+    return false;
+}
+
 void WordSearchGeneratorCore::TryPlaceWord(int wordIndex, Vector2Int startIndex, Vector2Int delta) {
-    if (stopped)
+    if (stopped || !SpendAttempt())
         return;
-    if (++attempt >= m_maxAttempt) {
-        stopped = true;
-        Engine::Log::Error("Max attempt!: " + JoinedWords());
-        return;
-    }
     const int wordCount = int(m_orderedWords.size());
     if (wordIndex >= wordCount || !CanPlaceableWord(wordIndex, startIndex, delta))
         return;
@@ -175,14 +185,17 @@ bool WordSearchGeneratorCore::CanPlaceableWord(int wordIndex, Vector2Int startIn
     const int length = int(word.size());
     if (!Inside(startIndex + delta * (length - 1)))
         return false;
-    // Walk the flat cells: one step of delta is delta.x rows and delta.y columns.
-    const char16_t* cell = &currentGrid.Characters(startIndex.x, startIndex.y);
+    // Walk the flat cells: one step of delta is delta.x rows and delta.y columns. The offset
+    // stays within the array: it is taken only for cells of the word.
+    const char16_t* cells = currentGrid.Characters.Cells().data();
     const std::ptrdiff_t step = std::ptrdiff_t(delta.x) * m_size + delta.y;
-    for (int k = 0; k < length; ++k, cell += step) {
+    std::ptrdiff_t offset = std::ptrdiff_t(startIndex.x) * m_size + startIndex.y;
+    for (int k = 0; k < length; ++k, offset += step) {
+        const char16_t cell = cells[offset];
         // Letters are shared only where they agree, and never on a word's first cell.
-        if (*cell != LetterGrid::EmptyCharacter && *cell != word[k])
+        if (cell != LetterGrid::EmptyCharacter && cell != word[k])
             return false;
-        if (k == 0 && *cell == word[0])
+        if (k == 0 && cell == word[0])
             return false;
     }
     return true;

@@ -44,6 +44,9 @@ private:
     std::optional<LetterGrid> GenerateRun(int size, const std::vector<std::string>& orderedWords);
     void GenerateSolution_1();
     void GenerateSolution_2();
+    // Counts one attempt; false (and the run stopped, "Max attempt!" logged) once the budget
+    // is spent.
+    bool SpendAttempt();
     void TryPlaceWord(int wordIndex, Vector2Int startIndex, Vector2Int delta);
     bool CanPlaceableWord(int wordIndex, Vector2Int startIndex, Vector2Int delta) const;
     void PlaceWord(int wordIndex, Vector2Int startIndex, Vector2Int delta);

@@ -1,7 +1,9 @@
 #include "Game/Layout/SafeAreaLayout.h"
 
-#include "Engine/Services/DeviceInfo.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Screen.h"
 
 #include <algorithm>
 
@@ -41,11 +43,13 @@ void SafeAreaLayout::OnEnable() {
 }
 
 void SafeAreaLayout::Apply() {
-    const auto& device = Engine::DeviceInfo::Instance();
-    const float screenHeight = device.ScreenSize().y;
-    const Engine::Rect safe = device.SafeArea();
-    const float top = screenHeight - safe.y - safe.height + heightTop;
-    const float bottom = std::max(safe.y, 0.0f) + heightBottom;
+    // The insets are in screen pixels, the bands in the units of the canvas they lie on.
+    const Engine::Canvas* canvas = GetComponentInParent<Engine::Canvas>();
+    const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
+    const float screenHeight = Engine::Screen::Size().y;
+    const Engine::Rect safe = Engine::Screen::SafeArea();
+    const float top = (screenHeight - safe.y - safe.height) / scale + heightTop;
+    const float bottom = std::max(safe.y, 0.0f) / scale + heightBottom;
     if (topRect)
         Place(*topRect, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, top});
     if (centerRect)

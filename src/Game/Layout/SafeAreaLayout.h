@@ -1,7 +1,9 @@
 #pragma once
 // Lays out up to three full-width areas so that the middle one avoids the screen's unsafe
 // borders (notch, rounded corners, system bars): a band along the top, the centre, and a band
-// along the bottom, each band as high as the unsafe border plus its extra height.
+// along the bottom, each band as high as the unsafe border plus its extra height. The borders
+// are read in screen pixels (Engine::Screen::SafeArea) and turned into the units of the canvas
+// the layout lies on, in which the extra heights are given.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Ref.h"

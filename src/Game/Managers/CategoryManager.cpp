@@ -2,25 +2,24 @@
 
 #include "Game/Extensions/ODSReader.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Services/ResourceStore.h"
 
 #include <charconv>
-#include <stdexcept>
+#include <optional>
 
 namespace Halvane::Quillory {
 namespace {
 
-int ParseScore(const std::string& cell, size_t line) {
-    const std::string text = ODSReader::Trim(cell);
+std::optional<int> ParseScore(const std::string& text) {
     const char* begin = text.data();
     if (text.size() > 1 && text.front() == '+')
         ++begin; // a sign is allowed, as in any decimal integer
     int value = 0;
     const auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw std::runtime_error("CategoryList line " + std::to_string(line) +
-                                 ": required score \"" + text + "\" is not a 32-bit integer");
+        return std::nullopt;
     return value;
 }
 
@@ -36,15 +35,19 @@ const std::vector<Category>& CategoryManager::GetCategories() {
     const auto text = store.LoadText("CategoryList");
     if (!text)
         return *m_categories; // no content: no categories
-    const auto rows = ODSReader::Read(*text);
+    const auto rows = ODSReader::ReadLines(*text);
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].size() < 2)
-            throw std::runtime_error("CategoryList line " + std::to_string(i + 1) +
-                                     ": expected an id and a required score");
-        std::string id = ODSReader::Trim(rows[i][0]);
-        const int requiredScore = ParseScore(rows[i][1], i + 1);
+        std::string id = rows[i].empty() ? std::string() : ODSReader::Trim(rows[i][0]);
+        const auto requiredScore =
+            rows[i].size() < 2 ? std::nullopt : ParseScore(ODSReader::Trim(rows[i][1]));
+        if (id.empty() || !requiredScore) {
+            Engine::Log::Error("CategoryList line " + std::to_string(i + 1) +
+                               " is skipped: expected an id, a tab and a required score that is "
+                               "a 32-bit integer");
+            continue;
+        }
         auto texture = store.Load<Engine::Texture>("Image Categories/" + id);
-        m_categories->emplace_back(std::move(texture), std::move(id), requiredScore);
+        m_categories->emplace_back(std::move(texture), std::move(id), *requiredScore);
     }
     return *m_categories;
 }

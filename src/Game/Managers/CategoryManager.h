@@ -10,9 +10,9 @@ namespace Halvane::Quillory {
 
 class CategoryManager {
 public:
-    // The same list on every call. A malformed line (fewer than two cells, a second cell that
-    // is not a whole number) is a content fault: the call throws std::runtime_error and the
-    // categories before that line stay in the list that later calls return.
+    // The same list on every call. A malformed line (no id, fewer than two cells, a second
+    // cell that is not a whole number) is a content fault: it is logged and skipped. A final
+    // line break is not a line.
     static const std::vector<Category>& GetCategories();
 
     // Forgets the list, so that the next call reads the content again.

@@ -2,6 +2,7 @@
 
 #include "Game/Extensions/ODSReader.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Services/ResourceStore.h"
 
 namespace Halvane::Quillory {
@@ -11,10 +12,14 @@ std::optional<std::vector<Quote>> QuoteManager::GetQuotes(const std::string& lan
     if (!text)
         return std::nullopt;
     std::vector<Quote> quotes;
-    for (const ODSReader::Row& row : ODSReader::Read(*text)) {
-        if (row.size() < 2)
-            return std::nullopt;
-        quotes.emplace_back(ODSReader::Trim(row[0]), ODSReader::Trim(row[1]));
+    const auto rows = ODSReader::ReadLines(*text);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].size() < 2) {
+            Engine::Log::Error("Quotes/quote_" + languageCode + " line " + std::to_string(i + 1) +
+                               " is skipped: expected a verse, a tab and its reference");
+            continue;
+        }
+        quotes.emplace_back(ODSReader::Trim(rows[i][0]), ODSReader::Trim(rows[i][1]));
     }
     return quotes;
 }

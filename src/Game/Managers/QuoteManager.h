@@ -11,8 +11,8 @@ namespace Halvane::Quillory {
 
 class QuoteManager {
 public:
-    // None when the file is missing or any line lacks its two cells (a final line break makes
-    // an empty last line, so such a file gives none as well).
+    // None when the file is missing. A line without its two cells is logged and skipped; a
+    // final line break is not a line.
     static std::optional<std::vector<Quote>> GetQuotes(const std::string& languageCode);
 };
 

@@ -3,6 +3,8 @@
 #include "Game/Extensions/SystemRandom.h"
 #include "Game/Gameplace/GameConfig.h"
 
+#include <algorithm>
+
 namespace Halvane::Quillory {
 
 namespace {
@@ -17,5 +19,10 @@ std::int32_t StartCoin() {
 AppSaveData::AppSaveData(std::string saveFileID)
     : SaveDataBase(std::move(saveFileID)), Coin(StartCoin()),
       Username("Player" + std::to_string(SystemRandom::Next(100000, 999999))) {}
+
+void AppSaveData::OnDeserialized() {
+    for (std::int32_t* count : {&Coin, &Score, &SessionCount, &TotalSolvedCount})
+        *count = std::max(*count, 0);
+}
 
 } // namespace Halvane::Quillory

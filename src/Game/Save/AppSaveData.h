@@ -48,6 +48,8 @@ public:
                           // The constructor's parameter: matched without regard to case.
                           JsonMember{"SaveFileID", &AppSaveData::SaveFileID, true}};
     }
+    // Balances and counts never fall below zero in play; a stored one that does is set to zero.
+    void OnDeserialized();
 };
 
 } // namespace Halvane::Quillory

@@ -4,6 +4,7 @@
 #include "Game/Save/SaveDataBase.h"
 #include "Tessivar/Utils/JsonMember.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -31,6 +32,8 @@ public:
             JsonMember{"SolvedCount", &GameProgressSaveData::SolvedCount},
             JsonMember{"SaveFileID", &GameProgressSaveData::SaveFileID, true}};
     }
+    // A stored count below zero was never written by the game.
+    void OnDeserialized() { SolvedCount = std::max(SolvedCount, 0); }
 };
 
 } // namespace Halvane::Quillory

@@ -3,6 +3,10 @@
 // hash of the record's logical key and holds Base64 text of the AES-sealed JSON of the record.
 // Nothing here throws: a record that cannot be read is none, one that cannot be sealed is not
 // written (the cipher and JSON helpers log why).
+//
+// A stored value that cannot be read is not simply lost when the record is written again: the
+// read keeps it under the entry UnreadableEntryName(key) (the newest such value), written with
+// the next save.
 #include "Game/Save/SaveDataBase.h"
 #include "Tessivar/Utils/JsonExtensions.h"
 
@@ -17,27 +21,37 @@ public:
     // The record stored under key, with SaveFileID set to key; none when there is none or it
     // cannot be read.
     template <class T> static std::optional<T> Load(const std::string& key) {
-        auto json = ReadSealed(key);
-        T record;
-        if (!json || !Tessivar::Utils::JsonExtensions::TryParseJson(*json, record))
+        const std::string entry = EntryName(key);
+        if (!HasEntry(entry))
             return std::nullopt;
+        auto json = ReadSealed(entry);
+        T record;
+        if (!json || !Tessivar::Utils::JsonExtensions::TryParseJson(*json, record)) {
+            KeepUnreadable(key);
+            return std::nullopt;
+        }
         record.SaveFileID = key;
         return record;
     }
 
-    // Writes the record under its SaveFileID and flushes the store to disk at once.
-    template <class T> static void Save(const T& objectToSave) {
+    // Writes the record under its SaveFileID and flushes the store to disk at once. False when
+    // nothing was written or the store could not make it durable (the cause is logged).
+    template <class T> static bool Save(const T& objectToSave) {
         std::string json;
-        if (Tessivar::Utils::JsonExtensions::TryToJson(objectToSave, json))
-            WriteSealed(objectToSave.SaveFileID, json);
+        return Tessivar::Utils::JsonExtensions::TryToJson(objectToSave, json) &&
+               WriteSealed(objectToSave.SaveFileID, json);
     }
 
     // The preference entry that holds the record with this logical key.
     static std::string EntryName(std::string_view key);
+    // The entry that keeps the last value of that record which could not be read.
+    static std::string UnreadableEntryName(std::string_view key);
 
 private:
-    static std::optional<std::string> ReadSealed(std::string_view key);
-    static void WriteSealed(std::string_view key, std::string_view json);
+    static bool HasEntry(const std::string& entry);
+    static std::optional<std::string> ReadSealed(const std::string& entry);
+    static void KeepUnreadable(std::string_view key);
+    static bool WriteSealed(std::string_view key, std::string_view json);
 };
 
 } // namespace Halvane::Quillory

@@ -14,7 +14,12 @@ GameProgressSaveData SaveSystem::LoadGameProgress(const std::string& translation
                                                   const std::string& categoryId) {
     const std::string key = GameProgressKey(translationCode, categoryId);
     auto stored = SaveIO::Load<GameProgressSaveData>(key);
-    return stored ? std::move(*stored) : GameProgressSaveData(key, translationCode, categoryId);
+    if (!stored)
+        return GameProgressSaveData(key, translationCode, categoryId);
+    // The entry is found by its key, so the key is the record's identity.
+    stored->TranslationCode = translationCode;
+    stored->CategoryId = categoryId;
+    return std::move(*stored);
 }
 
 std::string SaveSystem::GameProgressKey(const std::string& translationCode,

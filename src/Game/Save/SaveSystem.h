@@ -19,9 +19,11 @@ public:
     // The shared app record: loaded (or made new, not yet written) by the first call.
     static AppSaveData& LoadApp();
     // A fresh copy of one category's progress on every call; a new record when none is stored.
+    // Its translation and category are those asked for, whatever the stored record says.
     static GameProgressSaveData LoadGameProgress(const std::string& translationCode,
                                                  const std::string& categoryId);
-    template <class T> static void Save(const T& data) { SaveIO::Save(data); }
+    // False when the record could not be written durably (the cause is logged).
+    template <class T> static bool Save(const T& data) { return SaveIO::Save(data); }
 
     // "game_progress+" + translation code + "+" + category id
     static std::string GameProgressKey(const std::string& translationCode,

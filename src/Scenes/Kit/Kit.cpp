@@ -239,6 +239,25 @@ Toggle* Switch(Object* parent, std::string name, Vector2 centre, bool on) {
     return toggle;
 }
 
+InputField* TextField(Object* parent, std::string name, const Place& place,
+                      const Words& placeholder, int characterLimit) {
+    ConstructionBatch batch;
+    Object* root = Node(parent, std::move(name), place);
+    Shape(root, Palette::Field, 28)->raycastTarget = true; // a press anywhere on it types
+    const Place inside = Place::Fill(32, 0, 32, 0);
+    auto* hint = Text(root, "Placeholder", inside, placeholder, Style::Face::Body,
+                      Style::TypeSize::Body, Palette::SecondaryText, HorizontalAlignment::Left);
+    auto* text = Text(root, "Text", inside, std::string(), Style::Face::BodyBold,
+                      Style::TypeSize::Body, Palette::PrimaryText, HorizontalAlignment::Left);
+    text->SetWrapping(false);
+    auto* input = root->AddComponent<InputField>();
+    input->characterLimit = characterLimit;
+    input->targetGraphic = root->GetComponent<Image>();
+    input->placeholder = hint;
+    input->SetTextComponent(text);
+    return input;
+}
+
 Object* ListCell(Object* parent, std::string name, Vector2 size, int index) {
     ConstructionBatch batch;
     Object* cell = Node(parent, std::move(name), Place::Rect(0, 0, size.x, size.y));

@@ -11,6 +11,7 @@
 //   SetEnabled   the disabled look (grey, not pressable) and back
 //   Coin         the gold coin
 //   Switch       the on/off switch with its sliding knob
+//   TextField    a one-line text entry with its placeholder
 //   ListCell     a row of a scrolling list, striped every other row
 //   CanvasFrame  a scene's canvas with the default background
 //   ViewFrame    a full-screen view's root with its fade (ViewParts)
@@ -24,6 +25,7 @@
 #include "Engine/Services/Localization/LocalizedString.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Toggle.h"
 #include "Game/Popups/PopupParts.h"
@@ -80,6 +82,9 @@ Engine::Object* FaceOf(Engine::Button* button);
 void SetEnabled(Engine::Button* button, bool enabled);
 Engine::Object* Coin(Engine::Object* parent, Engine::Vector2 centre, float diameter);
 Engine::Toggle* Switch(Engine::Object* parent, std::string name, Engine::Vector2 centre, bool on);
+// A text entry on a field-coloured panel; the placeholder shows while it is empty.
+Engine::InputField* TextField(Engine::Object* parent, std::string name, const Place& place,
+                              const Words& placeholder, int characterLimit);
 Engine::Object* ListCell(Engine::Object* parent, std::string name, Engine::Vector2 size, int index);
 // Gives a recycled cell the stripe of its new row.
 void StripeCell(Engine::Object* cell, int index);

@@ -1,10 +1,15 @@
 #pragma once
 // JSON writing and reading that never throws to the caller.
 //
-// TryToJson writes compact JSON (no indentation); nulls are written as null. TryParseJson reads
-// into a default-constructed value: JSON members that the type does not declare are ignored and
+// TryToJson writes compact JSON (no indentation); nulls are written as null, and text that is not
+// valid UTF-8 is written with U+FFFD in place of each invalid sequence. TryParseJson reads into a
+// default-constructed value: JSON members that the type does not declare are ignored and
 // declared members missing from the text keep the value the constructor gave them. An empty text
 // is a silent false; malformed text or a type mismatch is a false with one exception-level log.
+//
+// Stored data is not trusted to fit: a member that is null where its field cannot be none, or a
+// number that does not fit its integer field, leaves that field at its default. Numbers out of
+// range are logged once per read, at warning level.
 //
 // Besides what the JSON library converts on its own (numbers, strings, bools, std::vector, ...):
 // - records that declare JsonMembers() (see JsonMember.h), by member name;
@@ -19,25 +24,102 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace Tessivar::Utils {
 
+namespace detail {
+
+// The integer types whose JSON numbers are range-checked: every one but bool and the characters.
+template <class T>
+concept CheckedInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
+                         !std::same_as<T, wchar_t> && !std::same_as<T, char8_t> &&
+                         !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
+
+// Numbers of the current read that did not fit their field. The field that holds one (a member
+// of a record) is put back to its default, which clears pendingField; the count and the first
+// value are logged when the read ends.
+struct OutOfRangeNumbers {
+    int count = 0;
+    std::string first;
+    bool pendingField = false;
+};
+inline thread_local OutOfRangeNumbers t_outOfRange;
+
+template <CheckedInteger T, class Number> bool Fits(Number number) {
+    if constexpr (std::is_floating_point_v<Number>) {
+        // Every whole number below 2^digits converts exactly; NaN fails both comparisons.
+        const Number whole = std::trunc(number);
+        const Number limit = std::ldexp(Number(1), std::numeric_limits<T>::digits);
+        return whole < limit && (std::is_signed_v<T> ? whole >= -limit : whole >= 0);
+    } else {
+        return std::in_range<T>(number);
+    }
+}
+
+// The value of a JSON number when it fits T; leaves value alone and notes the number otherwise.
+// What is not a number goes to the JSON library, which reports the type mismatch.
+template <CheckedInteger T, class BasicJson> void ReadInteger(const BasicJson& json, T& value) {
+    bool fits = true;
+    if (json.is_number_unsigned())
+        fits = Fits<T>(json.template get_ref<const typename BasicJson::number_unsigned_t&>());
+    else if (json.is_number_integer())
+        fits = Fits<T>(json.template get_ref<const typename BasicJson::number_integer_t&>());
+    else if (json.is_number_float())
+        fits = Fits<T>(json.template get_ref<const typename BasicJson::number_float_t&>());
+    if (fits) {
+        nlohmann::adl_serializer<T>::from_json(json, value);
+        return;
+    }
+    OutOfRangeNumbers& outOfRange = t_outOfRange;
+    if (outOfRange.count++ == 0)
+        outOfRange.first = json.dump();
+    outOfRange.pendingField = true;
+}
+
+} // namespace detail
+
+// The JSON library's own conversions, with numbers range-checked before they reach an integer.
+template <class T, class = void> struct JsonSerializer {
+    template <class BasicJson, class U>
+    static auto to_json(BasicJson& json, U&& value)
+        -> decltype(nlohmann::adl_serializer<T>::to_json(json, std::forward<U>(value)), void()) {
+        nlohmann::adl_serializer<T>::to_json(json, std::forward<U>(value));
+    }
+
+    template <class BasicJson, class U = T>
+    static auto from_json(BasicJson&& json, U& value)
+        -> decltype(nlohmann::adl_serializer<T>::from_json(std::forward<BasicJson>(json), value),
+                    void()) {
+        if constexpr (detail::CheckedInteger<T>)
+            detail::ReadInteger(json, value);
+        else
+            nlohmann::adl_serializer<T>::from_json(std::forward<BasicJson>(json), value);
+    }
+};
+
 // Members are written in declaration order, which keeps generated files readable.
-using Json = nlohmann::ordered_json;
+using Json =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
+                         std::uint64_t, double, std::allocator, JsonSerializer>;
 
 class JsonExtensions {
 public:
     template <class T> static bool TryToJson(const T& value, std::string& result) {
         try {
-            result = Json(value).dump();
+            result = Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
             return true;
         } catch (const std::exception& error) {
             Engine::Log::Exception(error);
@@ -51,16 +133,25 @@ public:
             result = T{};
             return false;
         }
+        detail::t_outOfRange = {};
+        bool parsed = false;
         try {
-            T parsed{};
-            Json::parse(value).get_to(parsed);
-            result = std::move(parsed);
-            return true;
+            T read{};
+            Json::parse(value).get_to(read);
+            result = std::move(read);
+            parsed = true;
         } catch (const std::exception& error) {
             Engine::Log::Exception(error);
         }
-        result = T{};
-        return false;
+        if (!parsed)
+            result = T{};
+        else if (const detail::OutOfRangeNumbers& outOfRange = detail::t_outOfRange;
+                 outOfRange.count > 0)
+            Engine::Log::Warning(
+                std::to_string(outOfRange.count) +
+                " number(s) out of range were read as their fields' defaults; the first was " +
+                outOfRange.first);
+        return parsed;
     }
 };
 
@@ -86,8 +177,19 @@ template <Tessivar::Utils::JsonRecord T> struct adl_serializer<T> {
                     auto found = json.find(entry.name);
                     if (found == json.end() && entry.anyCase)
                         found = FindAnyCase(json, entry.name);
-                    if (found != json.end())
-                        found->get_to(record.*entry.pointer);
+                    if (found == json.end())
+                        return;
+                    auto& field = record.*entry.pointer;
+                    using Field = std::remove_cvref_t<decltype(field)>;
+                    if (found->is_null() && !AcceptsNull<Field>::value)
+                        return; // written by a writer whose text fields may be none
+                    Field previous = field;
+                    found->get_to(field);
+                    auto& outOfRange = Tessivar::Utils::detail::t_outOfRange;
+                    if (outOfRange.pendingField) {
+                        outOfRange.pendingField = false;
+                        field = std::move(previous);
+                    }
                 };
                 (read(member), ...);
             },
@@ -97,6 +199,10 @@ template <Tessivar::Utils::JsonRecord T> struct adl_serializer<T> {
     }
 
 private:
+    template <class Field> struct AcceptsNull : std::false_type {};
+    template <class V> struct AcceptsNull<std::optional<V>> : std::true_type {};
+    template <class V> struct AcceptsNull<std::shared_ptr<V>> : std::true_type {};
+
     template <class BasicJson>
     static typename BasicJson::const_iterator FindAnyCase(const BasicJson& json,
                                                           std::string_view name) {
@@ -142,15 +248,19 @@ template <class T> struct adl_serializer<Tessivar::Utils::Array2D<T>> {
             return value;
         };
         const BasicJson& rows = rowsOf(json);
-        const int columns = rows.empty() ? 0 : int(rowsOf(rows[0]).size());
-        Tessivar::Utils::Array2D<T> result(int(rows.size()), columns, T{});
-        for (int row = 0; row < result.Rows(); ++row) {
-            const BasicJson& values = rowsOf(rows[row]);
-            if (int(values.size()) != columns)
+        // The whole shape is checked before anything is allocated, so that the array is never
+        // larger than the text that describes it.
+        const std::size_t columns = rows.empty() ? 0 : rowsOf(rows[0]).size();
+        for (const BasicJson& values : rows)
+            if (rowsOf(values).size() != columns)
                 throw std::invalid_argument("rows of a two-dimensional array differ in length");
-            for (int column = 0; column < columns; ++column)
-                values[column].get_to(result(row, column));
-        }
+        if (rows.size() > std::size_t(std::numeric_limits<int>::max()) ||
+            columns > std::size_t(std::numeric_limits<int>::max()))
+            throw std::invalid_argument("a two-dimensional array too large to hold");
+        Tessivar::Utils::Array2D<T> result(int(rows.size()), int(columns), T{});
+        for (int row = 0; row < result.Rows(); ++row)
+            for (int column = 0; column < result.Columns(); ++column)
+                rows[std::size_t(row)][std::size_t(column)].get_to(result(row, column));
         array = std::move(result);
     }
 };

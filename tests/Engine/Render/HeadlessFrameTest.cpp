@@ -2,10 +2,13 @@
 #include "Engine/Render/ShapeSprites.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RawImage.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/UIFixture.h"
 #include "Engine/UI/VerticalGradient.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -81,6 +84,37 @@ TEST_F(HeadlessFrameTest, RoundedRectangleHasRoundCornersAndAFullMiddle) {
     ExpectColor(backend->ReadPixel(300, 102), {0, 0, 0});
     ExpectColor(backend->ReadPixel(300, 200), {0, 0, 0});
     ExpectColor(backend->ReadPixel(97, 200), {1, 1, 1});
+}
+
+// The software renderer overflows on large textured triangles: upright quads go through its
+// rectangle copy, others are drawn in pieces that must meet without cracks, translucent or not.
+TEST_F(HeadlessFrameTest, AScreenSizedPictureCoversEveryPixelOnce) {
+    for (bool turned : {false, true})
+        for (std::uint32_t texel : {0xFF3080C0u, 0x80FFFFFFu}) {
+            SCOPED_TRACE(std::string(turned ? "turned " : "upright ") + std::to_string(texel));
+            auto texture = Engine::Texture::Create(1080, 1920);
+            std::fill_n(texture->Pixels(), 1080 * 1920, texel);
+            Engine::Object* o = Place(canvasObject, "Picture", 0, 0, 1080, 1920);
+            if (turned) { // a landscape picture turned a quarter fills the portrait screen
+                o->Transform().sizeDelta = {1920, 1080};
+                o->Transform().pivot = {0.5f, 0.5f};
+                o->Transform().anchoredPosition = {540, 960};
+                o->Transform().localRotation = 90;
+            }
+            o->AddComponent<Engine::RawImage>()->SetTexture(texture);
+            Frame();
+            const float a = float(texel >> 24) / 255;
+            const Color colour = Color::FromHex(texel & 0xFFFFFF);
+            const Color drawn{colour.r * a, colour.g * a, colour.b * a}; // over the black clear
+            int wrong = 0;
+            for (int y = 0; y < 1920; y += 3)
+                for (int x = 0; x < 1080; ++x) {
+                    Color p = backend->ReadPixel(x, y);
+                    wrong += std::abs(p.r - drawn.r) > 0.02f || std::abs(p.b - drawn.b) > 0.02f;
+                }
+            EXPECT_EQ(wrong, 0);
+            Engine::Object::Destroy(o);
+        }
 }
 
 TEST_F(HeadlessFrameTest, FrameIsWrittenAsPng) {

@@ -5,6 +5,7 @@
 #include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <fstream>
@@ -99,6 +100,70 @@ TEST_F(HttpClientTest, ReadsFileUrls) {
     ASSERT_TRUE(found.IsSucceeded());
     EXPECT_EQ(std::string(found.Result().body.begin(), found.Result().body.end()), "cached bytes");
     EXPECT_TRUE(missing.IsFaulted());
+}
+
+// bytes zeros, gzip-compressed: about a thousandth of their size.
+std::string GzippedZeros(std::size_t bytes) {
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY),
+              Z_OK);
+    const std::vector<Bytef> zeros(1 << 20, 0);
+    std::string out;
+    std::vector<Bytef> buffer(1 << 16);
+    for (std::size_t left = bytes; left > 0 || stream.avail_in > 0;) {
+        if (stream.avail_in == 0) {
+            const std::size_t chunk = std::min(left, zeros.size());
+            stream.next_in = const_cast<Bytef*>(zeros.data());
+            stream.avail_in = uInt(chunk);
+            left -= chunk;
+        }
+        do {
+            stream.next_out = buffer.data();
+            stream.avail_out = uInt(buffer.size());
+            deflate(&stream, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+            out.append(buffer.begin(), buffer.end() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+TEST_F(HttpClientTest, ABodyLargerThanTheBoundFailsOnceItIsDecompressed) {
+    constexpr std::size_t k_bomb = 64 << 20;
+    LocalHttpServer packed({{"/bomb", {200, GzippedZeros(k_bomb), "Content-Encoding: gzip\r\n"}},
+                            {"/small", {200, GzippedZeros(1000), "Content-Encoding: gzip\r\n"}}});
+    struct Case {
+        std::string path;
+        std::size_t bound;
+        bool succeeds;
+    };
+    const Case cases[] = {
+        {"/bomb", Engine::HttpClient::k_defaultMaxBodyBytes, false},
+        {"/bomb", k_bomb, true},
+        {"/small", 1000, true}, // exactly the bound
+        {"/small", 999, false},
+    };
+    for (const Case& c : cases) {
+        auto operation = client.Get(packed.Url(c.path), 10s, c.bound);
+        StepUntilDone(operation);
+        const std::string name = c.path + " within " + std::to_string(c.bound);
+        ASSERT_EQ(operation.IsSucceeded(), c.succeeds) << name;
+        if (c.succeeds) {
+            EXPECT_EQ(operation.Result().body.size(), c.path == "/bomb" ? k_bomb : 1000u) << name;
+            continue;
+        }
+        try {
+            std::rethrow_exception(operation.Error());
+        } catch (const HttpError& error) {
+            EXPECT_NE(std::string(error.what()).find("larger than " + std::to_string(c.bound)),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+    // Without a bound of its own a request gets the default one.
+    auto operation = client.Get(packed.Url("/bomb"), 10s);
+    StepUntilDone(operation);
+    EXPECT_TRUE(operation.IsFaulted());
 }
 
 TEST_F(HttpClientTest, GivesUpAtTheTimeOut) {

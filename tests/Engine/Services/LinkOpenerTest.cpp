@@ -35,6 +35,26 @@ TEST(LinkOpenerTest, OnlyAbsoluteLinksCount) {
         EXPECT_EQ(Engine::LinkOpener::IsAbsoluteUrl(c.url), c.absolute) << c.url;
 }
 
+TEST(LinkOpenerTest, OnlyTheSchemesTheGameUsesAreAllowed) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"https://example.org/a?b=c", true},
+        {"HTTP://example.org", true},
+        {"mailto:help@example.org?subject=Hi", true},
+        {"file:///etc/passwd", false},
+        {"smb://server/share", false},
+        {"market://details?id=org.example", false},
+        {"javascript:alert(1)", false},
+        {"httpx://example.org", false},
+        {"/etc/passwd", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Engine::LinkOpener::IsAllowedUrl(c.url), c.allowed) << c.url;
+}
+
 // SDL hands links to xdg-open, found on PATH: a stand-in writes down what it was given.
 TEST(LinkOpenerTest, HandsTheLinkToTheSystemOpener) {
     ServiceTests::ServiceTestFolder folder;
@@ -53,6 +73,9 @@ TEST(LinkOpenerTest, HandsTheLinkToTheSystemOpener) {
     Engine::LogCapture log;
     EXPECT_FALSE(links.OpenUrl("--version"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Not a link"), 1);
+    // Refused before the system's opener sees it: the record below holds the mail link only.
+    EXPECT_FALSE(links.OpenUrl("file:///etc/passwd"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "only http, https and mailto"), 1);
 
     for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

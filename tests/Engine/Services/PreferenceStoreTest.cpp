@@ -5,10 +5,13 @@
 #include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <random>
+#include <set>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,10 +19,74 @@ namespace {
 
 using Engine::SqlitePreferenceStore;
 
+constexpr std::size_t k_pageSize = 4096; // SQLite's default
+
 class PreferenceStoreTest : public ::testing::Test {
 protected:
     ServiceTests::ServiceTestFolder folder;
+    Engine::LogCapture log;
     std::filesystem::path File() const { return folder.Root() / "preferences.sqlite"; }
+    std::filesystem::path Beside(const std::string& suffix) const {
+        return folder.Root() / ("preferences.sqlite" + suffix);
+    }
+
+    // What a player's store holds: the records that matter and a few dozen others, each value
+    // marked with its key so that the page holding it can be found in the file.
+    static std::string MarkedValue(const std::string& key, std::size_t size) {
+        std::string value = "<" + key + ">";
+        return value + std::string(size - value.size(), char('a' + key.size() % 26));
+    }
+    static std::vector<std::string> FillerKeys(int count) {
+        std::vector<std::string> keys;
+        for (int i = 0; i < count; ++i)
+            keys.push_back("other" + std::to_string(i));
+        return keys;
+    }
+    void WriteStore(const std::vector<std::string>& keys, std::size_t size) {
+        SqlitePreferenceStore store(File());
+        for (const std::string& key : keys)
+            store.SetString(key, MarkedValue(key, size));
+        ASSERT_TRUE(store.Save());
+    }
+    std::string FileBytes() const {
+        std::ifstream in(File(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // Page number (from 1) of the page where the value of key starts.
+    std::size_t PageHolding(const std::string& key) const {
+        std::size_t at = FileBytes().find("<" + key + ">");
+        EXPECT_NE(at, std::string::npos) << key;
+        return at / k_pageSize + 1;
+    }
+    // The keys whose values lie, wholly or in part, in the page.
+    std::set<std::string> KeysOnPage(std::size_t page, const std::vector<std::string>& keys,
+                                     std::size_t size) const {
+        const std::string bytes = FileBytes();
+        std::set<std::string> found;
+        for (const std::string& key : keys) {
+            std::size_t at = bytes.find("<" + key + ">");
+            if (at != std::string::npos && at < page * k_pageSize &&
+                at + size > (page - 1) * k_pageSize)
+                found.insert(key);
+        }
+        return found;
+    }
+    void MakeDatabase(const char* sql) const {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+    }
+    void PatchByte(std::size_t offset, char byte) const {
+        std::fstream file(File(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(std::streamoff(offset));
+        file.put(byte);
+    }
+    void OverwritePage(std::size_t page, char byte) const {
+        std::fstream file(File(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(std::streamoff((page - 1) * k_pageSize));
+        file << std::string(k_pageSize, byte);
+    }
 };
 
 TEST_F(PreferenceStoreTest, KeepsTextAndIntegersByKey) {
@@ -74,7 +141,6 @@ TEST_F(PreferenceStoreTest, PendingChangesAreSavedWhenTheStoreCloses) {
 
 TEST_F(PreferenceStoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     std::ofstream(File()) << std::string(4096, 'x');
-    Engine::LogCapture log;
     {
         SqlitePreferenceStore store(File());
         EXPECT_EQ(log.Count(Engine::LogLevel::Error, "damaged"), 1);
@@ -92,6 +158,179 @@ TEST_F(PreferenceStoreTest, DefaultStoreLivesInThePersistentDataFolder) {
     Engine::PreferenceStore::Instance().SetString("k", "v");
     ASSERT_TRUE(Engine::PreferenceStore::Instance().Save());
     EXPECT_TRUE(std::filesystem::exists(folder.Data() / "quillory" / "preferences.sqlite"));
+}
+
+TEST_F(PreferenceStoreTest, AZeroedIndexPageIsFoundAtOpenAndSavingWorksAgain) {
+    WriteStore({"app", "progress", "language"}, 100);
+    ASSERT_GE(FileBytes().size(), 3 * k_pageSize);
+    OverwritePage(3, '\0'); // the index of a small store
+    {
+        SqlitePreferenceStore store(File());
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error, "is damaged"), 1);
+        EXPECT_EQ(store.GetString("progress"), MarkedValue("progress", 100));
+        store.SetString("app", "changed");
+        EXPECT_TRUE(store.Save());
+    }
+    log.Clear();
+    SqlitePreferenceStore store(File());
+    EXPECT_EQ(store.GetString("app"), "changed");
+    EXPECT_EQ(store.GetString("language"), MarkedValue("language", 100));
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries()[0].message;
+}
+
+TEST_F(PreferenceStoreTest, DamageFoundByAWriteRebuildsTheFileFromTheValuesInMemory) {
+    WriteStore({"app", "progress", "language"}, 100);
+    SqlitePreferenceStore store(File());
+    store.SetString("language", "es");
+    ASSERT_TRUE(store.Save());
+    {
+        // Another writer's commit makes the store read the file again at its next write, and
+        // the index page is damaged on the disk meanwhile.
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other,
+                               "INSERT INTO preferences VALUES ('late', 'x');"
+                               "PRAGMA wal_checkpoint(TRUNCATE)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(other);
+        OverwritePage(3, '\0');
+    }
+    store.SetString("app", "changed");
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "found damaged while saving"), 1);
+    EXPECT_TRUE(std::filesystem::exists(Beside(".corrupt")));
+
+    SqlitePreferenceStore reopened(File());
+    EXPECT_EQ(reopened.GetString("app"), "changed");
+    EXPECT_EQ(reopened.GetString("language"), "es");
+    EXPECT_EQ(reopened.GetString("progress"), MarkedValue("progress", 100));
+}
+
+TEST_F(PreferenceStoreTest, OneDamagedPageLosesOnlyTheRowsOnIt) {
+    const std::vector<std::string> kept = {"app", "progress", "language"};
+    std::vector<std::string> keys = kept;
+    for (const std::string& key : FillerKeys(36))
+        keys.push_back(key);
+    constexpr std::size_t size = 2000;
+    WriteStore(keys, size);
+    ASSERT_GE(FileBytes().size() / k_pageSize, 22u);
+    const std::size_t page = PageHolding("other20");
+    const std::set<std::string> lost = KeysOnPage(page, keys, size);
+    for (const std::string& key : kept)
+        ASSERT_FALSE(lost.contains(key)) << "the damaged page should hold only other rows";
+    OverwritePage(page, '\xA5');
+
+    SqlitePreferenceStore store(File());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "is damaged"), 1);
+    for (const std::string& key : keys) {
+        if (lost.contains(key))
+            EXPECT_FALSE(store.HasKey(key)) << key;
+        else
+            EXPECT_EQ(store.GetString(key), MarkedValue(key, size)) << key;
+    }
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error,
+                        std::to_string(keys.size() - lost.size()) + " entries read from it"),
+              1);
+}
+
+TEST_F(PreferenceStoreTest, WhatCannotBeAStoreIsMovedAsideWithoutOverwritingEarlierOnes) {
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+    };
+    const Case cases[] = {
+        {"not a database", [&] { std::ofstream(File()) << std::string(4096, 'x'); }},
+        {"a folder", [&] { std::filesystem::create_directories(File() / "inside"); }},
+        {"a table of another shape", [&] { MakeDatabase("CREATE TABLE preferences (a, b, c)"); }},
+        {"an index in the table's place",
+         [&] { MakeDatabase("CREATE TABLE t (a); CREATE INDEX preferences ON t (a)"); }},
+        // Headers damaged in ways SQLite does not call damage (found by fuzzing): a schema
+        // format it does not know, and a write version that makes the file read-only.
+        {"a newer schema format",
+         [&] {
+             WriteStore({"x"}, 10);
+             PatchByte(47, 9);
+         }},
+        {"a newer write version",
+         [&] {
+             WriteStore({"x"}, 10);
+             PatchByte(18, 9);
+         }},
+    };
+    std::vector<std::filesystem::path> asides;
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(File());
+        std::filesystem::remove(Beside(SqlitePreferenceStore::k_lastGoodSuffix));
+        c.damage();
+        log.Clear();
+        {
+            SqlitePreferenceStore store(File());
+            EXPECT_EQ(log.Count(Engine::LogLevel::Error, "is damaged"), 1) << c.name;
+            EXPECT_EQ(log.Count(Engine::LogLevel::Error, "memory only"), 0) << c.name;
+            store.SetString("progress", c.name);
+            EXPECT_TRUE(store.Save()) << c.name;
+        }
+        EXPECT_EQ(SqlitePreferenceStore(File()).GetString("progress"), c.name)
+            << "kept in a real file";
+        asides.push_back(asides.empty() ? Beside(".corrupt")
+                                        : Beside(".corrupt." + std::to_string(asides.size() + 1)));
+        EXPECT_TRUE(std::filesystem::exists(asides.back())) << c.name;
+    }
+    std::ifstream first(asides[0]);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), std::string(4096, 'x'));
+    EXPECT_TRUE(std::filesystem::is_directory(asides[1]));
+}
+
+TEST_F(PreferenceStoreTest, TheLastGoodCopyFillsInWhatADamagedFileLost) {
+    std::vector<std::string> keys = {"app"};
+    for (const std::string& key : FillerKeys(30))
+        keys.push_back(key);
+    constexpr std::size_t size = 2000;
+    WriteStore(keys, size);
+    {
+        SqlitePreferenceStore store(File()); // a clean start: copied
+        store.SetString("app", "newer than the copy");
+        ASSERT_TRUE(store.Save());
+    }
+    ASSERT_TRUE(std::filesystem::exists(Beside(SqlitePreferenceStore::k_lastGoodSuffix)));
+
+    // One page lost: its rows come from the copy, the rest keep their newer values.
+    const std::size_t page = PageHolding("other12");
+    const std::set<std::string> lost = KeysOnPage(page, keys, size);
+    ASSERT_FALSE(lost.empty());
+    ASSERT_FALSE(lost.contains("app"));
+    OverwritePage(page, '\xA5');
+    log.Clear();
+    {
+        SqlitePreferenceStore store(File());
+        EXPECT_EQ(store.GetString("app"), "newer than the copy");
+        for (const std::string& key : keys) {
+            if (key != "app") {
+                EXPECT_EQ(store.GetString(key), MarkedValue(key, size)) << key;
+            }
+        }
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error,
+                            std::to_string(lost.size()) + " from the last good copy"),
+                  1);
+    }
+
+    // Nothing readable: everything comes from the copy. The table's first page (page 2 of the
+    // rebuilt file) is lost, or the whole file.
+    const std::string allFromTheCopy =
+        "0 entries read from it, " + std::to_string(keys.size()) + " from the last good copy";
+    OverwritePage(2, '\xA5');
+    log.Clear();
+    {
+        SqlitePreferenceStore store(File());
+        EXPECT_EQ(store.GetString("other3"), MarkedValue("other3", size));
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error, allFromTheCopy), 1);
+    }
+    std::ofstream(File(), std::ios::trunc) << std::string(8192, '\0');
+    log.Clear();
+    SqlitePreferenceStore store(File());
+    EXPECT_EQ(store.GetString("other3"), MarkedValue("other3", size));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, allFromTheCopy), 1);
 }
 
 // A value written by round r of the writer: its key, the round, and a body of the round's length

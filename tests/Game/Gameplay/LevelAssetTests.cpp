@@ -99,3 +99,15 @@ TEST(LevelAssetTests, WritesTheFileFormWithoutDerivedValues) {
     ASSERT_TRUE(JsonExtensions::TryParseJson(json, read));
     EXPECT_EQ(read, level);
 }
+
+TEST(LevelAssetTests, ANumberTooLargeForItsFieldReadsAsTheFieldsDefault) {
+    Engine::LogCapture log;
+    std::vector<LevelAsset> levels;
+    ASSERT_TRUE(JsonExtensions::TryParseJson(
+        R"([{"level_info":{"score":1e10,"level_index":3},"letter_grid":{"size":-1e19}}])", levels));
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0].LevelInfo.Score, 0);
+    EXPECT_EQ(levels[0].LevelInfo.LevelIndex, 3);
+    EXPECT_EQ(levels[0].LetterGrid.Size, 0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "out of range"), 1);
+}

@@ -55,6 +55,12 @@ TEST(LevelValidatorTests, RejectsLevelsThatWouldBreakTheBoard) {
         {"the grid places 1 answers for 2 words",
          [](LevelAsset& l) { l.LetterGrid.Answers.pop_back(); }},
         {"the grid size is 0", [](LevelAsset& l) { l.LetterGrid.Size = 0; }},
+        {"the grid size is 101, larger than a level can be",
+         [](LevelAsset& l) {
+             auto answers = l.LetterGrid.Answers;
+             l.LetterGrid = LetterGrid(LetterGrid::k_largestSize + 1);
+             l.LetterGrid.Answers = answers;
+         }},
         {"the characters are 3 x 3 for a grid of size 4",
          [](LevelAsset& l) { l.LetterGrid.Size = 4; }},
         {"answer 0 has the word index 1",

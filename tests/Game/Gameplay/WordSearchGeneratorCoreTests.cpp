@@ -40,31 +40,39 @@ bool IsDiagonal(Vector2Int d) {
 
 } // namespace
 
-TEST(WordSearchGeneratorCoreTests, TheFirstTriedWordCountsTwoAttempts) {
-    // A one-letter word 0 (up to two words), or word 2 (three or more), fits at its first try;
-    // that try counts once in the loop that makes it and once when placing, so it needs a budget
-    // of more than two attempts. Words 0 and 1 of three are placed without counting.
+TEST(WordSearchGeneratorCoreTests, EveryTryCountsAgainstTheBudgetOfTheRun) {
+    // A one-letter word alone fits at its first try, which counts once in the loop that makes it
+    // and once when placing: it needs a budget of more than two attempts. With three words every
+    // fit test counts, so a run ends within its budget even when a word fits nowhere (before, a
+    // run that could not place word 2 went through every order of words 0 to 2 unbudgeted).
     struct Case {
         std::vector<std::string> words;
         int size;
         int budget;
         bool placed;
+        bool budgetSpent;
     };
     const Case cases[] = {
-        {{"A"}, 1, 2, false},
-        {{"A"}, 1, 3, true},
-        {{"A", "B", "C"}, 2, 2, false},
-        {{"A", "B", "C"}, 2, 3, true},
+        {{"A"}, 1, 2, false, true},
+        {{"A"}, 1, 3, true, false},
+        {{"A", "B", "C"}, 2, 2, false, true},
+        {{"AAA", "BBB", "XY"}, 6, 1000000, true, false},
+        {{"AAA", "BBB", "CCCCCCC"}, 6, 1000000, false, false}, // every order tried within it
+        {{"AAA", "BBB", "@X"}, 6, 100000, false, true},        // word 2 cannot start on a free mark
+        {{"AAA", "BBB", "CCC"}, 3, 100, false, true},          // word 1 crosses word 0 everywhere
+        {{"AAAA", "B", "C"}, 3, 10, false, true},              // word 0 is too long
     };
     for (const Case& c : cases)
         for (std::uint32_t seed = 1; seed <= 5; ++seed) {
             LogCapture log;
             SystemRandom::Seed(seed);
             const auto grid = WordSearchGeneratorCore::Generate(c.size, c.words, c.budget);
-            const std::string joined = c.words.size() == 1 ? "A" : "A, B, C";
-            EXPECT_EQ(grid.has_value(), c.placed) << joined << " with budget " << c.budget;
-            EXPECT_EQ(log.Count(LogLevel::Error, "Max attempt!: " + joined), c.placed ? 0 : 1);
-            EXPECT_EQ(log.Entries().size(), c.placed ? 0u : 1u);
+            const std::string name = c.words.back() + " with budget " + std::to_string(c.budget);
+            EXPECT_EQ(grid.has_value(), c.placed) << name;
+            EXPECT_EQ(log.Count(LogLevel::Error, "Max attempt!: " + c.words[0]),
+                      c.budgetSpent ? 1 : 0)
+                << name;
+            EXPECT_EQ(log.Entries().size(), c.budgetSpent ? 1u : 0u) << name;
         }
 }
 
@@ -175,6 +183,30 @@ TEST(WordSearchGeneratorCoreTests, LaterWordsNeverStartOnACellOfAnEarlierOne) {
                                   grid->Answers[earlier].NormalizedDelta() * k,
                               grid->Answers[later].StartPosition());
     }
+}
+
+TEST(WordSearchGeneratorCoreTests, RemovingAWordKeepsTheLettersItSharesWithOthers) {
+    // Crowded lists over three letters: the search places words across earlier ones and takes
+    // them out again many times. A removal that cleared a shared cell would leave an earlier word
+    // with a free cell, which a later word then takes with another letter.
+    struct Case {
+        std::vector<std::string> words;
+        int size;
+        bool placed;
+    };
+    const Case cases[] = {
+        {{"AB", "CCBC", "AAC", "CCAC", "CBBB"}, 4, true},
+        {{"CC", "CBC", "BA", "BCC", "BAA"}, 3, false},
+    };
+    for (const Case& c : cases)
+        for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+            SystemRandom::Seed(seed);
+            const auto grid = WordSearchGeneratorCore::Generate(c.size, c.words);
+            ASSERT_EQ(grid.has_value(), c.placed) << c.words[1] << ", seed " << seed;
+            if (grid) {
+                EXPECT_TRUE(HoldsWords(*grid, c.words)) << c.words[1] << ", seed " << seed;
+            }
+        }
 }
 
 TEST(WordSearchGeneratorCoreTests, AGridHoldingTheNullCharacterIsAFailedRun) {

@@ -1,4 +1,5 @@
 #include "Game/Gameplay/WordSearchGenerator.h"
+#include "Game/Gameplay/WordSearchGeneratorCore.h"
 
 #include "Game/Extensions/SystemRandom.h"
 #include "Game/Gameplay/LevelValidator.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 using GridText::GridOf;
@@ -15,6 +17,7 @@ using Halvane::Quillory::LetterGrid;
 using Halvane::Quillory::LevelValidator;
 using Halvane::Quillory::SystemRandom;
 using Halvane::Quillory::WordSearchGenerator;
+using Halvane::Quillory::WordSearchGeneratorCore;
 
 TEST(WordSearchGeneratorTests, StartsFromTheLargestOfMinSizeLongestWordAndRoot) {
     struct Case {
@@ -53,8 +56,13 @@ TEST(WordSearchGeneratorTests, ThreeWordsShowAVerticalAHorizontalAndADiagonal) {
     }
 }
 
-TEST(WordSearchGeneratorTests, NoWordsGiveNoGrid) {
+TEST(WordSearchGeneratorTests, NoWordsOrNoSizeALevelCanHaveGiveNoGrid) {
     EXPECT_FALSE(WordSearchGenerator::GenerateCore(0, {}));
+    EXPECT_FALSE(WordSearchGenerator::GenerateCore(LetterGrid::k_largestSize + 1, {"A"}));
+    const auto largest = WordSearchGenerator::GenerateCore(LetterGrid::k_largestSize - 2,
+                                                           {std::string(99, 'A'), "B"});
+    ASSERT_TRUE(largest);
+    EXPECT_EQ(largest->Size, LetterGrid::k_largestSize - 1);
 }
 
 TEST(WordSearchGeneratorTests, BeautyScoreComparesTheFourQuarters) {
@@ -101,4 +109,42 @@ TEST(WordSearchGeneratorTests, RunsOnSeveralThreadsAtOnce) {
         EXPECT_TRUE(LevelValidator::Validate(LevelOf(*results[t], lists[t % lists.size()])));
         EXPECT_EQ(LettersOutsideAnswers(*results[t]), 0);
     }
+}
+
+TEST(WordSearchGeneratorTests, KeepsTheFirstOfTheMostEvenlySpreadGrids) {
+    const std::vector<std::string> words = {"LOVE", "JOY", "PEACE", "GRACE"};
+    int improved = 0, tied = 0;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        // The runs GenerateCore makes from this seed: grids at the first workable size (5),
+        // then thirty more at that size.
+        SystemRandom::Seed(seed);
+        std::optional<LetterGrid> first;
+        for (int run = 0; run < 10 && !first; ++run)
+            first = WordSearchGeneratorCore::Generate(5, words);
+        ASSERT_TRUE(first) << "seed " << seed;
+        std::vector<LetterGrid> candidates;
+        for (int run = 0; run < 30; ++run)
+            if (auto grid = WordSearchGeneratorCore::Generate(5, words))
+                candidates.push_back(std::move(*grid));
+        int top = 0;
+        for (const LetterGrid& grid : candidates)
+            top = std::max(top, WordSearchGenerator::ScoreOfBeautiful(grid));
+        const auto firstTop = std::ranges::find_if(candidates, [&](const LetterGrid& grid) {
+            return WordSearchGenerator::ScoreOfBeautiful(grid) == top;
+        });
+        const LetterGrid& expected = top > 0 ? *firstTop : *first;
+        improved += top > 0;
+        tied += std::ranges::count_if(candidates, [&](const LetterGrid& grid) {
+                    return WordSearchGenerator::ScoreOfBeautiful(grid) == top;
+                }) > 1;
+
+        SystemRandom::Seed(seed);
+        const auto grid = WordSearchGenerator::GenerateCore(0, words);
+        ASSERT_TRUE(grid);
+        EXPECT_EQ(*grid, expected) << "seed " << seed;
+    }
+    // The seeds show both rules: a later grid replaces the first, and of equal ones the first
+    // stays.
+    EXPECT_GT(improved, 0);
+    EXPECT_GT(tied, 0);
 }

@@ -4,9 +4,12 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Services/Desktop/DesktopDeviceInfo.h"
+#include "Engine/UI/Canvas.h"
 #include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace Halvane::Quillory;
 using Engine::Vector2;
@@ -44,13 +47,19 @@ struct SafeAreaLayoutTest : ::testing::Test {
         layout->heightTop = heightTop;
         layout->heightBottom = heightBottom;
     }
-    static Band Of(const Engine::Ref<Engine::RectTransform>& rect) {
+    static Band Of(const Engine::Ref<Engine::RectTransform>& rect, float width = 1080) {
         auto corners = rect->WorldCorners();
         EXPECT_FLOAT_EQ(corners[0].x, 0);
-        EXPECT_FLOAT_EQ(corners[2].x, 1080) << "every area spans the full width";
+        EXPECT_FLOAT_EQ(corners[2].x, width) << "every area spans the full width";
         return {corners[0].y, corners[1].y};
     }
 };
+
+// Bands of the layout on a canvas, in screen pixels, rounded to a hundredth.
+Band Rounded(Band band) {
+    auto round = [](float v) { return std::round(v * 100) / 100; };
+    return {round(band.bottom), round(band.top)};
+}
 
 } // namespace
 
@@ -81,4 +90,42 @@ TEST_F(SafeAreaLayoutTest, LaysOutAgainOneFrameAfterBeingEnabled) {
     device->SimulateSafeAreaInsets({.top = 90});
     runtime.Step(0.02);
     EXPECT_EQ(Of(layout->centerRect), (Band{0, 1860})) << "only once";
+}
+
+TEST_F(SafeAreaLayoutTest, OnACanvasOfAnotherScaleTheInsetsKeepTheirSizeOnTheScreen) {
+    // Insets of 60 px at the top and 30 px at the bottom, and extra heights of 100 and 40
+    // canvas units, which are 100 and 40 times the canvas scale in pixels.
+    struct Case {
+        Vector2 screen;
+        float scale;
+    };
+    const Case cases[] = {{{540, 960}, 0.5f}, {{1536, 2048}, 2048.0f / 1920}, {{1080, 1920}, 1}};
+    for (const Case& c : cases) {
+        runtime.SetScreenSize(c.screen);
+        device->SimulateSafeAreaInsets({.top = 60, .bottom = 30});
+        Engine::Object* canvas = nullptr;
+        {
+            Engine::ConstructionBatch batch;
+            canvas = Engine::Object::Create("Canvas");
+            canvas->AddComponent<Engine::Canvas>();
+            auto* root = Engine::Object::Create("Safe area", canvas);
+            root->Transform().Stretch();
+            layout = root->AddComponent<SafeAreaLayout>();
+            layout->topRect = &Engine::Object::Create("Top", root)->Transform();
+            layout->centerRect = &Engine::Object::Create("Center", root)->Transform();
+            layout->bottomRect = &Engine::Object::Create("Bottom", root)->Transform();
+            layout->heightTop = 100;
+            layout->heightBottom = 40;
+        }
+
+        const float top = c.screen.y - 60 - 100 * c.scale;
+        const float bottom = 30 + 40 * c.scale;
+        const std::string size =
+            std::to_string(int(c.screen.x)) + " x " + std::to_string(int(c.screen.y));
+        EXPECT_EQ(Rounded(Of(layout->topRect, c.screen.x)), Rounded({top, c.screen.y})) << size;
+        EXPECT_EQ(Rounded(Of(layout->centerRect, c.screen.x)), Rounded({bottom, top})) << size;
+        EXPECT_EQ(Rounded(Of(layout->bottomRect, c.screen.x)), Rounded({0, bottom})) << size;
+        Engine::Object::Destroy(canvas);
+        runtime.Step(0.02);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "Game/Managers/CategoryManager.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Render/Texture.h"
 
 using Halvane::Quillory::CategoryManager;
@@ -39,16 +40,30 @@ TEST_F(CategoryManagerTest, ReadsEveryLineInOrderWithItsPictureAndKeepsTheList) 
     EXPECT_EQ(store.Reads("CategoryList"), 1);
 }
 
-TEST_F(CategoryManagerTest, AMalformedLineFailsAndKeepsTheCategoriesBeforeIt) {
-    const std::string malformed[] = {"love\t0\nhope", "love\t0\nhope\tmany",
-                                     "love\t0\nhope\t9999999999"};
-    for (const std::string& list : malformed) {
+TEST_F(CategoryManagerTest, AMalformedLineIsLoggedAndSkipped) {
+    struct Case {
+        std::string list;
+        int skipped;
+    };
+    const Case cases[] = {
+        {"love\t0\nhope\nfaith\t5", 1},
+        {"love\t0\nhope\tmany\nfaith\t5", 1},
+        {"love\t0\nhope\t9999999999\nfaith\t5", 1},
+        {"love\t0\n\nfaith\t5\n", 1},      // an empty line inside; a final break is no line
+        {"love\t0\n\t7\nfaith\t5\r\n", 1}, // no id
+        {"\u00A0love\u3000\t0\nfaith\t\u00A05\u00A0", 0},
+    };
+    for (const Case& c : cases) {
         CategoryManager::Clear();
-        store.Put("CategoryList.txt", list);
-        EXPECT_THROW(CategoryManager::GetCategories(), std::runtime_error) << list;
-        const auto& kept = CategoryManager::GetCategories();
-        ASSERT_EQ(kept.size(), 1u) << list;
-        EXPECT_EQ(kept[0].Id(), "love");
+        Engine::LogCapture log;
+        store.Put("CategoryList.txt", c.list);
+        const auto& categories = CategoryManager::GetCategories();
+        ASSERT_EQ(categories.size(), 2u) << c.list;
+        EXPECT_EQ(categories[0].Id(), "love") << c.list;
+        EXPECT_EQ(categories[1].Id(), "faith") << c.list;
+        EXPECT_EQ(categories[1].RequiredScore(), 5) << c.list;
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error, "is skipped"), c.skipped) << c.list;
+        EXPECT_EQ(&CategoryManager::GetCategories(), &categories);
     }
 }
 

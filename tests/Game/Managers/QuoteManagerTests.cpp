@@ -2,6 +2,8 @@
 
 #include "Game/Managers/QuoteManager.h"
 
+#include "Engine/Core/Log.h"
+
 using Halvane::Quillory::Quote;
 using Halvane::Quillory::QuoteManager;
 using ManagerTests::ManagerTest;
@@ -22,12 +24,24 @@ TEST_F(QuoteManagerTest, ReadsTrimmedQuotesAfreshOnEveryCall) {
     EXPECT_EQ(store.Reads("Quotes/quote_en"), 3);
 }
 
-TEST_F(QuoteManagerTest, GivesNoneForAMissingOrMalformedFile) {
+TEST_F(QuoteManagerTest, GivesNoneForAMissingFileAndSkipsMalformedLines) {
     EXPECT_FALSE(QuoteManager::GetQuotes("es"));
-    const std::string malformed[] = {"Jesus wept.\tJohn 11:35\n",
-                                     "Jesus wept.\nGod is love.\t1 John 4:8"};
-    for (const std::string& text : malformed) {
-        store.Put("Quotes/quote_en.txt", text);
-        EXPECT_FALSE(QuoteManager::GetQuotes("en")) << text;
+    struct Case {
+        std::string text;
+        int skipped;
+    };
+    const Case cases[] = {
+        {"Jesus wept.\tJohn 11:35\n", 0},
+        {"Jesus wept.\tJohn 11:35\r\nPray always.\n", 1},
+        {"Pray always.\nJesus wept.\tJohn 11:35", 1},
+        {"\nJesus wept.\t\u00A0John 11:35\u00A0", 1},
+    };
+    for (const Case& c : cases) {
+        Engine::LogCapture log;
+        store.Put("Quotes/quote_en.txt", c.text);
+        const auto quotes = QuoteManager::GetQuotes("en");
+        ASSERT_TRUE(quotes) << c.text;
+        EXPECT_EQ(*quotes, (std::vector<Quote>{{"Jesus wept.", "John 11:35"}})) << c.text;
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error, "is skipped"), c.skipped) << c.text;
     }
 }

@@ -125,11 +125,75 @@ TEST_F(SaveSystemTest, AnUnreadableEntryGivesDefaultsAndIsReplacedAtTheNextSave)
         EXPECT_EQ(app.Coin, 150) << c.name;
         EXPECT_EQ(log.Count(LogLevel::Exception), c.exceptionLogs) << c.name;
 
+        EXPECT_EQ(log.Count(LogLevel::Warning, SaveIO::UnreadableEntryName("app_data")), 1)
+            << c.name;
+
         app.Coin = 7;
-        SaveSystem::Save(app);
+        EXPECT_TRUE(SaveSystem::Save(app)) << c.name;
         Restart();
         EXPECT_EQ(SaveSystem::LoadApp().Coin, 7) << c.name;
+        // What could not be read is still there, the newest of them, in case it can be mended.
+        EXPECT_EQ(Store().GetString(SaveIO::UnreadableEntryName("app_data"), "none"), c.value)
+            << c.name;
     }
+}
+
+TEST_F(SaveSystemTest, NullTextAndNumbersOutOfRangeReadAsTheirDefaultsFieldByField) {
+    struct Case {
+        const char* json;
+        int coin;
+        const char* lastCategory;
+    };
+    const Case cases[] = {
+        {R"({"Coin":75,"Username":null,"LastCategoryPlayedId":null,"SelectedMusicId":null})", 75,
+         "none"},
+        {R"({"Coin":1e10,"LastCategoryPlayedId":"hope"})", 150, "hope"},
+        {R"({"Coin":4294967396,"Score":20})", 150, "none"},
+        {R"({"Coin":-3})", 0, "none"}, // a balance is never below zero
+    };
+    for (const Case& c : cases) {
+        Restart();
+        StoreSealed("app_data", c.json);
+        AppSaveData& app = SaveSystem::LoadApp();
+        EXPECT_EQ(app.Coin, c.coin) << c.json;
+        EXPECT_EQ(app.LastCategoryPlayedId, c.lastCategory) << c.json;
+        EXPECT_TRUE(app.Username.starts_with("Player")) << c.json;
+        EXPECT_FALSE(Store().HasKey(SaveIO::UnreadableEntryName("app_data"))) << "it was read";
+    }
+}
+
+TEST_F(SaveSystemTest, AProgressRecordTakesItsIdentityFromItsEntryAndKeepsItsCountInRange) {
+    const std::string key = SaveSystem::GameProgressKey("en-niv", "abc");
+    StoreSealed(key, R"({"TranslationCode":"../../etc","CategoryId":"other","SolvedCount":-5,)"
+                     R"("SaveFileID":"game_progress+x+y"})");
+    GameProgressSaveData progress = SaveSystem::LoadGameProgress("en-niv", "abc");
+    EXPECT_EQ(progress.TranslationCode, "en-niv");
+    EXPECT_EQ(progress.CategoryId, "abc");
+    EXPECT_EQ(progress.SaveFileID, key);
+    EXPECT_EQ(progress.SolvedCount, 0);
+
+    ++progress.SolvedCount;
+    SaveSystem::Save(progress);
+    EXPECT_EQ(SaveSystem::LoadGameProgress("en-niv", "abc").SolvedCount, 1);
+}
+
+TEST_F(SaveSystemTest, TextThatIsNotUtf8IsSavedWithReplacementCharacters) {
+    AppSaveData& app = SaveSystem::LoadApp();
+    app.Username = "Ana\xC3"; // cut in the middle of a letter
+    app.Coin = 42;
+    EXPECT_TRUE(SaveSystem::Save(app));
+    Restart();
+    EXPECT_EQ(SaveSystem::LoadApp().Username, "Ana\uFFFD");
+    EXPECT_EQ(SaveSystem::LoadApp().Coin, 42);
+}
+
+TEST_F(SaveSystemTest, ASaveThatTheStoreCannotMakeDurableIsReportedAsFailed) {
+    struct FailingStore : Engine::SqlitePreferenceStore {
+        FailingStore() : SqlitePreferenceStore(k_inMemory) {}
+        bool Save() override { return false; }
+    };
+    PreferenceStore::Install(std::make_unique<FailingStore>());
+    EXPECT_FALSE(SaveSystem::Save(SaveSystem::LoadApp()));
 }
 
 TEST_F(SaveSystemTest, TheOpensslCommandLineOpensAStoredRecord) {

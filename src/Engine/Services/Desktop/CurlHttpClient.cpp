@@ -15,12 +15,6 @@ namespace {
 constexpr long k_maximumRedirects = 5;
 constexpr int k_idleWaitMilliseconds = 1000;
 
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* body) {
-    auto* bytes = static_cast<std::vector<std::uint8_t>*>(body);
-    bytes->insert(bytes->end(), data, data + size * count);
-    return size * count;
-}
-
 // A transfer whose operation its caller has cancelled stops here.
 int AbortWhenDone(void* operation, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<AsyncOperation<HttpResponse>*>(operation)->IsDone() ? 1 : 0;
@@ -36,8 +30,9 @@ bool IsFile(CURL* handle) {
 
 struct CurlHttpClient::Transfer {
     Transfer(AsyncOperation<HttpResponse> operation_, std::string url_,
-             std::chrono::milliseconds timeout_)
-        : operation(std::move(operation_)), url(std::move(url_)), timeout(timeout_) {}
+             std::chrono::milliseconds timeout_, std::size_t maxBodyBytes_)
+        : operation(std::move(operation_)), url(std::move(url_)), timeout(timeout_),
+          maxBodyBytes(maxBodyBytes_) {}
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() { curl_easy_cleanup(handle); }
@@ -45,9 +40,25 @@ struct CurlHttpClient::Transfer {
     AsyncOperation<HttpResponse> operation;
     std::string url;
     std::chrono::milliseconds timeout;
+    std::size_t maxBodyBytes;
+    bool bodyTooLarge = false;
     CURL* handle = nullptr;
     HttpResponse response;
     char error[CURL_ERROR_SIZE] = {};
+
+    // The write callback: the decoded body as it arrives. Answering less than was given stops
+    // the transfer.
+    static std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        std::vector<std::uint8_t>& body = transfer.response.body;
+        const std::size_t bytes = size * count;
+        if (bytes > transfer.maxBodyBytes - body.size()) {
+            transfer.bodyTooLarge = true;
+            return 0;
+        }
+        body.insert(body.end(), data, data + bytes);
+        return bytes;
+    }
 };
 
 CurlHttpClient::CurlHttpClient() {
@@ -65,11 +76,12 @@ CurlHttpClient::~CurlHttpClient() {
 }
 
 AsyncOperation<HttpResponse> CurlHttpClient::Get(const std::string& url,
-                                                 std::chrono::milliseconds timeout) {
+                                                 std::chrono::milliseconds timeout,
+                                                 std::size_t maxBodyBytes) {
     auto operation = AsyncOperation<HttpResponse>::Create();
     {
         std::lock_guard lock(m_mutex);
-        m_waiting.emplace_back(operation, url, timeout);
+        m_waiting.emplace_back(operation, url, timeout, maxBodyBytes);
     }
     curl_multi_wakeup(m_multi);
     return operation;
@@ -115,8 +127,8 @@ void CurlHttpClient::StartWaitingTransfers() {
         curl_easy_setopt(handle, CURLOPT_MAXREDIRS, k_maximumRedirects);
         curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(handle, CURLOPT_USERAGENT, QUILLORY_PRODUCT_NAME "/" QUILLORY_VERSION);
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, AppendBody);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.response.body);
+        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Transfer::AppendBody);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
         curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, AbortWhenDone);
         curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer.operation);
@@ -133,7 +145,14 @@ void CurlHttpClient::FinishDoneTransfers() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         CURLcode result = message->data.result;
         curl_multi_remove_handle(m_multi, transfer->handle);
-        if (result != CURLE_OK) {
+        if (transfer->bodyTooLarge) {
+            curl_easy_getinfo(transfer->handle, CURLINFO_RESPONSE_CODE,
+                              &transfer->response.statusCode);
+            transfer->operation.SetError(std::make_exception_ptr(
+                HttpError(transfer->url + ": the body is larger than " +
+                              std::to_string(transfer->maxBodyBytes) + " bytes",
+                          transfer->response.statusCode)));
+        } else if (result != CURLE_OK) {
             std::string reason = transfer->error[0] ? transfer->error : curl_easy_strerror(result);
             transfer->operation.SetError(
                 std::make_exception_ptr(HttpError(transfer->url + ": " + reason, 0)));

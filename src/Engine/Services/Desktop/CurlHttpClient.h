@@ -17,8 +17,8 @@ public:
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
-    AsyncOperation<HttpResponse> Get(const std::string& url,
-                                     std::chrono::milliseconds timeout) override;
+    AsyncOperation<HttpResponse> Get(const std::string& url, std::chrono::milliseconds timeout,
+                                     std::size_t maxBodyBytes = k_defaultMaxBodyBytes) override;
 
 private:
     struct Transfer;

@@ -17,6 +17,10 @@ bool SdlLinkOpener::OpenUrl(std::string_view url) {
         Log::Warning("Not a link, not opened: " + std::string(url));
         return false;
     }
+    if (!IsAllowedUrl(url)) {
+        Log::Warning("Not opened, only http, https and mailto links are: " + std::string(url));
+        return false;
+    }
     if (SDL_OpenURL(std::string(url).c_str()) != 0) {
         Log::Warning(std::string("Could not open the link: ") + SDL_GetError());
         return false;

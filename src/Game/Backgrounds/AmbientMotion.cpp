@@ -1,0 +1,62 @@
+#include "Game/Backgrounds/AmbientMotion.h"
+
+#include "Engine/Core/Object.h"
+#include "Engine/Core/RectTransform.h"
+#include "Engine/Core/Time.h"
+#include "Engine/UI/Graphic.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Halvane::Quillory {
+
+namespace {
+
+constexpr double k_tau = 2 * std::numbers::pi;
+
+// value moved into [low, low + span).
+float Wrap(float value, float low, float span) {
+    if (!(span > 0))
+        return value;
+    float offset = std::fmod(value - low, span);
+    return low + (offset < 0 ? offset + span : offset);
+}
+
+} // namespace
+
+void AmbientMotion::Awake() {
+    m_origin = Transform().anchoredPosition;
+    ShowAt(0);
+}
+
+void AmbientMotion::Update() {
+    m_elapsed += Engine::Time::deltaTime;
+    ShowAt(m_elapsed);
+}
+
+void AmbientMotion::ShowAt(double seconds) {
+    auto& t = Transform();
+    const Engine::Vector2 area = t.ParentRect().Size();
+    // Anchored positions count from the anchor point: the parent's edges lie at these offsets.
+    const Engine::Vector2 low = -t.anchorMin.Scale(area) - Engine::Vector2{wrapMargin, wrapMargin};
+    Engine::Vector2 p = m_origin + velocity * float(seconds);
+    if (velocity.x != 0)
+        p.x = Wrap(p.x, low.x, area.x + 2 * wrapMargin);
+    if (velocity.y != 0)
+        p.y = Wrap(p.y, low.y, area.y + 2 * wrapMargin);
+    if (swayPeriod > 0) {
+        const double turn = seconds / swayPeriod + phase;
+        p.x += sway.x * float(std::sin(k_tau * turn));
+        p.y += sway.y * float(std::sin(k_tau * (0.7 * turn + 0.25)));
+    }
+    t.anchoredPosition = p;
+    if (spin != 0)
+        t.localRotation = float(std::fmod(spin * seconds + 360 * phase, 360.0));
+    if (pulseMax != pulseMin && pulsePeriod > 0)
+        if (auto* graphic = GetComponent<Engine::Graphic>()) {
+            const double wave = 0.5 + 0.5 * std::sin(k_tau * (seconds / pulsePeriod + phase));
+            graphic->SetAlpha(pulseMin + (pulseMax - pulseMin) * float(wave));
+        }
+}
+
+} // namespace Halvane::Quillory

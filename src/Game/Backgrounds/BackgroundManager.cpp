@@ -1,0 +1,78 @@
+#include "Game/Backgrounds/BackgroundManager.h"
+
+#include "Engine/Core/Object.h"
+#include "Engine/Core/RectTransform.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/UI/UITweens.h"
+#include "Game/EventDispatcher/EventDispatcher.h"
+#include "Game/Save/SaveSystem.h"
+
+namespace Halvane::Quillory {
+
+BackgroundManager* BackgroundManager::Instance() {
+    if (!_instance) {
+        _instance = Engine::Scene::Find<BackgroundManager>();
+        if (_instance)
+            Engine::Object::DontDestroyOnLoad(_instance->GetObject());
+    }
+    return _instance.Get();
+}
+
+const Background* BackgroundManager::FindBackground(const std::string& id) const {
+    for (const Background& background : _backgrounds)
+        if (background.Id() == id)
+            return &background;
+    return nullptr;
+}
+
+void BackgroundManager::Awake() {
+    if (_instance && _instance.Get() != this) {
+        Engine::Object::Destroy(GetObject());
+        return;
+    }
+    _instance = this;
+    Engine::Object::DontDestroyOnLoad(GetObject());
+    GetObject()->DestroyChildren();
+}
+
+void BackgroundManager::Start() {
+    if (_backgrounds.empty())
+        return;
+    AppSaveData& app = SaveSystem::LoadApp();
+    const Background* entry = FindBackground(app.SelectedBackgroundId);
+    if (!entry) {
+        entry = &_backgrounds.front();
+        app.OwnedBackgroundIds.Add(entry->Id());
+        SaveSystem::Save(app);
+    }
+    SetBackground(*entry, false);
+}
+
+void BackgroundManager::SetBackground(const Background& source, bool animation) {
+    m_currentBackgroudId = source.Id();
+    AppSaveData& app = SaveSystem::LoadApp();
+    app.SelectedBackgroundId = source.Id();
+    SaveSystem::Save(app);
+
+    BackgroundObject* created = source.GetBackgroundObject()(GetObject());
+    Engine::Ref<BackgroundObject> previous = m_currentBackgroundObject;
+    m_currentBackgroundObject = created;
+    if (created) {
+        created->GetObject()->SetAsLastSibling();
+        if (animation && created->Fade()) {
+            created->Fade()->alpha = 0;
+            Engine::Ref<Engine::Object> older =
+                previous ? previous->GetObject() : static_cast<Engine::Object*>(nullptr);
+            Engine::TweenAlpha(*created->Fade(), 1, k_fadeSeconds).OnComplete([older] {
+                if (older)
+                    Engine::Object::Destroy(older.Get());
+            });
+        } else if (previous) {
+            // Shown at once, the new scene covers the old one entirely.
+            Engine::Object::Destroy(previous->GetObject());
+        }
+    }
+    EventDispatcher::PostEvent(EventID::OnBackgroundChanged);
+}
+
+} // namespace Halvane::Quillory
