@@ -184,6 +184,7 @@ void BuildSettings(Object* column, Rect rect) {
                   Style::Palette::PrimaryText, HorizontalAlignment::Left);
     input->placeholder = placeholder;
     input->SetTextComponent(text);
+    input->caretColor = Style::Palette::PrimaryText;
     input->SetText("");
 
     // Switches with their names, side by side.

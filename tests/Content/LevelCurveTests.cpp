@@ -133,14 +133,14 @@ TEST(CategoryPlannerTest, OrdersTheVersesAlongTheCurveAndKeepsTheCategorysWordRu
         "The light shineth in darkness, and the darkness comprehended it not; the light is good.",
         "Walk in the light of the morning, children of light, and sing.",
         "The light of the glorious gospel shines on every nation under heaven.",
-        "We are the light of the world; a city set on a hill cannot be hid from sight.",
+        "We are the light of the world; a lamp set on a hill cannot be hid from sight.",
         "Jesus wept.",
         "In him was life, and the life was the light of men, shining bright in every dark place.",
         "Arise, shine; for thy light is come, and the glory of the LORD is risen upon thee.",
         "Arise, shine; for thy light is come, and the glory of the LORD is risen upon thee.",
-        "God is light, and in him is no darkness at all, neither shadow nor turning.",
+        "God is light and a lamp, and in him is no darkness at all, neither shadow nor turning.",
         "Your word is a lamp to my feet and a light for my path through the wilderness.",
-        "The people that walked in darkness have seen a great light shining brightly.",
+        "The people that walked in darkness have seen a great lamp shining brightly.",
         "Praise him, sun and moon; praise him, all ye stars of light, singing together.",
     };
     const AnswerWordPicker picker = Picker();
@@ -177,7 +177,7 @@ TEST(CategoryPlannerTest, OrdersTheVersesAlongTheCurveAndKeepsTheCategorysWordRu
             EXPECT_EQ(words, (std::vector<std::string>{"WORD", "LAMP", "FEET", "PATH"}));
         }
     }
-    // LIGHT stands in ten of the verses.
+    // LIGHT stands in nine of the verses; LAMP, chosen for one of them, in three more.
     for (const auto& [word, count] : uses)
         EXPECT_LE(count, WordRules::k_maxUsesPerCategory) << word;
     EXPECT_GE(uses["LIGHT"], 1);

@@ -34,10 +34,21 @@ public:
         m_fillable.resize(m_verses.size());
         for (size_t verse = 0; verse < m_verses.size(); ++verse) {
             m_capacity.push_back(Capacity(verse));
-            if (Fillable(verse, false) > 0)
+            if (Fillable(verse, false) == 0)
+                skipped(verse, Reason(verse));
+            else if (left.size() < CategoryPlanner::k_offeredVerses)
                 left.push_back(verse);
             else
-                skipped(verse, Reason(verse));
+                skipped(verse, "the category has " +
+                                   std::to_string(CategoryPlanner::k_offeredVerses) +
+                                   " usable verses before it");
+        }
+        // The words an editor chose are the category's first: other verses use them less.
+        for (size_t verse : left) {
+            if (m_verses[verse].chosen) {
+                for (const Candidate& word : *m_verses[verse].chosen)
+                    ++m_uses[word.normalized];
+            }
         }
         const size_t expected = left.size();
         int previousSize = DifficultyCurve::k_smallestGrid;
@@ -55,8 +66,10 @@ public:
             if (!level)
                 break;
             previousSize = level->grid.Size;
-            for (const std::string& word : level->question.normalizedWords)
-                ++m_uses[word];
+            if (!m_verses[level->verse].chosen) {
+                for (const std::string& word : level->question.normalizedWords)
+                    ++m_uses[word];
+            }
             left.erase(std::find(left.begin(), left.end(), level->verse));
             levels.push_back(std::move(*level));
         }
@@ -115,8 +128,11 @@ private:
         int target = profile.targetGrid;
         for (size_t verse : left) {
             if (m_fillable[verse] >= low) {
-                // Poor verses hold the size back by one at most, or the curve would flatten.
-                target = std::max(std::min(target, m_fillable[verse]), profile.targetGrid - 1);
+                // Poor verses hold the size back by one at most, or the curve would flatten;
+                // one of the first verses of the file as far as it needs, so as not to lose it.
+                target = std::min(target, m_fillable[verse]);
+                if (verse >= CategoryPlanner::k_keptVerses)
+                    target = std::max(target, profile.targetGrid - 1);
                 break;
             }
         }

@@ -40,6 +40,8 @@ public:
     // Verses are chosen for enough letters to fill this share, a margin over the minimum for
     // answers that share cells.
     static constexpr double k_aimedDensity = 0.4;
+    static constexpr size_t k_offeredVerses = 50;
+    static constexpr size_t k_keptVerses = 20;
 
     // The levels in order; skipped(verse, reason) hears of every verse that makes none.
     static std::vector<PlannedLevel>

@@ -264,6 +264,10 @@ private:
         const auto mostUsed =
             std::max_element(uses.begin(), uses.end(),
                              [](const auto& a, const auto& b) { return a.second < b.second; });
+        auto usedTimes = [&](int times) {
+            return std::to_string(std::count_if(
+                uses.begin(), uses.end(), [&](const auto& use) { return use.second == times; }));
+        };
         const double count = static_cast<double>(levels->size());
         Figure(name + ": " + std::to_string(levels->size()) + " levels, " +
                std::to_string(fewestWords) + "-" + std::to_string(mostWords) + " words (" +
@@ -272,8 +276,10 @@ private:
                std::to_string(levels->back().LetterGrid.Size) + ", density " +
                Fixed(lowestDensity, 2) + " or more (" + Fixed(density / count, 2) +
                " a level), backwards in levels 1-5: " + std::to_string(earlyBackward) + " of " +
-               std::to_string(earlyWords) + ", most repeated " + mostUsed->first + " ×" +
-               std::to_string(mostUsed->second) + ", " + std::to_string(score) + " points");
+               std::to_string(earlyWords) + ", " + std::to_string(uses.size()) + " distinct answers (" +
+               usedTimes(2) + " twice, " + usedTimes(3) + " three times; most repeated " +
+               mostUsed->first + " ×" + std::to_string(mostUsed->second) + "), " +
+               std::to_string(score) + " points");
         return score;
     }
 

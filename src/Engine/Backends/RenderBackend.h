@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -24,6 +25,10 @@ public:
     Vector2 PixelSize() const;
     // Clears, draws every batch and presents the frame.
     void Render(const DrawList& list);
+    // The surface lost what it showed (the window was uncovered or resized): the next frame is
+    // drawn even if nothing in it changed.
+    void RequestRedraw() { m_redrawRequested = true; }
+    bool TakeRedrawRequest() { return std::exchange(m_redrawRequested, false); }
     SDL_Renderer* Renderer() const { return m_renderer; }
 
 protected:
@@ -49,6 +54,7 @@ private:
                       SDL_Texture* texture);
 
     SDL_Renderer* m_renderer = nullptr;
+    bool m_redrawRequested = true;
     bool m_software = false;
     std::vector<SDL_Vertex> m_pieces;
     std::unordered_map<std::uint64_t, Upload> m_uploads;

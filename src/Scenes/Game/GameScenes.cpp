@@ -18,6 +18,7 @@
 #include "Scenes/Toast/ToastTemplate.h"
 #include "Scenes/Tools/Tools_ModifySaveTemplate.h"
 #include "Scenes/WatchAdsPopup/WatchAdsPopupTemplate.h"
+#include "Tessivar/Ads/AdUtils.h"
 
 namespace Halvane::Quillory::GameScenes {
 
@@ -51,6 +52,11 @@ void BuildGameScene() {
 
     ToastTemplate::Create(canvas);
     LoadingAnimTemplate::Create(canvas);
+    // Full-screen ads show the loading overlay while they open.
+    Tessivar::Ads::AdUtils::SetLoadingOverlay([](bool active) {
+        if (auto* loading = LoadingAnim::Instance())
+            active ? loading->Show() : loading->Hide();
+    });
     Tools_ModifySaveTemplate::Create(canvas);
 
     Kit::Node(canvas, "AppStarter", Place::Fill())->AddComponent<AppStarter>();

@@ -3,10 +3,8 @@
 #include "Engine/Core/ConstructionBatch.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Services/AudioSource.h"
-#include "Game/App/LoadingAnim.h"
 #include "Game/Sound/SoundManager.h"
 #include "Scenes/TestAds/TestAdScreenTemplate.h"
-#include "Tessivar/Ads/AdUtils.h"
 #include "Tessivar/Ads/AdsManagerTemplate.h"
 #include "Tessivar/Utils/SimpleTaskExecutor.h"
 
@@ -23,13 +21,8 @@ void Create() {
 
     Tessivar::Utils::SimpleTaskExecutor::Instance();
 
-    // The ads: the test ad network's look first, then the manager that starts the SDK. Full-
-    // screen ads cover the wait before them with the game scene's loading overlay.
+    // The ads: the test ad network's look first, then the manager that starts the SDK.
     TestAdScreenTemplate::Install();
-    Tessivar::Ads::AdUtils::SetLoadingOverlay([](bool active) {
-        if (auto* overlay = LoadingAnim::Instance())
-            active ? overlay->Show() : overlay->Hide();
-    });
     Tessivar::Ads::AdsManagerTemplate::Create();
 }
 

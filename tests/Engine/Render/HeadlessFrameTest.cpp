@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -120,7 +121,8 @@ TEST_F(HeadlessFrameTest, AScreenSizedPictureCoversEveryPixelOnce) {
 TEST_F(HeadlessFrameTest, FrameIsWrittenAsPng) {
     ImageAt(canvasObject, 0, 0, 50, 50, {1, 0, 0, 1});
     Frame();
-    auto path = std::filesystem::temp_directory_path() / "quillory-headless-frame.png";
+    auto path = std::filesystem::temp_directory_path() /
+                ("quillory-headless-frame-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(backend->SavePng(path.string()));
     EXPECT_GT(std::filesystem::file_size(path), 100u);
     std::filesystem::remove(path);
