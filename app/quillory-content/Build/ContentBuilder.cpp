@@ -251,12 +251,19 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
         for (const std::string& line : group.skipped)
             report << line << "\n";
         summary.skippedVerses += group.skipped.size();
+        // The quotation of each level, by its picture's name: the picture shows what it speaks of.
+        std::map<std::string, const std::string*> quotations;
+        for (const Verse& verse : group.verses)
+            if (verse.quotation)
+                quotations.emplace(verse.imageName, &verse.quotation->text);
         for (const LevelAsset& level : group.levels) {
             const LevelInfo& info = level.LevelInfo;
             LevelPicture& picture = pictures[{group.category, info.ImageFileName}];
             picture.categoryIndex = static_cast<size_t>(group.category - sources.categories.data());
             picture.categoryId = group.category->id;
             picture.imageName = info.ImageFileName;
+            picture.verses.emplace_back(group.translation->language,
+                                        *quotations.at(info.ImageFileName));
             picture.destinations.emplace_back(info.LevelIndex < k_shippedPictures ? &assets
                                                                                   : &cloud,
                                               info.GetImageRelativePath());

@@ -53,7 +53,7 @@ void Mesh::AddQuad(const std::shared_ptr<Texture>& texture, const std::array<Vec
 
 void Mesh::AddGrid(const std::shared_ptr<Texture>& texture, const std::array<float, 4>& xs,
                    const std::array<float, 4>& ys, const std::array<float, 4>& us,
-                   const std::array<float, 4>& vs, Color color) {
+                   const std::array<float, 4>& vs, Color color, bool fillCenter) {
     BeginPart(texture);
     int base = int(m_vertices.size());
     Rgba8 c = Rgba8::From(color);
@@ -63,7 +63,8 @@ void Mesh::AddGrid(const std::shared_ptr<Texture>& texture, const std::array<flo
     m_parts.back().vertexCount += 16;
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
-            if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row])
+            if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row] ||
+                (!fillCenter && row == 1 && col == 1))
                 continue;
             int bl = base + row * 4 + col, br = bl + 1, tl = bl + 4, tr = tl + 1;
             for (int i : {tl, tr, br, tl, br, bl}) // the layout AddQuad explains

@@ -2,12 +2,16 @@
 
 #include "Engine/Core/SceneManager.h"
 #include "Game/App/AppStarter.h"
+#include "Game/Buttons/PlayCurrentLevelButton.h"
+#include "Game/Gameplace/HomeAfterVictory.h"
 #include "Game/Monetize/BannerAdObject.h"
 #include "Game/Views/ViewManager.h"
 #include "Scenes/CoinAnim/CoinAnimTemplate.h"
 #include "Scenes/CoinBar/CoinBarTemplate.h"
 #include "Scenes/Game/PersistentObjects.h"
+#include "Scenes/Gameplace/GameplaceTemplate.h"
 #include "Scenes/Kit/Kit.h"
+#include "Scenes/Leaderboard/LeaderboardPopupTemplate.h"
 #include "Scenes/Loading/LoadingAnimTemplate.h"
 #include "Scenes/Loading/LoadingSceneTemplate.h"
 #include "Scenes/MainMenu/MainMenuTemplate.h"
@@ -39,10 +43,20 @@ void BuildGameScene() {
     views->AddComponent<ViewManager>();
     MainMenuView* menu = MainMenuTemplate::Create(views);
     CoinBarTemplate::Create(menu->GetObject()->Find(MainMenuTemplate::k_coinBarPlace));
+    GameplaceView* gameplace = GameplaceTemplate::Create(views);
+    gameplace->Controller()->victoryRoute = HomeAfterVictory::Route();
+    CoinBarTemplate::Create(gameplace->GetObject()->Find(GameplaceTemplate::k_coinBarPlace));
+    // Until the level selection exists, Play opens the player's current level.
+    if (Engine::Object* play = menu->GetObject()->Find("PlayButton")) {
+        Kit::SetEnabled(play->GetComponent<Engine::Button>(), true);
+        play->AddComponent<PlayCurrentLevelButton>();
+    }
+    // Over whatever view is on screen.
     StoreViewTemplate::Create(views);
 
     Engine::Object* popups = Kit::Node(canvas, "Popups", Place::Fill());
     LanguagePopupTemplate::Create(popups);
+    LeaderboardPopupTemplate::Create(popups);
     ChangeUsernamePopupTemplate::Create(popups);
     RequestTrackingPopupTemplate::Create(popups);
     RequestNotificationPopupTemplate::Create(popups);

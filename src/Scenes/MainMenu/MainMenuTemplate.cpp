@@ -1,5 +1,6 @@
 #include "Scenes/MainMenu/MainMenuTemplate.h"
 
+#include "Game/Buttons/LeaderboardButton.h"
 #include "Game/Buttons/PlayButton.h"
 #include "Game/Buttons/StoreButton.h"
 #include "Scenes/Kit/Icons.h"
@@ -28,7 +29,7 @@ struct MenuButton {
 constexpr MenuButton k_menuButtons[] = {
     {"Settings", "settings", Icons::Gear, nullptr},
     {"Backgrounds", "backgrounds", Icons::Picture, nullptr},
-    {"Leaderboard", "leaderboard", Icons::Podium, nullptr},
+    {"Leaderboard", "leaderboard", Icons::Podium, Attach<LeaderboardButton>},
     {"Store", "store", Icons::CoinPlus, Attach<StoreButton>},
 };
 
