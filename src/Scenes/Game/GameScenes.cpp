@@ -4,7 +4,10 @@
 #include "Game/App/AppStarter.h"
 #include "Game/Buttons/PlayCurrentLevelButton.h"
 #include "Game/Gameplace/HomeAfterVictory.h"
+#include "Game/Monetize/BannerAdObject.h"
 #include "Game/Views/ViewManager.h"
+#include "Scenes/CoinAnim/CoinAnimTemplate.h"
+#include "Scenes/CoinBar/CoinBarTemplate.h"
 #include "Scenes/Game/PersistentObjects.h"
 #include "Scenes/Gameplace/GameplaceTemplate.h"
 #include "Scenes/Kit/Kit.h"
@@ -15,8 +18,10 @@
 #include "Scenes/Popups/ChangeUsernamePopupTemplate.h"
 #include "Scenes/Popups/LanguagePopupTemplate.h"
 #include "Scenes/Popups/QuestionPopupTemplates.h"
+#include "Scenes/Store/StoreViewTemplate.h"
 #include "Scenes/Toast/ToastTemplate.h"
 #include "Scenes/Tools/Tools_ModifySaveTemplate.h"
+#include "Scenes/WatchAdsPopup/WatchAdsPopupTemplate.h"
 #include "Tessivar/Ads/AdUtils.h"
 
 namespace Halvane::Quillory::GameScenes {
@@ -37,13 +42,17 @@ void BuildGameScene() {
     Engine::Object* views = Kit::Node(canvas, "Views", Place::Fill());
     views->AddComponent<ViewManager>();
     MainMenuView* menu = MainMenuTemplate::Create(views);
+    CoinBarTemplate::Create(menu->GetObject()->Find(MainMenuTemplate::k_coinBarPlace));
     GameplaceView* gameplace = GameplaceTemplate::Create(views);
     gameplace->Controller()->victoryRoute = HomeAfterVictory::Route();
+    CoinBarTemplate::Create(gameplace->GetObject()->Find(GameplaceTemplate::k_coinBarPlace));
     // Until the level selection exists, Play opens the player's current level.
     if (Engine::Object* play = menu->GetObject()->Find("PlayButton")) {
         Kit::SetEnabled(play->GetComponent<Engine::Button>(), true);
         play->AddComponent<PlayCurrentLevelButton>();
     }
+    // Over whatever view is on screen.
+    StoreViewTemplate::Create(views);
 
     Engine::Object* popups = Kit::Node(canvas, "Popups", Place::Fill());
     LanguagePopupTemplate::Create(popups);
@@ -51,6 +60,9 @@ void BuildGameScene() {
     ChangeUsernamePopupTemplate::Create(popups);
     RequestTrackingPopupTemplate::Create(popups);
     RequestNotificationPopupTemplate::Create(popups);
+    WatchAdsPopupTemplate::Create(popups);
+    // Over the popups: the coins fly to the counter on screen.
+    CoinAnimTemplate::Create(canvas, nullptr);
 
     ToastTemplate::Create(canvas);
     LoadingAnimTemplate::Create(canvas);
@@ -62,6 +74,8 @@ void BuildGameScene() {
     Tools_ModifySaveTemplate::Create(canvas);
 
     Kit::Node(canvas, "AppStarter", Place::Fill())->AddComponent<AppStarter>();
+    // The banner shows at the bottom of every screen of the game; they keep its room free.
+    canvas.Root()->AddComponent<BannerAdObject>();
 }
 
 } // namespace Halvane::Quillory::GameScenes

@@ -2,6 +2,7 @@
 
 #include "Game/Buttons/LeaderboardButton.h"
 #include "Game/Buttons/PlayButton.h"
+#include "Game/Buttons/StoreButton.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Kit/Logo.h"
@@ -29,7 +30,7 @@ constexpr MenuButton k_menuButtons[] = {
     {"Settings", "settings", Icons::Gear, nullptr},
     {"Backgrounds", "backgrounds", Icons::Picture, nullptr},
     {"Leaderboard", "leaderboard", Icons::Podium, Attach<LeaderboardButton>},
-    {"Store", "store", Icons::CoinPlus, nullptr},
+    {"Store", "store", Icons::CoinPlus, Attach<StoreButton>},
 };
 
 constexpr float k_roundDiameter = 148;
