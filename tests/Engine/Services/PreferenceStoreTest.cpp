@@ -389,8 +389,9 @@ TEST_F(PreferenceStoreTest, AKilledWriterLeavesEveryKeyWholeAndNoSaveIsLost) {
         }
         close(saved[1]);
         char byte;
-        if (afterFirstSave)
+        if (afterFirstSave) {
             ASSERT_EQ(read(saved[0], &byte, 1), 1);
+        }
         close(saved[0]);
         usleep(useconds_t(delayMicroseconds(random)));
         kill(writer, SIGKILL);
