@@ -14,6 +14,7 @@
 #include "Game/Gameplay/QuestionPanelManager.h"
 #include "Game/Gameplay/RandomColorList.h"
 #include "Game/Gameplay/SelectedLetterLabel.h"
+#include "Scenes/Gameplace/RewardAdBonusInPlayingTemplate.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
 
@@ -246,6 +247,9 @@ GameplaceView* GameplaceTemplate::Create(Object* parent) {
     GameplaceController* controller =
         CreateBoard(root, Place::Middle(0, k_questionMiddle, k_side, k_questionHeight),
                     Place::Middle(0, k_boardMiddle, k_side, k_side), gameInteraction);
+    // Over the hint row; it stays usable when the board stops taking touches.
+    RewardAdBonusInPlayingTemplate::Create(
+        root, root->GetComponentInChildren<GameplaceEventsHandler>(true));
     return view.Add<GameplaceView>(
         GameplaceView::Parts{.frame = view.parts,
                              .controller = controller,
