@@ -11,6 +11,8 @@
 #include "Scenes/Popups/ChangeUsernamePopupTemplate.h"
 #include "Scenes/Popups/LanguagePopupTemplate.h"
 #include "Scenes/Popups/QuestionPopupTemplates.h"
+#include "Scenes/Popups/Settings2PopupTemplate.h"
+#include "Scenes/Popups/SettingsPopupTemplate.h"
 #include "Scenes/Toast/ToastTemplate.h"
 #include "Scenes/Tools/Tools_ModifySaveTemplate.h"
 
@@ -35,6 +37,8 @@ void BuildGameScene() {
 
     Engine::Object* popups = Kit::Node(canvas, "Popups", Place::Fill());
     LanguagePopupTemplate::Create(popups);
+    SettingsPopupTemplate::Create(popups);
+    Settings2PopupTemplate::Create(popups);
     ChangeUsernamePopupTemplate::Create(popups);
     RequestTrackingPopupTemplate::Create(popups);
     RequestNotificationPopupTemplate::Create(popups);

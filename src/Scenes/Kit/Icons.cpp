@@ -77,4 +77,13 @@ void Cross(Object* face, float side) {
             .localRotation = angle;
 }
 
+void Note(Object* face, float side) {
+    Part(face, side, "Stem", 46, 54, 7, 40, Palette::PrimaryText, 3.5f);
+    Part(face, side, "Stem", 76, 48, 7, 40, Palette::PrimaryText, 3.5f);
+    Part(face, side, "Beam", 61, 33, 38, 10, Palette::PrimaryText, 4)->Transform().localRotation =
+        11;
+    Part(face, side, "Head", 38, 74, 22, 18, Palette::PrimaryText, 9);
+    Part(face, side, "Head", 68, 68, 22, 18, Palette::PrimaryText, 9);
+}
+
 } // namespace Halvane::Quillory::Icons

@@ -15,5 +15,7 @@ void Podium(Engine::Object* face, float side);
 // Coin store: a coin with a plus.
 void CoinPlus(Engine::Object* face, float side);
 void Cross(Engine::Object* face, float side);
+// Music: two joined notes.
+void Note(Engine::Object* face, float side);
 
 } // namespace Halvane::Quillory::Icons

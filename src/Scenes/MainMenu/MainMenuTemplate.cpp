@@ -1,6 +1,8 @@
 #include "Scenes/MainMenu/MainMenuTemplate.h"
 
 #include "Game/Buttons/PlayButton.h"
+#include "Game/Buttons/Settings2Button.h"
+#include "Game/Buttons/SettingsButton.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Kit/Logo.h"
@@ -25,7 +27,8 @@ struct MenuButton {
     void (*attach)(Engine::Button* button);
 };
 constexpr MenuButton k_menuButtons[] = {
-    {"Settings", "settings", Icons::Gear, nullptr},
+    {"Settings", "settings", Icons::Gear, Attach<SettingsButton>},
+    {"Music", "music", Icons::Note, Attach<Settings2Button>},
     {"Backgrounds", "backgrounds", Icons::Picture, nullptr},
     {"Leaderboard", "leaderboard", Icons::Podium, nullptr},
     {"Store", "store", Icons::CoinPlus, nullptr},
@@ -43,10 +46,15 @@ void BuildRoundButtons(Object* view) {
         Engine::Button* button =
             Kit::RoundButton(row, entry.name, {x, k_roundDiameter / 2}, k_roundDiameter);
         entry.icon(Kit::FaceOf(button), k_roundDiameter);
-        Kit::Text(row, std::string(entry.name) + " Label",
-                  Place::Centred(x, k_roundDiameter + 44, slot, 48),
-                  Engine::LocalizedString("MainMenu", entry.labelKey), Style::Face::BodyBold,
-                  Style::TypeSize::Small, Style::Palette::PrimaryText);
+        auto* label =
+            Kit::Text(row, std::string(entry.name) + " Label",
+                      Place::Centred(x, k_roundDiameter + 44, slot - Style::k_grid, 48),
+                      Engine::LocalizedString("MainMenu", entry.labelKey), Style::Face::BodyBold,
+                      Style::TypeSize::Small, Style::Palette::PrimaryText);
+        // Long names (in Spanish above all) shrink to their slot rather than run into the next.
+        label->SetWrapping(false);
+        label->SetFontSizeRange(Style::TypeSize::Small * 0.7f, Style::TypeSize::Small);
+        label->SetAutoSizing(true);
         if (entry.attach)
             entry.attach(button);
         else
