@@ -2,6 +2,7 @@
 // A button that opens one popup (the popup of type P, found through its Instance): the settings
 // buttons and the other small openers are this with their popup named.
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Button.h"
 

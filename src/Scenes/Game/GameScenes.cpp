@@ -9,8 +9,10 @@
 #include "Scenes/Loading/LoadingSceneTemplate.h"
 #include "Scenes/MainMenu/MainMenuTemplate.h"
 #include "Scenes/Popups/ChangeUsernamePopupTemplate.h"
+#include "Scenes/Popups/InformationPopupTemplates.h"
 #include "Scenes/Popups/LanguagePopupTemplate.h"
 #include "Scenes/Popups/QuestionPopupTemplates.h"
+#include "Scenes/Popups/ReportPopupTemplate.h"
 #include "Scenes/Popups/Settings2PopupTemplate.h"
 #include "Scenes/Popups/SettingsPopupTemplate.h"
 #include "Scenes/Toast/ToastTemplate.h"
@@ -40,6 +42,10 @@ void BuildGameScene() {
     SettingsPopupTemplate::Create(popups);
     Settings2PopupTemplate::Create(popups);
     ChangeUsernamePopupTemplate::Create(popups);
+    ReportPopupTemplate::Create(popups);
+    RequestReviewPopupTemplate::Create(popups);
+    MoreGamesPopupTemplate::Create(popups);
+    MusicLicensesPopupTemplate::Create(popups);
     RequestTrackingPopupTemplate::Create(popups);
     RequestNotificationPopupTemplate::Create(popups);
 

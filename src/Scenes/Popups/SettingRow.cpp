@@ -13,4 +13,20 @@ Engine::Toggle* WithSwitch(Engine::Object* parent, float y, float width, const K
     return Kit::Switch(parent, "Switch", {width - 58, y + k_height / 2}, true);
 }
 
+Engine::Button* Pressable(Engine::Object* parent, std::string name, const Place& place,
+                          const Kit::Words& text, Engine::Label** label) {
+    Engine::Object* row = Kit::Node(parent, std::move(name), place);
+    Kit::Shape(row, Style::Palette::Field, 28);
+    Kit::MakePressable(row);
+    auto* words = Kit::Text(row, "Text", Place::Fill(32, 0, 32, 0), text, Style::Face::BodyBold,
+                            Style::TypeSize::Small, Style::Palette::PrimaryText,
+                            Engine::HorizontalAlignment::Left);
+    words->SetWrapping(false);
+    if (label)
+        *label = words;
+    auto* button = row->AddComponent<Engine::Button>();
+    button->targetGraphic = row->GetComponent<Engine::Image>();
+    return button;
+}
+
 } // namespace Halvane::Quillory::SettingRow

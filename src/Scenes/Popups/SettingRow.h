@@ -12,5 +12,8 @@ constexpr float k_height = 110;
 void Name(Engine::Object* parent, float y, const Kit::Words& name);
 // A named row with a switch at its right end; width is the parent's.
 Engine::Toggle* WithSwitch(Engine::Object* parent, float y, float width, const Kit::Words& name);
+// A pressable row on a field-coloured panel, its text at the left: a choice or a way on.
+Engine::Button* Pressable(Engine::Object* parent, std::string name, const Place& place,
+                          const Kit::Words& text, Engine::Label** label = nullptr);
 
 } // namespace Halvane::Quillory::SettingRow
