@@ -66,7 +66,7 @@ TEST_F(MainMenuTest, OpensItselfAsTheMasterViewInTheHouseStyle) {
 
 TEST_F(MainMenuTest, ButtonsToScreensNotBuiltYetAreGreyAndIgnorePresses) {
     Build();
-    for (const char* path : {"PlayButton", "MenuButtons/Backgrounds",
+    for (const char* path : {"PlayButton",
                              "MenuButtons/Leaderboard", "MenuButtons/Store"}) {
         auto* button = Find(path)->GetComponent<Engine::Button>();
         EXPECT_FALSE(button->IsInteractable()) << path;

@@ -66,7 +66,10 @@ void Mesh::AddGrid(const std::shared_ptr<Texture>& texture, const std::array<flo
             if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row])
                 continue;
             int bl = base + row * 4 + col, br = bl + 1, tl = bl + 4, tr = tl + 1;
-            for (int i : {tl, tr, br, tl, br, bl}) // the layout AddQuad explains
+            // Not the layout AddQuad uses: SDL's software renderer would copy each cell as a
+            // rectangle of its own, rounded to whole pixels apart from its neighbours, which
+            // leaves hairline gaps between the cells of a sliced picture.
+            for (int i : {bl, tl, tr, bl, tr, br})
                 m_indices.push_back(i);
             m_parts.back().indexCount += 6;
         }

@@ -14,12 +14,6 @@
 
 namespace Halvane::Quillory {
 
-const GameConfig& OutsideAction::Config() {
-    static const GameConfig defaults;
-    const GameConfig* loaded = GameConfig::Instance();
-    return loaded ? *loaded : defaults;
-}
-
 void OutsideAction::ShowOverlay(bool on) {
     if (auto* overlay = LoadingAnim::Instance())
         on ? overlay->Show() : overlay->Hide();
@@ -42,7 +36,7 @@ void OutsideAction::Guarded(const std::function<void()>& callback) {
 }
 
 std::string OutsideAction::ShareText(const std::string& message) {
-    const GameConfig& config = Config();
+    const GameConfig& config = GameConfig::InstanceOrDefaults();
     return message + "\nIOS: " + config.GameUrlApple + "\nAndroid: " + config.GameUrlAndroid;
 }
 

@@ -7,7 +7,6 @@
 //   Tessivar::Utils::SimpleTaskExecutor::RunRoutine(OutsideAction::OpenLink(url));
 #include "Engine/Render/Texture.h"
 #include "Engine/Tasks/Task.h"
-#include "Game/Gameplace/GameConfig.h"
 
 #include <functional>
 #include <memory>
@@ -31,8 +30,6 @@ public:
 
     // The message, then "\nIOS: " and the iOS store link, "\nAndroid: " and the Android one.
     static std::string ShareText(const std::string& message);
-    // The game's configuration, or its defaults while the record cannot be read.
-    static const GameConfig& Config();
     // The name the shared picture goes by.
     static constexpr const char* k_shareFileName = "Image.png";
 

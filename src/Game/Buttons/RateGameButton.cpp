@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Game/App/OutsideAction.h"
+#include "Game/Gameplace/GameConfig.h"
 #include "Tessivar/Utils/SimpleTaskExecutor.h"
 
 namespace Halvane::Quillory {
@@ -11,7 +12,7 @@ void RateGameButton::Awake() {
     if (button)
         Listen(button->Clicked, [] {
             Tessivar::Utils::SimpleTaskExecutor::RunRoutine(
-                OutsideAction::OpenLink(OutsideAction::Config().GameUrlAndroid));
+                OutsideAction::OpenLink(GameConfig::InstanceOrDefaults().GameUrlAndroid));
         });
 }
 

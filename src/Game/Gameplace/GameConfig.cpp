@@ -22,4 +22,10 @@ void GameConfig::Clear() {
     _instance.reset();
 }
 
+const GameConfig& GameConfig::InstanceOrDefaults() {
+    static const GameConfig defaults;
+    const GameConfig* loaded = Instance();
+    return loaded ? *loaded : defaults;
+}
+
 } // namespace Halvane::Quillory

@@ -38,6 +38,8 @@ public:
     // The loaded record; none while the resource is missing or unreadable (each access tries
     // again then).
     static const GameConfig* Instance();
+    // The loaded record, or the defaults above while it cannot be read.
+    static const GameConfig& InstanceOrDefaults();
 
     // Forgets the loaded record, so that the next access reads the resource again.
     static void Clear();

@@ -1,6 +1,7 @@
 #include "Game/Popups/ReportPopup.h"
 
 #include "Game/App/OutsideAction.h"
+#include "Game/Gameplace/GameConfig.h"
 #include "Game/App/ProblemReport.h"
 #include "Tessivar/Utils/SimpleTaskExecutor.h"
 
@@ -21,7 +22,7 @@ void ReportPopup::Start() {
 void ReportPopup::Send() {
     const std::string body = ProblemReport::Body(input ? input->Text() : std::string(),
                                                  m_currentInfo ? &*m_currentInfo : nullptr);
-    const std::string link = ProblemReport::MailtoLink(OutsideAction::Config().ContactEmail,
+    const std::string link = ProblemReport::MailtoLink(GameConfig::InstanceOrDefaults().ContactEmail,
                                                        ProblemReport::Subject(), body);
     Engine::Ref<ReportPopup> self(this);
     Tessivar::Utils::SimpleTaskExecutor::RunRoutine(OutsideAction::SendMail(link, [self] {

@@ -1,6 +1,7 @@
 #include "Game/Popups/RequestReviewPopup.h"
 
 #include "Game/App/OutsideAction.h"
+#include "Game/Gameplace/GameConfig.h"
 #include "Game/Popups/ReportPopup.h"
 #include "Tessivar/Utils/SimpleTaskExecutor.h"
 
@@ -17,7 +18,7 @@ void RequestReviewPopup::Awake() {
 void RequestReviewPopup::RateGame() {
     Engine::Ref<RequestReviewPopup> self(this);
     Tessivar::Utils::SimpleTaskExecutor::RunRoutine(
-        OutsideAction::OpenLink(OutsideAction::Config().GameUrlAndroid, [self] {
+        OutsideAction::OpenLink(GameConfig::InstanceOrDefaults().GameUrlAndroid, [self] {
             if (self)
                 self->QuitPopup();
         }));

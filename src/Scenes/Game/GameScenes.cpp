@@ -3,6 +3,8 @@
 #include "Engine/Core/SceneManager.h"
 #include "Game/App/AppStarter.h"
 #include "Game/Views/ViewManager.h"
+#include "Scenes/Backgrounds/BackgroundCatalogue.h"
+#include "Scenes/Backgrounds/BackgroundViewTemplate.h"
 #include "Scenes/Game/PersistentObjects.h"
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Loading/LoadingAnimTemplate.h"
@@ -15,6 +17,7 @@
 #include "Scenes/Popups/ReportPopupTemplate.h"
 #include "Scenes/Popups/Settings2PopupTemplate.h"
 #include "Scenes/Popups/SettingsPopupTemplate.h"
+#include "Scenes/Popups/UnlockBackgroundPopupTemplate.h"
 #include "Scenes/Toast/ToastTemplate.h"
 #include "Scenes/Tools/Tools_ModifySaveTemplate.h"
 
@@ -31,15 +34,19 @@ void BuildLoadingScene() {
 }
 
 void BuildGameScene() {
-    Kit::CanvasFrame canvas("GameCanvas");
+    // The chosen background, on a canvas of its own behind every view.
+    BackgroundCatalogue::CreateManager();
+    Kit::CanvasFrame canvas("GameCanvas", Kit::Backdrop::None);
     // Views first, then what lies over them: popups, the toast, the loading overlay, the tools.
     Engine::Object* views = Kit::Node(canvas, "Views", Place::Fill());
     views->AddComponent<ViewManager>();
     MainMenuTemplate::Create(views);
+    BackgroundViewTemplate::Create(views);
 
     Engine::Object* popups = Kit::Node(canvas, "Popups", Place::Fill());
     LanguagePopupTemplate::Create(popups);
     SettingsPopupTemplate::Create(popups);
+    UnlockBackgroundPopupTemplate::Create(popups);
     Settings2PopupTemplate::Create(popups);
     ChangeUsernamePopupTemplate::Create(popups);
     ReportPopupTemplate::Create(popups);

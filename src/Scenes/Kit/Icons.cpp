@@ -86,4 +86,16 @@ void Note(Object* face, float side) {
     Part(face, side, "Head", 68, 68, 22, 18, Palette::PrimaryText, 9);
 }
 
+void Padlock(Object* face, float side) {
+    Part(face, side, "Shackle", 54, 42, 40, 44, Palette::PrimaryText, 20);
+    Part(face, side, "Opening", 54, 46, 24, 34, Palette::Light, 12);
+    Part(face, side, "Body", 54, 66, 52, 40, Palette::PrimaryText, 9);
+    Part(face, side, "Keyhole", 54, 64, 10, 14, Palette::Light, 5);
+}
+
+void Tick(Object* face, float side) {
+    Part(face, side, "Short", 42, 60, 30, 12, Palette::Light, 6)->Transform().localRotation = -45;
+    Part(face, side, "Long", 62, 52, 50, 12, Palette::Light, 6)->Transform().localRotation = 50;
+}
+
 } // namespace Halvane::Quillory::Icons

@@ -1,5 +1,6 @@
 #include "Scenes/MainMenu/MainMenuTemplate.h"
 
+#include "Game/Buttons/BackgroundButton.h"
 #include "Game/Buttons/PlayButton.h"
 #include "Game/Buttons/Settings2Button.h"
 #include "Game/Buttons/SettingsButton.h"
@@ -29,7 +30,7 @@ struct MenuButton {
 constexpr MenuButton k_menuButtons[] = {
     {"Settings", "settings", Icons::Gear, Attach<SettingsButton>},
     {"Music", "music", Icons::Note, Attach<Settings2Button>},
-    {"Backgrounds", "backgrounds", Icons::Picture, nullptr},
+    {"Backgrounds", "backgrounds", Icons::Picture, Attach<BackgroundButton>},
     {"Leaderboard", "leaderboard", Icons::Podium, nullptr},
     {"Store", "store", Icons::CoinPlus, nullptr},
 };
@@ -38,6 +39,9 @@ constexpr float k_roundDiameter = 148;
 
 void BuildRoundButtons(Object* view) {
     constexpr int count = int(std::size(k_menuButtons));
+    // The buttons and their names sit on a veil, readable over any background.
+    Kit::Shape(Kit::Node(view, "Dock", Place::Bottom(166, 296, Style::k_margin / 2)),
+               Style::Palette::Veil, Style::k_cardRadius);
     Object* row = Kit::Node(view, "MenuButtons", Place::Bottom(190, 240, Style::k_margin));
     const float slot = (Style::k_referenceWidth - 2 * Style::k_margin) / count;
     for (int i = 0; i < count; ++i) {
@@ -73,6 +77,8 @@ MainMenuView* MainMenuTemplate::Create(Object* parent, ViewBase* levelOptionsVie
     Kit::Node(topBar, "Score", Place::TopRight(0, 0, 360, 88));
 
     Kit::Logo(root, Place::Middle(0, -440, 880, 130));
+    Kit::Shape(Kit::Node(root, "TaglineVeil", Place::Middle(0, -310, 900, 84)),
+               Style::Palette::Veil, 42);
     Kit::Text(root, "Tagline", Place::Middle(0, -310, 880, 60),
               Engine::LocalizedString("MainMenu", "tagline"), Style::Face::Body,
               Style::TypeSize::Body, Style::Palette::SecondaryText);

@@ -1,6 +1,7 @@
 #include "Scenes/Popups/InformationPopupTemplates.h"
 
 #include "Game/App/OutsideAction.h"
+#include "Game/Gameplace/GameConfig.h"
 #include "Game/Buttons/OpenURLButton.h"
 #include "Scenes/Kit/Kit.h"
 
@@ -29,7 +30,7 @@ MoreGamesPopup* MoreGamesPopupTemplate::Create(Engine::Object* parent) {
     Engine::Button* visit =
         Kit::PillButton(popup.body, "Visit", Place::Bottom(0, 150, 120),
                         Engine::LocalizedString("MoreGames", "visit"), Kit::Tone::Primary);
-    const GameConfig& config = OutsideAction::Config();
+    const GameConfig& config = GameConfig::InstanceOrDefaults();
     visit->GetObject()->AddComponent<OpenURLButton>(OpenURLButton::Parts{
         .urlAndroid = config.StoreGooglePlayUrl, .urlIOS = config.StoreAppStoreUrl});
     return popup.Add<MoreGamesPopup>(popup.parts);

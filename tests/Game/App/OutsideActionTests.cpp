@@ -2,6 +2,7 @@
 // ad delay, hands its action over a second later and hides the overlay again; the share and the
 // report do what the desktop can.
 #include "Game/App/OutsideAction.h"
+#include "Game/Gameplace/GameConfig.h"
 
 #include "Engine/Core/ConstructionBatch.h"
 #include "Engine/Core/Log.h"
@@ -112,7 +113,7 @@ struct OutsideActionTest : ::testing::Test {
         return Engine::Object::Create(name)->AddComponent<Engine::Button>();
     }
     std::string Config(std::string GameConfig::*link) const {
-        return OutsideAction::Config().*link;
+        return GameConfig::InstanceOrDefaults().*link;
     }
 };
 
