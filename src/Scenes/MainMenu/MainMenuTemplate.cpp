@@ -79,9 +79,13 @@ MainMenuView* MainMenuTemplate::Create(Object* parent, ViewBase* levelOptionsVie
     Kit::Logo(root, Place::Middle(0, -440, 880, 130));
     Kit::Shape(Kit::Node(root, "TaglineVeil", Place::Middle(0, -310, 900, 84)),
                Style::Palette::Veil, 42);
-    Kit::Text(root, "Tagline", Place::Middle(0, -310, 880, 60),
-              Engine::LocalizedString("MainMenu", "tagline"), Style::Face::Body,
-              Style::TypeSize::Body, Style::Palette::SecondaryText);
+    auto* tagline = Kit::Text(root, "Tagline", Place::Middle(0, -310, 860, 60),
+                              Engine::LocalizedString("MainMenu", "tagline"), Style::Face::Body,
+                              Style::TypeSize::Body, Style::Palette::SecondaryText);
+    // One line on its veil, in every language.
+    tagline->SetWrapping(false);
+    tagline->SetFontSizeRange(Style::TypeSize::Small * 0.8f, Style::TypeSize::Body);
+    tagline->SetAutoSizing(true);
 
     Engine::Button* play = Kit::PillButton(root, "PlayButton", Place::Middle(0, 40, 620, 180),
                                            Engine::LocalizedString("MainMenu", "play"));
