@@ -1,8 +1,10 @@
 #pragma once
-// The least a popup is built of, for tests of a popup's behaviour: a hidden root under parent
-// with its fade, a panel with the body's fade and a close button. Build it inside a
-// construction batch, then add the popup with these parts.
+// The least a popup and the toast are built of, for tests of their behaviour. A popup: a hidden
+// root under parent with its fade, a panel with the body's fade and a close button; build it
+// inside a construction batch, then add the popup with these parts.
 #include "Engine/Core/Object.h"
+#include "Engine/UI/Label.h"
+#include "Game/App/Toast.h"
 #include "Game/Popups/PopupParts.h"
 
 #include <string>
@@ -26,5 +28,13 @@ struct BarePopup {
                  .quitBtnFade = quit->AddComponent<Engine::CanvasGroup>()};
     }
 };
+
+// The toast with nothing but its fade and its text, for tests that check a message was shown.
+inline Halvane::Quillory::Toast* BareToast() {
+    auto* object = Engine::Object::Create("Toast");
+    return object->AddComponent<Halvane::Quillory::Toast>(Halvane::Quillory::Toast::Parts{
+        .fade = object->AddComponent<Engine::CanvasGroup>(),
+        .messageText = Engine::Object::Create("Text", object)->AddComponent<Engine::Label>()});
+}
 
 } // namespace TestSupport

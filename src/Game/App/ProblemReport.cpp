@@ -2,9 +2,8 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Services/DeviceInfo.h"
+#include "Engine/Services/LinkOpener.h"
 #include "Game/Save/SaveSystem.h"
-
-#include <cstdio>
 
 namespace Halvane::Quillory {
 
@@ -43,23 +42,7 @@ std::string ProblemReport::MailtoLink(const std::string& recipient, const std::s
 }
 
 std::string ProblemReport::EscapeDataString(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size() * 3);
-    for (unsigned char c : text) {
-        // ASCII ranges, not isalnum: bytes of letters beyond ASCII are escaped whatever the
-        // locale.
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                                (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
-                                c == '~';
-        if (unreserved) {
-            escaped += char(c);
-        } else {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            escaped += hex;
-        }
-    }
-    return escaped;
+    return Engine::LinkOpener::EscapeDataString(text);
 }
 
 } // namespace Halvane::Quillory

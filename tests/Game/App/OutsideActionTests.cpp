@@ -91,11 +91,7 @@ struct OutsideActionTest : ::testing::Test {
         auto* overlayObject = Engine::Object::Create("LoadingAnim");
         overlayObject->SetActive(false);
         overlay = overlayObject->AddComponent<LoadingAnim>();
-        auto* toastObject = Engine::Object::Create("Toast");
-        toast = toastObject->AddComponent<Toast>(Toast::Parts{
-            .fade = toastObject->AddComponent<Engine::CanvasGroup>(),
-            .messageText =
-                Engine::Object::Create("Text", toastObject)->AddComponent<Engine::Label>()});
+        toast = TestSupport::BareToast();
     }
     ~OutsideActionTest() override { SaveSystem::UnloadApp(); }
 

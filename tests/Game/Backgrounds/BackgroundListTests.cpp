@@ -13,6 +13,7 @@
 #include "Game/EventDispatcher/EventDispatcher.h"
 #include "Game/Gameplace/GameConfig.h"
 #include "Game/Save/SaveSystem.h"
+#include "PlainBackground.h"
 #include "Support/BarePopup.h"
 #include "Support/ServiceTestFolder.h"
 
@@ -23,18 +24,9 @@
 #include <vector>
 
 using namespace Halvane::Quillory;
+using BackgroundTests::Plain;
 
 namespace {
-
-Background Plain(const std::string& id) {
-    return {id, [id](Engine::Object* parent) {
-                auto* root = Engine::Object::Create(id, parent);
-                root->Transform().Stretch();
-                auto* background = root->AddComponent<BackgroundObject>();
-                background->_fade = root->AddComponent<Engine::CanvasGroup>();
-                return background;
-            }};
-}
 
 int s_coinUpdates = 0;
 void CountCoins(const std::any&) {
@@ -86,11 +78,7 @@ struct BackgroundListTest : ::testing::Test {
             .frame = frame.parts, .askText = ask, .okButton = ok, .openCoinStore = [this] {
                 ++storeOpened;
             }});
-        auto* toastObject = Engine::Object::Create("Toast");
-        toast = toastObject->AddComponent<Toast>(Toast::Parts{
-            .fade = toastObject->AddComponent<Engine::CanvasGroup>(),
-            .messageText =
-                Engine::Object::Create("Text", toastObject)->AddComponent<Engine::Label>()});
+        toast = TestSupport::BareToast();
     }
     void Run(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.1)

@@ -3,10 +3,10 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Clipboard.h"
 #include "Engine/Services/DeviceInfo.h"
+#include "Engine/Services/LinkOpener.h"
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 
@@ -21,22 +21,7 @@ std::filesystem::path DesktopShareSheet::Folder() const {
 }
 
 std::string DesktopShareSheet::FolderUrl(const std::filesystem::path& folder) {
-    std::string url = "file://";
-    for (unsigned char c : folder.string()) {
-        // ASCII ranges, not isalnum: bytes of letters beyond ASCII are escaped whatever the
-        // locale.
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                                (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
-                                c == '~' || c == '/';
-        if (unreserved) {
-            url += char(c);
-        } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            url += escaped;
-        }
-    }
-    return url;
+    return "file://" + LinkOpener::EscapeDataString(folder.string(), "/");
 }
 
 void DesktopShareSheet::Share(const std::string& text, const std::vector<std::uint8_t>& png,
