@@ -12,6 +12,7 @@ add_custom_command(
     OUTPUT ${quillory_assets_stamp}
     COMMAND quillory-content build --sources ${PROJECT_SOURCE_DIR}/content
             --out ${CMAKE_BINARY_DIR}/assets --jobs ${quillory_content_jobs}
+            --report ${CMAKE_BINARY_DIR}/content-report.txt
     COMMAND ${CMAKE_COMMAND} -E touch ${quillory_assets_stamp}
     DEPENDS quillory-content ${quillory_content_sources}
     COMMENT "Building the content assets"

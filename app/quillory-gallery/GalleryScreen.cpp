@@ -1,8 +1,10 @@
 #include "GalleryScreen.h"
 
-#include "GalleryBoard.h"
 #include "GalleryLeaderboard.h"
 #include "Game/App/AmountText.h"
+#include "Game/Extensions/SystemRandom.h"
+#include "Game/Gameplay/WordSearchGenerator.h"
+#include "Scenes/Gameplace/GameplaceTemplate.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
 
@@ -10,18 +12,18 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Render/ShapeSprites.h"
+#include "Engine/Services/Localization/Localization.h"
+#include "Engine/Services/ResourceStore.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/HorizontalLayoutGroup.h"
 #include "Engine/UI/InputField.h"
+#include "Engine/UI/LayoutSystem.h"
 #include "Engine/UI/UISystem.h"
 #include "Engine/UI/VerticalGradient.h"
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <numbers>
-#include <set>
 
 namespace Quillory::Gallery {
 
@@ -32,64 +34,35 @@ namespace {
 
 constexpr float k_width = 1080, k_height = 1920, k_margin = 48;
 
-std::string Hex(Color c) {
-    auto channel = [](float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    char buffer[10];
-    std::snprintf(buffer, sizeof buffer, "%02X%02X%02X%02X", channel(c.r), channel(c.g),
-                  channel(c.b), channel(c.a));
-    return buffer;
-}
-
 using Style::Darkened;
 
-// The quotation with its answer words: hidden ones show their first letter and keep the rest of
-// their width transparent over an underline; found ones show whole in their colour.
-class Quotation {
-public:
-    explicit Quotation(Label* label) : m_label(label) {}
+// The level the gallery's board plays: a verse with three hidden words, on a grid made for them
+// the same way every time.
+LevelAsset DemoLevel() {
+    LevelInfo info;
+    info.FormattedQuestion =
+        "Love is {0} and is {1}; love doesn't envy. Love doesn't brag, is not {2}.";
+    info.AnswerWordListOrginal = {"patient", "kind", "proud"};
+    info.AnswerWordListNormalized = {"PATIENT", "KIND", "PROUD"};
+    info.Author = "1 Corinthians 13:4";
+    info.CategoryId = "love";
+    info.TranslationCode = "en-web";
+    SystemRandom::Seed(13);
+    auto grid = WordSearchGenerator::GenerateCore(8, info.AnswerWordListNormalized);
+    return LevelAsset(std::move(info), grid ? std::move(*grid) : LetterGrid(8));
+}
 
-    void Found(const std::string& word, Color color) {
-        m_found[word] = color;
-        Show();
-    }
-
-    void Show() {
-        const char* parts[] = {"Love is ",
-                               "PATIENT",
-                               " and is ",
-                               "KIND",
-                               "; love doesn't envy. Love doesn't brag, is not ",
-                               "PROUD",
-                               "."};
-        const std::map<std::string, std::string> written = {
-            {"PATIENT", "patient"}, {"KIND", "kind"}, {"PROUD", "proud"}};
-        std::string text;
-        for (const char* part : parts) {
-            auto it = written.find(part);
-            if (it == written.end()) {
-                text += part;
-                continue;
-            }
-            const std::string& w = it->second;
-            std::string underline =
-                "<u color=#" + Hex(Style::Palette::SecondaryText.WithAlpha(0.55f)) + ">";
-            if (auto found = m_found.find(part); found != m_found.end()) {
-                text += "<b><color=#" + Hex(Darkened(found->second)) + ">" + underline + w +
-                        "</u></color></b>";
-            } else {
-                text += "<b><color=#" + Hex(Darkened(Color::White())) + ">" + underline +
-                        "<color=#" + Hex(Style::Palette::PrimaryText) + ">" + w.substr(0, 1) +
-                        "</color><alpha=#00>" + w.substr(1) + "<alpha=#FF></u></color></b>";
-            }
-        }
-        if (auto* label = m_label.Get())
-            label->SetText(text);
-    }
-
-private:
-    Ref<Label> m_label;
-    std::map<std::string, Color> m_found;
-};
+// Finds word i with a drag from its first to its last letter.
+void Find(GameplaceController& controller, int i) {
+    const GameplaceState& state = *controller.CurrentState();
+    const AnswerPosition& answer = state.Grid.Answers.at(std::size_t(i));
+    auto centre = [&](Vector2Int p) {
+        return state.LettersArray(p.x, p.y)->Transform().Position();
+    };
+    controller.HandleMouseDownEvent(centre(answer.StartPosition()));
+    controller.HandleMouseMoveEvent(centre(answer.LastPosition()));
+    controller.HandleMouseUpEvent(centre(answer.LastPosition()));
+}
 
 // The coin counter: a white pill with a coin and the amount.
 Label* CoinBar(Object* parent, Rect rect) {
@@ -184,6 +157,7 @@ void BuildSettings(Object* column, Rect rect) {
                   Style::Palette::PrimaryText, HorizontalAlignment::Left);
     input->placeholder = placeholder;
     input->SetTextComponent(text);
+    input->caretColor = Style::Palette::PrimaryText;
     input->SetText("");
 
     // Switches with their names, side by side.
@@ -215,6 +189,10 @@ void BuildSettings(Object* column, Rect rect) {
 } // namespace
 
 void BuildGalleryScreen() {
+    // The board fills its free cells from the language's letters: the languages are read now.
+    if (!Localization::Instance().IsReady())
+        Localization::Install(
+            std::make_unique<Localization>(Localization::ReadLocales(ResourceStore::Instance())));
     Object* canvasObject = Object::Create("Gallery");
     canvasObject->AddComponent<Canvas>();
 
@@ -236,24 +214,13 @@ void BuildGalleryScreen() {
         Kit::FaceOf(Kit::RoundButton(column, "Settings", {k_width - k_margin - 54, 102}, 108)),
         108);
 
-    // Quotation card.
-    Rect quoteRect{k_margin, 192, k_width - 2 * k_margin, 320};
-    Object* quoteCard = Kit::Card(column, "Quotation", Place::Rect(quoteRect));
-    auto* quoteText = Kit::Text(quoteCard, "Verse", Place::Rect(48, 36, quoteRect.width - 96, 196),
-                                "", Style::Face::Body, 50, Style::Palette::PrimaryText,
-                                HorizontalAlignment::Center, VerticalAlignment::Middle);
-    quoteText->SetLineSpacing(1.1f);
-    Kit::Text(quoteCard, "Reference", Place::Rect(48, 244, quoteRect.width - 96, 48),
-              "1 Corinthians 13:4", Style::Face::Body, 34, Style::Palette::SecondaryText);
-    auto quotation = std::make_shared<Quotation>(quoteText);
-    quotation->Found("KIND", Style::WordColors[3]);
-
-    // Board and leaderboard side by side.
-    int nextColor = 6;
-    BuildBoard(column, {k_margin, 572, 600, 600},
-               [quotation, nextColor](const std::string& word) mutable {
-                   quotation->Found(word, Style::WordColors[nextColor++ % 12]);
-               });
+    // The quotation card and the board beside the leaderboard, as they are played.
+    GameplaceController* board = GameplaceTemplate::CreateBoard(
+        column, Place::Rect(k_margin, 192, k_width - 2 * k_margin, 320),
+        Place::Rect(k_margin, 572, 600, 600), nullptr);
+    board->Load(DemoLevel());
+    LayoutSystem::Run(); // the cells are placed, so the drag below finds them
+    Find(*board, 1);
     BuildLeaderboard(column, {k_margin + 600 + 36, 572, k_width - 2 * k_margin - 636, 600});
 
     BuildHints(column, 1224, coins);

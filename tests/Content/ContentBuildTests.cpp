@@ -43,21 +43,35 @@ TEST_F(ContentBuildTest, BuildsAFolderThatPassesTheCheck) {
     const BuildSummary summary = ContentBuilder::Run(options, report);
     EXPECT_EQ(summary.translations, 1u);
     EXPECT_EQ(summary.categories, 1u);
-    // "We love him, because he first loved us." has too few usable words.
-    EXPECT_EQ(summary.skippedVerses, 1u);
+    EXPECT_EQ(summary.skippedVerses, 2u) << report.str();
     EXPECT_EQ(summary.levels, 5u);
-    EXPECT_NE(report.str().find("skipped en-kjv love 1 John 4:19 ("), std::string::npos);
-    EXPECT_NE(report.str().find("love.txt:6): fewer than 3 usable answer words"),
+    EXPECT_EQ(summary.errataApplied, 1u);
+    // "We love him, because he first loved us." has too few usable words; the verse about
+    // charity runs on past two more verses without ending its sentence.
+    EXPECT_NE(report.str().find("skipped en-kjv love 1 John 4:19 (" +
+                                (fixture.Sources() / "references/love.txt").string() +
+                                ":6): fewer than 3 usable answer words"),
+              std::string::npos)
+        << report.str();
+    EXPECT_NE(report.str().find("love.txt:3): does not read as whole sentences"),
+              std::string::npos);
+    EXPECT_EQ(report.str().find("1 John 4:18-19 ("), std::string::npos) << "a run of verses";
+    EXPECT_NE(report.str().find("erratum: en-kjv John 3:16 \"everlasting life\""),
               std::string::npos);
 
     std::ostringstream checkReport;
+    CheckOptions checkOptions;
+    checkOptions.minimumLevels = 5;
+    checkOptions.alphabetRules = false;
     const CheckSummary check = ContentChecker::Check(
-        options.out, ContentBuilder::CloudFolderBeside(options.out), checkReport);
+        options.out, ContentBuilder::CloudFolderBeside(options.out), checkOptions, checkReport);
     EXPECT_EQ(check.failures, 0u) << checkReport.str();
     EXPECT_EQ(check.levels, 5u);
     EXPECT_EQ(ReadText(options.out / "CategoryList.txt"), "love\t0");
     const std::string quotes = ReadText(options.out / "Quotes/quote_en.txt");
-    EXPECT_TRUE(quotes.starts_with("For God so loved the world"));
+    EXPECT_TRUE(quotes.starts_with("For God so loved the world")) << quotes;
+    EXPECT_NE(quotes.find("should not perish, but have eternal life.\tJohn 3:16"),
+              std::string::npos);
     EXPECT_FALSE(quotes.ends_with("\n"));
     EXPECT_FALSE(std::filesystem::exists(root / "assets.building"));
 }
@@ -72,7 +86,7 @@ TEST_F(ContentBuildTest, AFailedBuildLeavesThePreviousFolderAsItWas) {
         ContentBuilder::Run(options, report);
         FAIL() << "the build should fail";
     } catch (const SourceError& error) {
-        EXPECT_NE(std::string(error.what()).find("love.txt:7: \"Hezekiah 1:1\" names no verse"),
+        EXPECT_NE(std::string(error.what()).find("love.txt:8: \"Hezekiah 1:1\" names no verse"),
                   std::string::npos)
             << error.what();
     }
@@ -103,4 +117,20 @@ TEST(ContentCheckerTest, PlaceholdersMustMatchTheAnswers) {
     };
     for (const auto& [text, count, matches] : cases)
         EXPECT_EQ(ContentChecker::PlaceholdersMatch(text, count), matches) << text;
+}
+
+TEST_F(ContentBuildTest, AnErratumThatNoLongerFitsItsVerseFailsTheBuild) {
+    std::ofstream(fixture.Sources() / "errata.tsv", std::ios::app)
+        << "en-kjv\tRomans 5:8\tcommendeth his loev\tcommendeth his love\n";
+    std::ostringstream report;
+    try {
+        ContentBuilder::Run(options, report);
+        FAIL() << "the build should fail";
+    } catch (const SourceError& error) {
+        EXPECT_NE(std::string(error.what())
+                      .find("errata.tsv:3: Romans 5:8 in en-kjv does not hold \"commendeth his "
+                            "loev\""),
+                  std::string::npos)
+            << error.what();
+    }
 }

@@ -47,9 +47,17 @@ TEST(SourceTableTest, SkipsNotesAndTrimsCells) {
 TEST_F(ContentSourcesTest, ReadsTheFixture) {
     const ContentSources sources = ContentSources::Load(folder);
     ASSERT_EQ(sources.categories.size(), 1u);
-    EXPECT_EQ(sources.categories[0].references.size(), 6u);
-    EXPECT_EQ(sources.categories[0].references[2].reference, "1 Corinthians 13:4");
-    EXPECT_EQ(sources.categories[0].references[2].lineNumber, 3);
+    const auto& references = sources.categories[0].references;
+    ASSERT_EQ(references.size(), 7u);
+    EXPECT_EQ(references[2].reference, "1 Corinthians 13:4");
+    EXPECT_EQ(references[2].verses, (VerseReference{"1 Corinthians", 13, 4, 4}));
+    EXPECT_EQ(references[2].lineNumber, 3);
+    EXPECT_EQ(references[1].chosenAnswers.at("en-kjv"),
+              (std::vector<std::string>{"love", "another", "born", "God"}));
+    EXPECT_EQ(references[6].verses, (VerseReference{"1 John", 4, 18, 19}));
+    ASSERT_EQ(sources.errata.size(), 1u);
+    EXPECT_EQ(sources.errata[0].right, "eternal life");
+    EXPECT_EQ(sources.Language("en").weakForms, (std::vector<std::string>{"-eth", "-est"}));
     EXPECT_EQ(sources.TranslationsOf("en").front()->module, "engKJV2006eb");
 }
 
@@ -63,6 +71,16 @@ TEST_F(ContentSourcesTest, AFaultNamesItsFileAndLine) {
         {"categories.tsv", "love\t0\thope\n", "categories.tsv:1: expected 2 tab-separated cells"},
         {"references/love.txt", "John 3:16\n\nJohn 3:16\n",
          "love.txt:3: \"John 3:16\" appears twice"},
+        {"references/love.txt", "John 3:16-14\n", "love.txt:1: \"John 3:16-14\": a run of verses"},
+        {"references/love.txt", "John 3:16\ten-kjv loved world\n",
+         "love.txt:1: chosen answers are written \"translation: word word word\""},
+        {"references/love.txt", "John 3:16\ten-kjv: loved\ten-kjv: world\n",
+         "love.txt:1: answers for en-kjv are chosen twice"},
+        {"references/love.txt", "John 3:16\tfr-lsg: monde\n",
+         "love.txt:1: translation \"fr-lsg\" is not in translations.tsv"},
+        {"errata.tsv", "en-web\tJohn 3:16\ta\tb\n", "errata.tsv:1: translation \"en-web\""},
+        {"errata.tsv", "en-kjv\tJohn 3:16-17\ta\tb\n", "errata.tsv:1: an erratum names one"},
+        {"errata.tsv", "en-kjv\tJohn 3:16\ta\n", "errata.tsv:1: expected 4 tab-separated"},
         {"translations.tsv", "en-kjv\tfr\tengKJV2006eb\tsword-text-kjv\tKJV\n",
          "translations.tsv:1: translation code \"en-kjv\" must be"},
         {"languages.tsv", "en\tEnglish\tABCd\tXZ\n", "languages.tsv:1: alphabets hold upper-case"},
@@ -80,4 +98,16 @@ TEST_F(ContentSourcesTest, AFaultNamesItsFileAndLine) {
         EXPECT_NE(LoadError().find(message), std::string::npos) << LoadError();
         std::filesystem::rename(saved, original);
     }
+}
+
+TEST_F(ContentSourcesTest, AlphabetsRepeatALetterAsOftenAsItsCountSays) {
+    Write("languages.tsv", "en\tEnglish\tE3 T2A\tÑ QZ2\n");
+    const ContentSources sources = ContentSources::Load(folder);
+    const LanguageSource& language = sources.Language("en");
+    EXPECT_EQ(language.mainAlphabet, "EEETTA");
+    EXPECT_EQ(language.secondAlphabet, "ÑQZZ");
+    Write("languages.tsv", "en\tEnglish\tE0 T\tZ\n");
+    EXPECT_NE(LoadError().find("languages.tsv:1: a letter of an alphabet stands there at least"),
+              std::string::npos)
+        << LoadError();
 }

@@ -19,6 +19,15 @@ TEST(VerseCleanerTest, TurnsModuleMarkupIntoReadableText) {
         {"  Jesus\n  wept.  ", "Jesus wept."},
         {"milk &amp; honey &#8212; sweet", "milk & honey — sweet"},
         {"peace , and love ;", "peace, and love;"},
+        // A word the translators added stays on the word it was written onto; added words
+        // that markup alone separates stay apart.
+        {R"(? házme<transChange type="added">lo</transChange> <w>saber</w>)", "? házmelo saber"},
+        {R"(<w>Porque</w><transChange type="added">pasados</transChange><w>aún</w>)",
+         "Porque pasados aún"},
+        // The Hebrew letter heading a section of Psalm 119.
+        {R"(NUN. <w>Lámpara</w> <w>es á mis pies</w>)", "Lámpara es á mis pies"},
+        {R"(BETH ¿<w>Con qué</w> limpiará)", "¿Con qué limpiará"},
+        {"HE aquí, bienaventurado", "HE aquí, bienaventurado"},
     };
     for (const auto& [osis, text] : cases)
         EXPECT_EQ(VerseCleaner::Clean(osis, false), text) << osis;
@@ -45,6 +54,10 @@ TEST(VerseCleanerTest, WritesAChapterOpeningInCapitalsAsANormalWord) {
         {"Salmo de David. DE Jehová es la tierra", true, "De Jehová es la tierra"},
         {"Al Músico principal: Salmo de David. LOS cielos cuentan", true, "Los cielos cuentan"},
         {"JEHOVÁ es mi pastor", true, "Jehová es mi pastor"},
+        // A one-letter word before the word in capitals stays, and the word is written small.
+        {"Y PROPÚSOLES también una parábola", true, "Y propúsoles también una parábola"},
+        {"ALEPH. BIENAVENTURADOS los perfectos", true, "Bienaventurados los perfectos"},
+        {"O LORD, thou hast searched me", true, "O LORD, thou hast searched me"},
         // The divine name of the English texts stays in capitals.
         {"LORD, who shall abide in thy tabernacle?", true,
          "LORD, who shall abide in thy tabernacle?"},
@@ -54,4 +67,11 @@ TEST(VerseCleanerTest, WritesAChapterOpeningInCapitalsAsANormalWord) {
     };
     for (const auto& [osis, opensChapter, text] : cases)
         EXPECT_EQ(VerseCleaner::Clean(osis, opensChapter), text) << osis;
+}
+
+TEST(VerseCleanerTest, JoinsTheVersesOfAQuotationKeepingMarksThatPairAcrossThem) {
+    EXPECT_EQ(VerseCleaner::Join({"He said, “Peace", "be with you.”"}),
+              "He said, “Peace be with you.”");
+    EXPECT_EQ(VerseCleaner::Join({"and the Word was God.", "”He was"}),
+              "and the Word was God. He was");
 }

@@ -6,6 +6,7 @@
 #include "SceneFixture.h"
 
 #include "Engine/UI/Label.h"
+#include "Game/Buttons/HomeButton.h"
 #include "Game/Views/ViewManager.h"
 #include "Scenes/Kit/Kit.h"
 
@@ -43,6 +44,9 @@ TEST_F(MainMenuTest, OpensItselfAsTheMasterViewInTheHouseStyle) {
     EXPECT_EQ(ViewManager::Instance()->PeekOnCurrentStack(), menu);
     EXPECT_EQ(menu->fadeComponent->alpha, 1);
     EXPECT_TRUE(menu->Interactable());
+    const long long presented = ui.PresentedFrames();
+    Run(1);
+    EXPECT_EQ(ui.PresentedFrames(), presented) << "the idle menu is not drawn again";
 
     // Localised, in the interface language.
     EXPECT_EQ(Find("PlayButton/Face/Label")->GetComponent<Engine::Label>()->Text(), "Play");
@@ -66,8 +70,7 @@ TEST_F(MainMenuTest, OpensItselfAsTheMasterViewInTheHouseStyle) {
 
 TEST_F(MainMenuTest, ButtonsToScreensNotBuiltYetAreGreyAndIgnorePresses) {
     Build();
-    for (const char* path : {"PlayButton",
-                             "MenuButtons/Leaderboard", "MenuButtons/Store"}) {
+    for (const char* path : {"PlayButton", "MenuButtons/Store"}) {
         auto* button = Find(path)->GetComponent<Engine::Button>();
         EXPECT_FALSE(button->IsInteractable()) << path;
         int clicks = 0;
@@ -80,11 +83,17 @@ TEST_F(MainMenuTest, ButtonsToScreensNotBuiltYetAreGreyAndIgnorePresses) {
         Near(PixelAt(Centre(Find("PlayButton")) + Engine::Vector2{-250, 0}), Palette::Disabled));
 }
 
-TEST_F(MainMenuTest, PlayPushesTheViewItWasHanded) {
-    auto* levelsObject = Engine::Object::Create("LevelsView", canvasObject);
-    levelsObject->SetActive(false);
-    auto* levels = levelsObject->AddComponent<LevelsView>(
-        ViewParts{.fadeComponent = levelsObject->AddComponent<Engine::CanvasGroup>()});
+TEST_F(MainMenuTest, PlayPushesTheViewItWasHandedAndHomeComesBack) {
+    Engine::Object* levelsObject = nullptr;
+    LevelsView* levels = nullptr;
+    Engine::Object* home = nullptr;
+    {
+        Kit::ViewFrame view(canvasObject, "LevelsView");
+        levelsObject = view.Root();
+        home = Kit::RoundButton(view, "HomeButton", {102, 102}, 108)->GetObject();
+        home->AddComponent<HomeButton>();
+        levels = view.Add<LevelsView>(view.parts);
+    }
     Build(levels);
     Engine::Object* play = Find("PlayButton");
     EXPECT_TRUE(play->GetComponent<Engine::Button>()->IsInteractable());
@@ -93,4 +102,10 @@ TEST_F(MainMenuTest, PlayPushesTheViewItWasHanded) {
     Run(1.1);
     EXPECT_EQ(ViewManager::Instance()->PeekOnCurrentStack(), levels);
     EXPECT_FALSE(menu->GetObject()->ActiveSelf());
+
+    Press(home);
+    Run(1.1);
+    EXPECT_EQ(ViewManager::Instance()->PeekOnCurrentStack(), menu);
+    EXPECT_FALSE(levelsObject->ActiveSelf());
+    EXPECT_TRUE(menu->Interactable());
 }

@@ -40,10 +40,10 @@ protected:
             Halvane::Quillory::Style::Palette::BackgroundBottom);
     }
 
-    // Frames of 1/60 s until seconds have passed.
+    // Frames of a tenth of a second (each is drawn in software) until seconds have passed.
     void Run(double seconds) {
-        for (int i = 0, n = int(std::lround(seconds * 60)); i < n; ++i)
-            runtime.Step(1 / 60.0);
+        for (int i = 0, n = int(std::lround(seconds * 10)); i < n; ++i)
+            runtime.Step(0.1);
     }
     void WaitForLanguages() {
         for (int i = 0; i < 10 && !Engine::Localization::Instance().IsReady(); ++i)

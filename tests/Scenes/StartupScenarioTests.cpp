@@ -10,6 +10,7 @@
 #include "Engine/Input/EventSystem.h"
 #include "Engine/Services/Localization/Localization.h"
 #include "Engine/UI/UISystem.h"
+#include "Game/App/LoadingAnim.h"
 #include "Game/Managers/BackgroundMusicManager.h"
 #include "Game/Managers/QuoteManager.h"
 #include "Game/Popups/LanguagePopup.h"
@@ -21,6 +22,7 @@
 #include "Game/Views/ViewManager.h"
 #include "Support/FakeDesktop.h"
 #include "Support/ServiceTestFolder.h"
+#include "Tessivar/Ads/AdUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +150,11 @@ TEST_F(StartupScenario, TheFirstStartAsksItsQuestionsSchedulesTheVersesAndPlaysM
     EXPECT_EQ(SoundManager::Instance()->musicSource->Clip()->Name(), clips.front()->Name());
     EXPECT_TRUE(SoundManager::Instance()->musicSource->Loop());
     EXPECT_TRUE(dynamic_cast<MainMenuView*>(ViewManager::Instance()->PeekOnCurrentStack()));
+    // A full-screen ad opening shows the game's loading overlay, and hides it after.
+    Tessivar::Ads::AdUtils::OnLoadingChange(true);
+    EXPECT_TRUE(LoadingAnim::Instance()->GetObject()->ActiveSelf());
+    Tessivar::Ads::AdUtils::OnLoadingChange(false);
+    EXPECT_FALSE(LoadingAnim::Instance()->GetObject()->ActiveSelf());
 
     // 24 verses of the interface language, one a day at 20:10 from today, each another.
     auto scheduled = Engine::LocalNotifications::Instance().Scheduled();

@@ -5,6 +5,7 @@
 #include "Engine/Services/Clipboard.h"
 #include "Engine/Services/DeviceInfo.h"
 #include "Engine/Services/HttpClient.h"
+#include "Engine/Services/JsonTree/JsonTreeDatabase.h"
 #include "Engine/Services/LinkOpener.h"
 #include "Engine/Services/LocalNotifications.h"
 #include "Engine/Services/Localization/Localization.h"
@@ -39,6 +40,7 @@ void ServiceTestFolder::ResetServices() {
     // The ones that use others go first.
     Engine::AdSdk::Reset();
     Engine::Localization::Reset();
+    Engine::JsonTreeDatabase::Reset();
     Engine::LocalNotifications::Reset();
     Engine::HttpClient::Reset();
     Engine::AudioDevice::Reset();

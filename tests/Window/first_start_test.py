@@ -8,15 +8,21 @@ import sys
 from ui_tree_driver import Game
 
 
+def scheduled(data):
+    try:
+        with open(os.path.join(data, "quillory", "notifications.json")) as f:
+            return json.load(f)["scheduled"]
+    except (FileNotFoundError, json.JSONDecodeError, KeyError):
+        return []
+
+
 def main(program):
     game = Game(program)
     try:
         game.wait_for(lambda: game.find("LoadingCanvas/VersePanel/Card/Verse"), 10,
                       "the loading screen")
         game.play_first_start()
-        with open(os.path.join(game.data, "quillory", "notifications.json")) as f:
-            schedule = json.load(f)
-        assert len(schedule["scheduled"]) == 24, len(schedule["scheduled"])
+        game.wait_for(lambda: len(scheduled(game.data)) == 24, 5, "24 verses in the schedule")
         assert game.find("MainMenuView/PlayButton") is not None
         print("first start: loading screen, language, notifications, main menu")
     finally:

@@ -1,27 +1,11 @@
 #include "BibleLibrary.h"
 
-#include <regex>
 #include <swmgr.h>
 #include <swmodule.h>
 #include <versekey.h>
 
 namespace Halvane::Quillory::Content {
 namespace {
-
-struct VerseReference {
-    std::string book;
-    int chapter = 0;
-    int verse = 0;
-};
-
-VerseReference ParseReference(const std::string& reference) {
-    static const std::regex pattern(R"(^(.*[A-Za-z]) ([0-9]{1,3}):([0-9]{1,3})$)");
-    std::smatch match;
-    if (!std::regex_match(reference, match, pattern))
-        throw std::invalid_argument("\"" + reference +
-                                    "\" is not a verse reference like \"John 3:16\"");
-    return {match[1], std::stoi(match[2]), std::stoi(match[3])};
-}
 
 // Book names as people write them: libsword's English names use Roman numerals ("I John")
 // and a long name for the last book.
@@ -33,29 +17,35 @@ std::string CommonBookName(std::string name) {
     return name == "Revelation of John" ? "Revelation" : name;
 }
 
-std::string ToSwordReference(const VerseReference& reference) {
-    std::string book = reference.book;
+std::string SwordBookName(std::string book) {
     for (const auto& [arabic, roman] : {std::pair{"1 ", "I "}, {"2 ", "II "}, {"3 ", "III "}}) {
         if (book.starts_with(arabic))
-            book = roman + book.substr(2);
+            return roman + book.substr(2);
     }
-    if (book == "Revelation")
-        book = "Revelation of John";
-    return book + " " + std::to_string(reference.chapter) + ":" + std::to_string(reference.verse);
+    return book == "Revelation" ? "Revelation of John" : book;
 }
 
-// A key of the module's versification that names exactly the verse written in the reference;
-// libsword would otherwise guess at misspelt books and roll over verse numbers.
-std::unique_ptr<sword::VerseKey> ExactKey(sword::SWModule& module, const std::string& reference) {
-    const VerseReference parsed = ParseReference(reference);
+sword::SWModule& Module(sword::SWMgr& manager, const std::string& name) {
+    sword::SWModule* module = manager.getModule(name.c_str());
+    if (!module)
+        throw std::runtime_error("the SWORD module " + name + " is not installed");
+    return *module;
+}
+
+// A key of the module's versification on the reference's first verse, checked to name exactly
+// the book and chapter written there: libsword would otherwise guess at misspelt books and roll
+// over numbers.
+std::unique_ptr<sword::VerseKey> ChapterKey(sword::SWModule& module,
+                                            const VerseReference& reference) {
     std::unique_ptr<sword::VerseKey> key(static_cast<sword::VerseKey*>(module.createKey()));
     key->setIntros(false);
     key->setAutoNormalize(false);
-    key->setText(ToSwordReference(parsed).c_str());
-    if (key->popError() || parsed.book != CommonBookName(key->getBookName()) ||
-        parsed.chapter != key->getChapter() || parsed.verse != key->getVerse() ||
-        parsed.verse > key->getVerseMax())
-        throw std::invalid_argument("\"" + reference + "\" names no verse of " + module.getName());
+    key->setText(
+        (SwordBookName(reference.book) + " " + std::to_string(reference.chapter) + ":1").c_str());
+    if (key->popError() || reference.book != CommonBookName(key->getBookName()) ||
+        reference.chapter != key->getChapter() || reference.chapter > key->getChapterMax())
+        throw std::invalid_argument("\"" + reference.Text() + "\" names no verse of " +
+                                    module.getName());
     return key;
 }
 
@@ -72,26 +62,36 @@ void BibleLibrary::Require(const std::string& module, const std::string& package
                                  " (scripts/install-deps)");
 }
 
-std::string BibleLibrary::RawVerse(const std::string& module, const std::string& reference) const {
-    sword::SWModule* text = m_manager->getModule(module.c_str());
-    if (!text)
-        throw std::runtime_error("the SWORD module " + module + " is not installed");
-    const auto key = ExactKey(*text, reference);
-    text->setKey(*key);
-    std::string raw = text->getRawEntry();
+void BibleLibrary::Validate(const std::string& module, const VerseReference& reference) const {
+    sword::SWModule& text = Module(*m_manager, module);
+    const auto key = ChapterKey(text, reference);
+    if (reference.firstVerse < 1 || reference.lastVerse > key->getVerseMax())
+        throw std::invalid_argument("\"" + reference.Text() + "\" names no verse of " +
+                                    text.getName());
+}
+
+std::optional<std::string> BibleLibrary::RawVerse(const std::string& module,
+                                                  const VerseReference& chapter, int verse) const {
+    sword::SWModule& text = Module(*m_manager, module);
+    const auto key = ChapterKey(text, chapter);
+    if (verse < 1 || verse > key->getVerseMax())
+        return std::nullopt;
+    key->setVerse(verse);
+    text.setKey(*key);
+    std::string raw = text.getRawEntry();
     if (raw.find_first_not_of(" \t\r\n") == std::string::npos)
-        throw std::runtime_error(module + " has no text for " + reference);
+        raw.clear();
     return raw;
 }
 
-std::string BibleLibrary::LocalizedReference(const std::string& reference,
+std::string BibleLibrary::LocalizedReference(const VerseReference& reference,
                                              const std::string& languageCode) const {
-    const VerseReference parsed = ParseReference(reference);
     sword::VerseKey key;
-    key.setText(ToSwordReference(parsed).c_str());
+    key.setText((SwordBookName(reference.book) + " " + std::to_string(reference.chapter) + ":" +
+                 std::to_string(reference.firstVerse))
+                    .c_str());
     key.setLocale(languageCode.c_str());
-    return CommonBookName(key.getBookName()) + " " + std::to_string(parsed.chapter) + ":" +
-           std::to_string(parsed.verse);
+    return reference.Text(CommonBookName(key.getBookName()));
 }
 
 } // namespace Halvane::Quillory::Content

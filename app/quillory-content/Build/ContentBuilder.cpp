@@ -3,39 +3,47 @@
 #include "AnswerWordPicker.h"
 #include "AssetFolder.h"
 #include "BibleLibrary.h"
+#include "BuildProgress.h"
+#include "CategoryPlanner.h"
 #include "ContentSources.h"
+#include "Errata.h"
 #include "LevelBuilder.h"
 #include "LocalizationWriter.h"
 #include "MediaWriter.h"
 #include "ParallelFor.h"
 #include "PictureWriter.h"
+#include "QuotationReader.h"
 #include "SourceTable.h"
 #include "VerseCleaner.h"
 
+#include "Engine/Core/Log.h"
 #include "Game/Extensions/SystemRandom.h"
 #include "Tessivar/Utils/JsonExtensions.h"
 #include "Tessivar/Utils/MyEncryption.h"
 
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 namespace Halvane::Quillory::Content {
 namespace {
 
 struct Verse {
-    const CategorySource* category = nullptr;
-    VerseReferenceSource source;
-    std::string text;
+    const VerseReferenceSource* source = nullptr;
+    std::optional<Quotation> quotation;
     std::string author;
     std::string imageName;
+    std::string skipReason;
 };
 
-// One translation's verses of one category, in file order.
+// One translation's verses of one category, in file order, and the levels made of them.
 struct CategoryVerses {
     const TranslationSource* translation = nullptr;
     const CategorySource* category = nullptr;
     std::vector<Verse> verses;
+    std::vector<LevelAsset> levels;
+    std::vector<std::string> skipped; // report lines
 };
 
 // "1 Corinthians 13:4" → "1_corinthians_13_4": stable while references are added or moved.
@@ -52,70 +60,103 @@ std::string ImageName(const std::string& reference) {
     return name;
 }
 
-std::vector<CategoryVerses> ReadVerses(const ContentSources& sources, const BibleLibrary& bible) {
+std::string Where(const CategorySource& category, const VerseReferenceSource& reference) {
+    return category.referencesFile.string() + ":" + std::to_string(reference.lineNumber);
+}
+
+// Reads every reference in every translation (libsword: on this thread only).
+std::vector<CategoryVerses> ReadVerses(const ContentSources& sources, const BibleLibrary& bible,
+                                       Errata& errata, BuildProgress& progress) {
     for (const TranslationSource& translation : sources.translations)
         bible.Require(translation.module, translation.package);
+    size_t references = 0;
+    for (const CategorySource& category : sources.categories)
+        references += category.references.size();
+    progress.Begin("reading verses", references * sources.translations.size());
     std::vector<CategoryVerses> all;
     for (const TranslationSource& translation : sources.translations) {
         for (const CategorySource& category : sources.categories) {
-            CategoryVerses group{&translation, &category, {}};
+            CategoryVerses group{&translation, &category, {}, {}, {}};
             for (const VerseReferenceSource& reference : category.references) {
-                Verse verse{&category, reference, {}, {}, ImageName(reference.reference)};
+                Verse verse{&reference, std::nullopt, {}, ImageName(reference.reference), {}};
                 try {
-                    verse.text =
-                        VerseCleaner::Clean(bible.RawVerse(translation.module, reference.reference),
-                                            reference.reference.ends_with(":1"));
-                    verse.author =
-                        bible.LocalizedReference(reference.reference, translation.language);
+                    bible.Validate(translation.module, reference.verses);
                 } catch (const std::invalid_argument& error) {
-                    throw SourceError(category.referencesFile.string() + ":" +
-                                      std::to_string(reference.lineNumber) + ": " + error.what());
+                    throw SourceError(Where(category, reference) + ": " + error.what());
                 }
+                auto text = [&](int n) -> std::optional<std::string> {
+                    const auto raw = bible.RawVerse(translation.module, reference.verses, n);
+                    if (!raw)
+                        return std::nullopt;
+                    return errata.Mend(translation.code, reference.verses, n,
+                                       VerseCleaner::CleanVerse(*raw, n == 1));
+                };
+                verse.quotation = QuotationReader::Read(reference.verses, text, verse.skipReason);
+                if (verse.quotation)
+                    verse.author =
+                        bible.LocalizedReference(verse.quotation->reference, translation.language);
                 group.verses.push_back(std::move(verse));
+                progress.Step();
             }
             all.push_back(std::move(group));
         }
     }
+    progress.End();
     return all;
 }
 
 std::map<std::string, AnswerWordPicker> MakePickers(const ContentSources& sources) {
     std::map<std::string, AnswerWordPicker> pickers;
     for (const LanguageSource& language : sources.languages) {
-        pickers.emplace(language.code, AnswerWordPicker(LetterNormalizer(language.mainAlphabet +
-                                                                         language.secondAlphabet),
-                                                        language.stopWords));
+        pickers.emplace(language.code,
+                        AnswerWordPicker(
+                            LetterNormalizer(language.mainAlphabet + language.secondAlphabet),
+                            language.stopWords, WeakForms(language.weakForms), language.wordForms));
     }
     return pickers;
 }
 
-struct LevelTask {
-    const CategoryVerses* group = nullptr;
-    const Verse* verse = nullptr;
-    std::optional<LevelAsset> level;
-    std::string skipReason;
-};
-
-void BuildLevel(LevelTask& task, const AnswerWordPicker& picker) {
-    const Verse& verse = *task.verse;
-    if (verse.text.empty()) {
-        task.skipReason = "the translation has no text for this verse";
-        return;
+void MakeLevels(CategoryVerses& group, const AnswerWordPicker& picker) {
+    const std::string& code = group.translation->code;
+    std::vector<VerseOffer> offers;
+    std::vector<size_t> offered; // verse index of each offer
+    auto skip = [&](const Verse& verse, const std::string& reason) {
+        group.skipped.push_back("skipped " + code + " " + group.category->id + " " +
+                                verse.source->reference + " (" +
+                                Where(*group.category, *verse.source) + "): " + reason);
+    };
+    for (size_t i = 0; i < group.verses.size(); ++i) {
+        const Verse& verse = group.verses[i];
+        if (!verse.quotation) {
+            skip(verse, verse.skipReason);
+            continue;
+        }
+        VerseOffer offer{verse.quotation->text, picker.Candidates(verse.quotation->text), {}};
+        const auto chosen = verse.source->chosenAnswers.find(code);
+        if (chosen != verse.source->chosenAnswers.end()) {
+            try {
+                offer.chosen = picker.Find(offer.text, chosen->second);
+            } catch (const std::invalid_argument& error) {
+                throw SourceError(Where(*group.category, *verse.source) + ": " + code + ": " +
+                                  error.what() + " (\"" + offer.text + "\")");
+            }
+        }
+        offers.push_back(std::move(offer));
+        offered.push_back(i);
     }
-    const auto question = picker.Pick(verse.text);
-    if (!question) {
-        task.skipReason =
-            "fewer than " + std::to_string(AnswerWordPicker::k_minWords) + " usable answer words";
-        return;
+    const auto planned = CategoryPlanner::Plan(offers, [&](size_t offer, const std::string& why) {
+        skip(group.verses[offered[offer]], why);
+    });
+    for (const PlannedLevel& level : planned) {
+        const Verse& verse = group.verses[offered[level.verse]];
+        LevelInfo info;
+        info.Author = verse.author;
+        info.CategoryId = group.category->id;
+        info.TranslationCode = code;
+        info.ImageFileName = verse.imageName;
+        info.LevelIndex = static_cast<int>(group.levels.size());
+        group.levels.push_back(LevelBuilder::Make(level.question, std::move(info), level.grid));
     }
-    LevelInfo info;
-    info.Author = verse.author;
-    info.CategoryId = verse.category->id;
-    info.TranslationCode = task.group->translation->code;
-    info.ImageFileName = verse.imageName;
-    task.level = LevelBuilder::Build(*question, std::move(info));
-    if (!task.level)
-        task.skipReason = "no grid could be made for its answers";
 }
 
 std::vector<std::uint8_t> Seal(const std::vector<LevelAsset>& levels, const std::string& name) {
@@ -128,20 +169,39 @@ std::vector<std::uint8_t> Seal(const std::vector<LevelAsset>& levels, const std:
     return sealed;
 }
 
+// The short quotations of the language's default translation, once each.
 std::vector<std::vector<std::string>> Quotes(const ContentSources& sources,
-                                             const std::vector<CategoryVerses>& verses,
+                                             const std::vector<CategoryVerses>& groups,
                                              const std::string& language) {
     const TranslationSource* defaultTranslation = sources.TranslationsOf(language).front();
     std::vector<std::vector<std::string>> rows;
-    for (const CategoryVerses& group : verses) {
+    std::set<std::string> seen;
+    for (const CategoryVerses& group : groups) {
         if (group.translation != defaultTranslation)
             continue;
         for (const Verse& verse : group.verses) {
-            if (!verse.text.empty() && verse.text.size() <= ContentBuilder::k_longestQuote)
-                rows.push_back({verse.text, verse.author});
+            if (verse.quotation && verse.quotation->text.size() <= ContentBuilder::k_longestQuote &&
+                seen.insert(verse.quotation->text).second)
+                rows.push_back({verse.quotation->text, verse.author});
         }
     }
     return rows;
+}
+
+// Lists the quotations that took in neighbouring verses, for an editor to read; returns how many.
+size_t ReportGrownQuotations(const std::vector<CategoryVerses>& groups, std::ostream& report) {
+    size_t grown = 0;
+    for (const CategoryVerses& group : groups) {
+        for (const Verse& verse : group.verses) {
+            if (!verse.quotation || verse.quotation->reference == verse.source->verses)
+                continue;
+            ++grown;
+            report << "whole sentences: " << group.translation->code << " "
+                   << verse.source->reference << " reads as " << verse.quotation->reference.Text()
+                   << ": " << verse.quotation->text << "\n";
+        }
+    }
+    return grown;
 }
 
 } // namespace
@@ -153,40 +213,46 @@ std::filesystem::path ContentBuilder::CloudFolderBeside(const std::filesystem::p
 BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& report) {
     if (options.seed)
         SystemRandom::Seed(*options.seed);
+    BuildProgress progress(options.progress, options.progressOnTerminal);
     const ContentSources sources = ContentSources::Load(options.sources);
     const BibleLibrary bible;
-    const std::vector<CategoryVerses> verses = ReadVerses(sources, bible);
-    const auto pickers = MakePickers(sources);
+    Errata errata(sources);
+    std::vector<CategoryVerses> groups = ReadVerses(sources, bible, errata, progress);
+    for (const ErratumSource* erratum : errata.Applied())
+        report << "erratum: " << erratum->translation << " " << erratum->verse.Text() << " \""
+               << erratum->wrong << "\" → \"" << erratum->right << "\"\n";
+    for (const ErratumSource* erratum : errata.Unused())
+        report << "erratum not used (no reference reads the verse): " << erratum->translation << " "
+               << erratum->verse.Text() << "\n";
 
-    std::vector<LevelTask> tasks;
-    for (const CategoryVerses& group : verses) {
-        for (const Verse& verse : group.verses)
-            tasks.push_back({&group, &verse, std::nullopt, {}});
+    const auto pickers = MakePickers(sources);
+    progress.Begin("making levels (category lists)", groups.size());
+    {
+        // Generator runs that give up log it; here that is routine, so it is counted instead.
+        Engine::LogCapture generatorLog;
+        ParallelFor(groups.size(), options.jobs, [&](size_t i) {
+            MakeLevels(groups[i], pickers.at(groups[i].translation->language));
+            progress.Step();
+        });
+        const int givenUp = generatorLog.Count(Engine::LogLevel::Error, "Max attempt!");
+        if (givenUp > 0)
+            report << "generator: " << givenUp << " runs gave up after "
+                   << LevelBuilder::k_attemptsPerRun << " attempts\n";
     }
-    ParallelFor(tasks.size(), options.jobs, [&](size_t i) {
-        BuildLevel(tasks[i], pickers.at(tasks[i].group->translation->language));
-    });
+    progress.End();
 
     AssetFolder assets(options.out);
     AssetFolder cloud(options.cloud.empty() ? CloudFolderBeside(options.out) : options.cloud);
-    BuildSummary summary{sources.translations.size(), sources.categories.size(), 0, 0};
+    BuildSummary summary{sources.translations.size(),           sources.categories.size(), 0, 0,
+                         ReportGrownQuotations(groups, report), errata.Applied().size()};
     // One picture per category and verse, written for every translation that has its level.
     std::map<std::pair<const CategorySource*, std::string>, LevelPicture> pictures;
-    size_t next = 0;
-    for (const CategoryVerses& group : verses) {
-        std::vector<LevelAsset> levels;
-        for (; next < tasks.size() && tasks[next].group == &group; ++next) {
-            LevelTask& task = tasks[next];
-            if (!task.level) {
-                ++summary.skippedVerses;
-                report << "skipped " << group.translation->code << " " << group.category->id << " "
-                       << task.verse->source.reference << " ("
-                       << group.category->referencesFile.string() << ":"
-                       << task.verse->source.lineNumber << "): " << task.skipReason << "\n";
-                continue;
-            }
-            LevelInfo& info = task.level->LevelInfo;
-            info.LevelIndex = static_cast<int>(levels.size());
+    for (const CategoryVerses& group : groups) {
+        for (const std::string& line : group.skipped)
+            report << line << "\n";
+        summary.skippedVerses += group.skipped.size();
+        for (const LevelAsset& level : group.levels) {
+            const LevelInfo& info = level.LevelInfo;
             LevelPicture& picture = pictures[{group.category, info.ImageFileName}];
             picture.categoryIndex = static_cast<size_t>(group.category - sources.categories.data());
             picture.categoryId = group.category->id;
@@ -194,25 +260,27 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
             picture.destinations.emplace_back(info.LevelIndex < k_shippedPictures ? &assets
                                                                                   : &cloud,
                                               info.GetImageRelativePath());
-            levels.push_back(std::move(*task.level));
         }
         const std::string& code = group.translation->code;
         const std::string name = group.category->id + "_" + code;
-        if (levels.size() < options.minimumLevels)
-            throw std::runtime_error(
-                "category " + group.category->id + " has only " + std::to_string(levels.size()) +
-                " levels in " + code + " (at least " + std::to_string(options.minimumLevels) +
-                " are needed): add verse references to " + group.category->referencesFile.string());
+        if (group.levels.size() < options.minimumLevels)
+            throw std::runtime_error("category " + group.category->id + " has only " +
+                                     std::to_string(group.levels.size()) + " levels in " + code +
+                                     " (at least " + std::to_string(options.minimumLevels) +
+                                     " are needed): add verse references to " +
+                                     group.category->referencesFile.string());
         assets.Write(std::filesystem::path("Questions") / code / (name + ".bytes"),
-                     Seal(levels, name));
-        summary.levels += levels.size();
+                     Seal(group.levels, name));
+        summary.levels += group.levels.size();
     }
 
     std::vector<LevelPicture> levelPictures;
     for (auto& [key, picture] : pictures)
         levelPictures.push_back(std::move(picture));
     const std::uint32_t pictureSeed = options.seed.value_or(0);
+    progress.Begin("level pictures", levelPictures.size());
     PictureWriter::WriteLevelPictures(levelPictures, pictureSeed, options.jobs);
+    progress.End();
 
     std::vector<std::vector<std::string>> categoryList;
     std::vector<std::string> categoryIds;
@@ -220,19 +288,24 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
         categoryList.push_back({category.id, std::to_string(category.requiredScore)});
         categoryIds.push_back(category.id);
     }
+    progress.Begin("category pictures and tables");
     PictureWriter::WriteCategoryPictures(categoryIds, assets, pictureSeed, options.jobs);
     assets.WriteTable("CategoryList.txt", categoryList);
     for (const LanguageSource& language : sources.languages)
         assets.WriteTable("Quotes/quote_" + language.code + ".txt",
-                          Quotes(sources, verses, language.code));
+                          Quotes(sources, groups, language.code));
     std::vector<std::vector<std::string>> badWords;
     for (const BadWordSource& word : sources.badWords)
         badWords.push_back({word.word, word.language});
     assets.WriteTable("BadWords.txt", badWords);
     assets.Write("GameConfig.json", sources.gameConfigJson);
     LocalizationWriter::Write(sources, assets);
-    if (options.synthesizeAudio)
+    progress.End();
+    if (options.synthesizeAudio) {
+        progress.Begin("sounds and music");
         MediaWriter::WriteSoundsAndMusic(assets, options.jobs);
+        progress.End();
+    }
 
     assets.Commit();
     cloud.Commit();

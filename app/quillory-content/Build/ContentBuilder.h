@@ -18,9 +18,13 @@ struct BuildOptions {
     std::optional<std::uint32_t> seed;
     unsigned jobs = 1;
     // A category with fewer levels in some translation fails the build.
-    size_t minimumLevels = 20;
+    size_t minimumLevels = 30;
     // Sound effects and music take most of a small build's time; content edits can skip them.
     bool synthesizeAudio = true;
+    // Where the stages and their counters are shown (none: nowhere), and whether that is a
+    // terminal whose line can be rewritten.
+    std::ostream* progress = nullptr;
+    bool progressOnTerminal = false;
 };
 
 struct BuildSummary {
@@ -28,6 +32,9 @@ struct BuildSummary {
     size_t categories = 0;
     size_t levels = 0;
     size_t skippedVerses = 0;
+    // Quotations that took in neighbouring verses to read as whole sentences.
+    size_t grownQuotations = 0;
+    size_t errataApplied = 0;
 };
 
 class ContentBuilder {
@@ -41,7 +48,7 @@ public:
     static std::filesystem::path CloudFolderBeside(const std::filesystem::path& out);
 
     // Throws on any fault (SourceError for the sources); the report receives one line per
-    // skipped verse.
+    // skipped verse, per quotation grown to whole sentences and per erratum applied.
     static BuildSummary Run(const BuildOptions& options, std::ostream& report);
 };
 

@@ -1,12 +1,36 @@
 #pragma once
-// Checks a built assets folder the way the game will use it: every level file of every
-// translation and category opens, parses and holds valid levels whose placeholders match their
-// answers, whose free cells can be filled with the language's alphabet and whose picture is in
-// the shipped folder or the cloud-storage folder; the tables and records parse.
+// Checks a built assets folder the way the game will use it, and against the rules of the
+// content, and reports what it measured.
+//
+// Each level file of every translation and category opens and parses; every level is valid,
+// its placeholders match its answers, its free cells can be filled with the language's letters
+// and its picture is in the shipped folder or the cloud-storage folder. The quotation reads as
+// whole sentences (also in the loading-screen tables), no two answers of a level share a stem,
+// the answers fill at least a third of the grid and lie as the difficulty curve allows; in a
+// category grids never shrink from one level to the next, a word is an answer at most three
+// times and no two levels have the same answers; a category has at least the minimum of levels
+// and its RequiredScore can be reached by solving the categories before it. Every letter of a
+// language's alphabet stands in some answer and appears as a filler about as often as it stands
+// in the language's quotations (a common letter within 0.7 to 1.4 times its share, a rare one at
+// most twice its share or 0.25 %).
+//
+// The figures: levels, words per level, density, backwards words among the first five levels
+// and repeated answers per category and translation, and the filler letters of many fills next
+// to the letters of the language's quotations.
 #include <filesystem>
 #include <ostream>
+#include <string_view>
 
 namespace Halvane::Quillory::Content {
+
+struct CheckOptions {
+    size_t minimumLevels = 30;
+    // Fills of every level for the table of filler letters.
+    int fillsPerLevel = 3;
+    // Whether every letter of an alphabet must stand in an answer and come up as a filler: a
+    // rule for a language's whole content, which a handful of levels cannot meet.
+    bool alphabetRules = true;
+};
 
 struct CheckSummary {
     size_t translations = 0;
@@ -17,9 +41,11 @@ struct CheckSummary {
 
 class ContentChecker {
 public:
-    // Writes one line per failure to the report; never throws for faults in the folder.
+    // Writes one line per failure and the figures to the report; never throws for faults in the
+    // folder.
     static CheckSummary Check(const std::filesystem::path& assets,
-                              const std::filesystem::path& cloud, std::ostream& report);
+                              const std::filesystem::path& cloud, const CheckOptions& options,
+                              std::ostream& report);
 
     // True when the format text holds each of {0} … {count − 1} once, no other placeholder,
     // and no brace that is not doubled.

@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <fstream>
+#include <iostream>
 #include <map>
 #include <stdexcept>
 #include <thread>
+#include <unistd.h>
 
 namespace Halvane::Quillory::Content {
 namespace {
@@ -55,10 +58,11 @@ std::string Option(const Arguments& arguments, const std::string& name, std::str
 
 int BuildCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     try {
-        const Arguments parsed = Parse(arguments, {"out", "sources", "cloud", "seed", "jobs"});
+        const Arguments parsed =
+            Parse(arguments, {"out", "sources", "cloud", "seed", "jobs", "report"});
         if (!parsed.options.contains("out") || !parsed.positional.empty())
-            throw std::invalid_argument(
-                "usage: build --out DIR [--sources DIR] [--cloud DIR] [--seed N] [--jobs N]");
+            throw std::invalid_argument("usage: build --out DIR [--sources DIR] [--cloud DIR] "
+                                        "[--seed N] [--jobs N] [--report FILE]");
         BuildOptions options;
         options.out = parsed.options.at("out");
         options.sources = Option(parsed, "sources", "content");
@@ -68,13 +72,28 @@ int BuildCommand(const std::vector<std::string>& arguments, std::ostream& out, s
         options.jobs = ReadNumber(
             "jobs", Option(parsed, "jobs",
                            std::to_string(std::max(1u, std::thread::hardware_concurrency()))));
+        options.progress = &err;
+        options.progressOnTerminal = &err == &std::cerr && ::isatty(STDERR_FILENO);
         const auto start = std::chrono::steady_clock::now();
-        const BuildSummary summary = ContentBuilder::Run(options, out);
+        // The lines on skipped verses and errata go to the report file when one is named.
+        std::ofstream reportFile;
+        if (parsed.options.contains("report")) {
+            reportFile.open(parsed.options.at("report"), std::ios::trunc);
+            if (!reportFile)
+                throw std::invalid_argument("cannot write " + parsed.options.at("report"));
+        }
+        const BuildSummary summary =
+            ContentBuilder::Run(options, reportFile.is_open() ? reportFile : out);
         const auto seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
         out << "build: " << summary.translations << " translations, " << summary.categories
             << " categories, " << summary.levels << " levels, " << summary.skippedVerses
-            << " verses skipped, " << seconds.count() << " s\n";
+            << " verses skipped, " << summary.grownQuotations
+            << " quotations grown to whole sentences, " << summary.errataApplied
+            << " errata applied, " << seconds.count() << " s";
+        if (parsed.options.contains("report"))
+            out << " (report: " << parsed.options.at("report") << ")";
+        out << "\n";
         return 0;
     } catch (const std::exception& error) {
         err << "build: " << error.what() << "\n";
@@ -84,13 +103,20 @@ int BuildCommand(const std::vector<std::string>& arguments, std::ostream& out, s
 
 int CheckCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     try {
-        const Arguments parsed = Parse(arguments, {"cloud"});
+        const Arguments parsed = Parse(arguments, {"cloud", "min-levels", "fills"});
         if (parsed.positional.size() != 1)
-            throw std::invalid_argument("usage: check DIR [--cloud DIR]");
+            throw std::invalid_argument(
+                "usage: check DIR [--cloud DIR] [--min-levels N] [--fills N]");
         const std::filesystem::path assets = parsed.positional[0];
         const std::filesystem::path cloud =
             Option(parsed, "cloud", ContentBuilder::CloudFolderBeside(assets).string());
-        const CheckSummary summary = ContentChecker::Check(assets, cloud, out);
+        CheckOptions options;
+        if (parsed.options.contains("min-levels"))
+            options.minimumLevels = ReadNumber("min-levels", parsed.options.at("min-levels"));
+        if (parsed.options.contains("fills"))
+            options.fillsPerLevel =
+                static_cast<int>(ReadNumber("fills", parsed.options.at("fills")));
+        const CheckSummary summary = ContentChecker::Check(assets, cloud, options, out);
         out << "check: " << summary.translations << " translations, " << summary.categories
             << " categories, " << summary.levels << " levels, " << summary.failures
             << " failures\n";

@@ -4,12 +4,14 @@
 #include "Utf8.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 namespace Halvane::Quillory::Content {
 namespace {
@@ -17,6 +19,24 @@ namespace {
 bool IsIdentifier(const std::string& text) {
     static const std::regex pattern("^[a-z0-9][a-z0-9_-]*$");
     return std::regex_match(text, pattern);
+}
+
+// "en-kjv: abased abound instructed": the answers an editor chose in one translation.
+void ReadChosenAnswers(const SourceTable& table, const SourceRow& row, const std::string& cell,
+                       VerseReferenceSource& source) {
+    const size_t colon = cell.find(':');
+    const std::string translation = Trim(cell.substr(0, colon));
+    if (colon == std::string::npos || !IsIdentifier(translation))
+        table.Fail(row, "chosen answers are written \"translation: word word word\", not \"" +
+                            cell + "\"");
+    std::vector<std::string> words;
+    std::istringstream list(cell.substr(colon + 1));
+    for (std::string word; list >> word;)
+        words.push_back(word);
+    if (words.empty())
+        table.Fail(row, "no answers chosen for " + translation);
+    if (!source.chosenAnswers.emplace(translation, std::move(words)).second)
+        table.Fail(row, "answers for " + translation + " are chosen twice");
 }
 
 std::vector<CategorySource> ReadCategories(const std::filesystem::path& folder) {
@@ -39,10 +59,18 @@ std::vector<CategorySource> ReadCategories(const std::filesystem::path& folder) 
         const SourceTable references = SourceTable::Read(category.referencesFile);
         std::set<std::string> seen;
         for (const SourceRow& reference : references.Rows()) {
-            references.ExpectCells(reference, 1, 1);
+            references.ExpectCells(reference, 1, SIZE_MAX);
             if (!seen.insert(reference.cells[0]).second)
                 references.Fail(reference, "\"" + reference.cells[0] + "\" appears twice");
-            category.references.push_back({reference.cells[0], reference.lineNumber});
+            VerseReferenceSource source{reference.cells[0], {}, reference.lineNumber, {}};
+            try {
+                source.verses = VerseReference::Parse(reference.cells[0]);
+            } catch (const std::invalid_argument& error) {
+                references.Fail(reference, error.what());
+            }
+            for (size_t i = 1; i < reference.cells.size(); ++i)
+                ReadChosenAnswers(references, reference, reference.cells[i], source);
+            category.references.push_back(std::move(source));
         }
         if (category.references.empty())
             table.Fail(row, "category \"" + category.id + "\" has no verse references");
@@ -63,6 +91,23 @@ std::vector<std::string> ReadWords(const std::filesystem::path& file) {
     return words;
 }
 
+// One group of words a line, separated by spaces.
+std::vector<std::vector<std::string>> ReadWordGroups(const std::filesystem::path& file) {
+    const SourceTable table = SourceTable::Read(file);
+    std::vector<std::vector<std::string>> groups;
+    for (const SourceRow& row : table.Rows()) {
+        table.ExpectCells(row, 1, 1);
+        std::vector<std::string> group;
+        std::istringstream words(row.cells[0]);
+        for (std::string word; words >> word;)
+            group.push_back(word);
+        if (group.size() < 2)
+            table.Fail(row, "a group of word forms holds two words or more");
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
 std::vector<LocalizedString> ReadStrings(const std::filesystem::path& file) {
     const SourceTable table = SourceTable::Read(file);
     std::vector<LocalizedString> strings;
@@ -76,19 +121,49 @@ std::vector<LocalizedString> ReadStrings(const std::filesystem::path& file) {
     return strings;
 }
 
+// "E29 T21 H19 QXZ": each upper-case letter as often as the number after it says (once without
+// one), spaces between them as the editor likes.
+std::string ExpandAlphabet(const SourceTable& table, const SourceRow& row, size_t cell) {
+    const std::u32string text = Utf8::Decode(row.cells[cell]);
+    std::string letters;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t letter = text[i++];
+        if (letter == U' ')
+            continue;
+        if (!Utf8::IsUpper(letter))
+            table.Fail(row, "alphabets hold upper-case letters only, each perhaps with a count");
+        int count = 0;
+        bool counted = false;
+        for (; i < text.size() && text[i] >= U'0' && text[i] <= U'9'; ++i) {
+            count = std::min(count * 10 + static_cast<int>(text[i] - U'0'), 1000);
+            counted = true;
+        }
+        if (counted && count == 0)
+            table.Fail(row, "a letter of an alphabet stands there at least once");
+        for (int n = 0; n < (counted ? count : 1); ++n)
+            Utf8::Append(letters, letter);
+    }
+    return letters;
+}
+
 std::vector<LanguageSource> ReadLanguages(const std::filesystem::path& folder) {
     const SourceTable table = SourceTable::Read(folder / "languages.tsv");
     std::vector<LanguageSource> languages;
     for (const SourceRow& row : table.Rows()) {
         table.ExpectCells(row, 4, 4);
-        LanguageSource language{row.cells[0], row.cells[1], row.cells[2], row.cells[3], {}, {}};
-        for (const std::string* alphabet : {&language.mainAlphabet, &language.secondAlphabet}) {
-            for (char32_t letter : Utf8::Decode(*alphabet)) {
-                if (!Utf8::IsUpper(letter))
-                    table.Fail(row, "alphabets hold upper-case letters only");
-            }
-        }
+        LanguageSource language{row.cells[0],
+                                row.cells[1],
+                                ExpandAlphabet(table, row, 2),
+                                ExpandAlphabet(table, row, 3),
+                                {},
+                                {},
+                                {},
+                                {}};
         language.stopWords = ReadWords(folder / "stopwords" / (language.code + ".txt"));
+        if (std::filesystem::exists(folder / "weakforms" / (language.code + ".txt")))
+            language.weakForms = ReadWords(folder / "weakforms" / (language.code + ".txt"));
+        if (std::filesystem::exists(folder / "wordforms" / (language.code + ".txt")))
+            language.wordForms = ReadWordGroups(folder / "wordforms" / (language.code + ".txt"));
         language.strings = ReadStrings(folder / "strings" / (language.code + ".tsv"));
         languages.push_back(std::move(language));
     }
@@ -138,6 +213,46 @@ std::vector<BadWordSource> ReadBadWords(const std::filesystem::path& file,
         words.push_back({row.cells[0], row.cells[1]});
     }
     return words;
+}
+
+std::vector<ErratumSource> ReadErrata(const std::filesystem::path& file,
+                                      const std::vector<TranslationSource>& translations) {
+    std::vector<ErratumSource> errata;
+    if (!std::filesystem::exists(file))
+        return errata;
+    const SourceTable table = SourceTable::Read(file);
+    for (const SourceRow& row : table.Rows()) {
+        table.ExpectCells(row, 4, 4);
+        if (std::none_of(translations.begin(), translations.end(),
+                         [&](const TranslationSource& t) { return t.code == row.cells[0]; }))
+            table.Fail(row, "translation \"" + row.cells[0] + "\" is not in translations.tsv");
+        ErratumSource erratum{row.cells[0], {}, row.cells[2], row.cells[3], row.lineNumber};
+        try {
+            erratum.verse = VerseReference::Parse(row.cells[1]);
+        } catch (const std::invalid_argument& error) {
+            table.Fail(row, error.what());
+        }
+        if (erratum.verse.firstVerse != erratum.verse.lastVerse)
+            table.Fail(row, "an erratum names one verse");
+        errata.push_back(std::move(erratum));
+    }
+    return errata;
+}
+
+// The answers chosen in a reference file name translations that exist.
+void CheckChosenAnswers(const std::vector<CategorySource>& categories,
+                        const std::vector<TranslationSource>& translations) {
+    for (const CategorySource& category : categories) {
+        for (const VerseReferenceSource& reference : category.references) {
+            for (const auto& [code, words] : reference.chosenAnswers) {
+                if (std::none_of(translations.begin(), translations.end(),
+                                 [&](const TranslationSource& t) { return t.code == code; }))
+                    throw SourceError(category.referencesFile.string() + ":" +
+                                      std::to_string(reference.lineNumber) + ": translation \"" +
+                                      code + "\" is not in translations.tsv");
+            }
+        }
+    }
 }
 
 // Every language carries the same table entries, and every category has a name.
@@ -193,6 +308,9 @@ ContentSources ContentSources::Load(const std::filesystem::path& folder) {
     sources.languages = ReadLanguages(folder);
     sources.translations = ReadTranslations(folder, sources.languages);
     sources.badWords = ReadBadWords(folder / "badwords.tsv", sources.languages);
+    sources.errataFile = folder / "errata.tsv";
+    sources.errata = ReadErrata(sources.errataFile, sources.translations);
+    CheckChosenAnswers(sources.categories, sources.translations);
     CheckStrings(folder, sources.languages, sources.categories);
     sources.gameConfigJson = ReadGameConfig(folder / "GameConfig.json");
     return sources;

@@ -3,22 +3,32 @@
 // A fault is a SourceError naming the file and line.
 //
 //   categories.tsv            id, RequiredScore (the category list, in order)
-//   references/<id>.txt       one verse reference a line ("John 3:16")
+//   references/<id>.txt       one verse reference a line ("John 3:16", "Romans 8:38-39"), then
+//                             perhaps the answers an editor chose: "en-kjv: abased abound"
 //   translations.tsv          code, interface language, SWORD module, Debian package, own name
 //   languages.tsv             code, native name, main alphabet, second alphabet
 //   stopwords/<language>.txt  words that never become answers
-//   strings/<language>.tsv    table, key, text (every language has the same keys)
-//   badwords.tsv              word, language (the user-name filter)
-//   GameConfig.json           the configuration record
+//   weakforms/<language>.txt  endings ("-eth") of forms taken only when a verse has no better word,
+//                             and words that keep such an ending as ordinary words ("forest")
+//   wordforms/<language>.txt  forms of one word that share no beginning ("keep kept"), a group a
+//   line errata.tsv                translation, verse, text as the module has it, text as it should
+//   be strings/<language>.tsv    table, key, text (every language has the same keys) badwords.tsv
+//   word, language (the user-name filter) GameConfig.json           the configuration record
+#include "VerseReference.h"
+
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace Halvane::Quillory::Content {
 
 struct VerseReferenceSource {
-    std::string reference;
+    std::string reference; // as written
+    VerseReference verses;
     int lineNumber = 0;
+    // Translation code → the words an editor chose as the answers, as the verse writes them.
+    std::map<std::string, std::vector<std::string>> chosenAnswers;
 };
 
 struct CategorySource {
@@ -48,7 +58,18 @@ struct LanguageSource {
     std::string mainAlphabet;
     std::string secondAlphabet;
     std::vector<std::string> stopWords;
+    std::vector<std::string> weakForms;
+    std::vector<std::vector<std::string>> wordForms;
     std::vector<LocalizedString> strings;
+};
+
+// A typo of a module itself, mended wherever the verse is read.
+struct ErratumSource {
+    std::string translation;
+    VerseReference verse;
+    std::string wrong;
+    std::string right;
+    int lineNumber = 0;
 };
 
 struct BadWordSource {
@@ -62,6 +83,8 @@ struct ContentSources {
     std::vector<TranslationSource> translations;
     std::vector<LanguageSource> languages;
     std::vector<BadWordSource> badWords;
+    std::vector<ErratumSource> errata;
+    std::filesystem::path errataFile;
     std::string gameConfigJson;
 
     static ContentSources Load(const std::filesystem::path& folder);

@@ -1,13 +1,17 @@
 #pragma once
-// Makes the level record of one verse: its question and answers, its grid, its score.
+// Makes the grid and the level record of one chosen set of answers.
+//
+// Grid: the game's word-search generator places the words at exactly the size asked for. It
+// lays the first word vertically, the second horizontally and the third diagonally, so the
+// words go to it longest first with the shortest as the diagonal one, which keeps grids small.
+// Each run is looked at in the eight orientations of the square (turned and mirrored grids
+// hold the same words, read in other directions); of the first k_choices that lie as the
+// level's profile allows and fill at least a third of the cells, the most evenly spread wins.
 //
 // Score: 10 points for a level of three answers and 2 more for every further answer, so that a
-// longer search pays more. Grid: at least 6 wide, one wider than the longest answer, and at
-// least the square root of twice the answers' letters (about half the cells hold answer
-// letters). A tight grid costs the generator an exhaustive search for every failed try (a word
-// as long as the grid has only a few places, the diagonal one above all); a roomy one is found
-// at once. The generator grows the grid further where the words need it.
+// longer search pays more.
 #include "AnswerWordPicker.h"
+#include "DifficultyCurve.h"
 
 #include "Game/Gameplay/LevelAsset.h"
 
@@ -17,14 +21,23 @@ namespace Halvane::Quillory::Content {
 
 class LevelBuilder {
 public:
-    static constexpr int k_smallestGrid = 6;
+    static constexpr int k_runs = 300;
+    static constexpr int k_choices = 6;
+    // Attempts of one generator run: a roomy grid is solved in far fewer, and a run that needs
+    // more is better given up for the next one.
+    static constexpr int k_attemptsPerRun = 20000;
 
     static int Score(size_t answerCount);
-    static int MinimumGridSize(const std::vector<std::string>& normalizedWords);
 
-    // The level with its grid, free cells left as '@'; none when no grid could be made.
-    // info carries the level's identity; its question and answer fields are filled here.
-    static std::optional<LevelAsset> Build(const Question& question, LevelInfo info);
+    // The grid with the words (normalised) in their own order, free cells left as '@'.
+    static std::optional<LetterGrid> MakeGrid(const std::vector<std::string>& words, int size,
+                                              const LevelProfile& profile);
+
+    // One of the eight orientations of the square (0 leaves the grid as it is).
+    static LetterGrid Orient(const LetterGrid& grid, int orientation);
+
+    // info carries the level's identity; its question, answer and score fields are filled here.
+    static LevelAsset Make(const Question& question, LevelInfo info, LetterGrid grid);
 };
 
 } // namespace Halvane::Quillory::Content

@@ -12,6 +12,11 @@ namespace {
 
 // Elements whose content is not part of the verse text.
 constexpr std::array<std::string_view, 3> k_droppedElements{"note", "title", "rdg"};
+// The Hebrew letters that head the sections of Psalm 119, where a text writes them unmarked.
+constexpr std::array<std::u32string_view, 24> k_letterHeadings{
+    U"ALEPH", U"BETH",   U"GIMEL", U"DALETH", U"HE",  U"VAU",   U"ZAIN",   U"CHETH",
+    U"TETH",  U"JOD",    U"CAPH",  U"LAMED",  U"MEM", U"NUN",   U"SAMECH", U"AIN",
+    U"PE",    U"TZADDI", U"COPH",  U"RESH",   U"SIN", U"SCHIN", U"SHIN",   U"TAU"};
 // Words that the texts write in capitals on purpose (the divine name in English texts).
 constexpr std::array<std::u32string_view, 2> k_capitalWords{U"LORD", U"GOD"};
 
@@ -82,11 +87,43 @@ char32_t DecodeEntity(std::string_view name) {
 
 } // namespace
 
-std::string VerseCleaner::Clean(std::string_view osis, bool opensChapter) {
-    std::u32string text = CollapseSpaces(DropUnpairedQuotes(CollapseSpaces(StripMarkup(osis))));
+std::string VerseCleaner::CleanVerse(std::string_view osis, bool opensChapter) {
+    std::u32string text = CollapseSpaces(StripMarkup(osis));
+    DropLetterHeading(text);
     if (opensChapter)
         SoftenChapterOpening(text);
     return Utf8::Encode(text);
+}
+
+std::string VerseCleaner::Join(const std::vector<std::string>& verses) {
+    std::u32string joined;
+    for (const std::string& verse : verses) {
+        joined += Utf8::Decode(verse);
+        joined += U' ';
+    }
+    return Utf8::Encode(CollapseSpaces(DropUnpairedQuotes(CollapseSpaces(joined))));
+}
+
+std::string VerseCleaner::Clean(std::string_view osis, bool opensChapter) {
+    return Join({CleanVerse(osis, opensChapter)});
+}
+
+void VerseCleaner::DropLetterHeading(std::u32string& text) {
+    size_t end = 0;
+    while (end < text.size() && Utf8::IsUpper(text[end]))
+        ++end;
+    const std::u32string_view word = std::u32string_view(text).substr(0, end);
+    if (std::find(k_letterHeadings.begin(), k_letterHeadings.end(), word) == k_letterHeadings.end())
+        return;
+    if (end < text.size() && text[end] == U'.')
+        ++end;
+    if (end >= text.size() || text[end] != U' ')
+        return;
+    // What follows a heading starts a sentence: a capital or an opening mark, never a small
+    // letter ("HE aquí" opens a chapter in capitals and is no heading).
+    if (end + 1 < text.size() && Utf8::IsLower(text[end + 1]))
+        return;
+    text.erase(0, end + 1);
 }
 
 std::u32string VerseCleaner::StripMarkup(std::string_view osis) {
@@ -130,7 +167,10 @@ std::u32string VerseCleaner::StripMarkup(std::string_view osis) {
         }
         Tag tag;
         i = readTag(i, tag);
-        markupBoundary = true;
+        // A word the translators added may be written onto its neighbour ("házme" + "lo"); any
+        // other markup between two letters separates words.
+        if (tag.name != "transChange")
+            markupBoundary = true;
         if (!IsDropped(tag.name) || tag.closing || tag.selfClosing)
             continue;
         // Skip the dropped element with everything inside it, nested ones included.
@@ -210,7 +250,12 @@ void VerseCleaner::SoftenChapterOpening(std::u32string& text) {
         }
         return std::all_of(word.begin(), word.end(), [](char32_t c) { return Utf8::IsUpper(c); });
     };
-    // The first word in capitals that starts the text or a sentence.
+    struct Word {
+        size_t begin;
+        size_t end;
+        bool startsSentence;
+    };
+    std::vector<Word> words;
     bool sentenceStart = true;
     for (size_t i = 0; i < text.size();) {
         if (!Utf8::IsLetter(text[i])) {
@@ -222,14 +267,29 @@ void VerseCleaner::SoftenChapterOpening(std::u32string& text) {
         size_t end = i;
         while (end < text.size() && Utf8::IsLetter(text[end]))
             ++end;
-        if (sentenceStart && isCapitalWord(std::u32string_view(text).substr(i, end - i))) {
-            for (size_t k = i + 1; k < end; ++k)
-                text[k] = Utf8::ToLower(text[k]);
-            text.erase(0, i);
-            return;
-        }
+        words.push_back({i, end, sentenceStart});
         sentenceStart = false;
         i = end;
+    }
+    auto view = [&](const Word& word) {
+        return std::u32string_view(text).substr(word.begin, word.end - word.begin);
+    };
+    // The first sentence that opens with a word in capitals, or with a one-letter word and then
+    // one ("Y PROPÚSOLES"): what stands before it is a superscription.
+    for (size_t w = 0; w < words.size(); ++w) {
+        if (!words[w].startsSentence)
+            continue;
+        const bool capitalFirst = isCapitalWord(view(words[w]));
+        const bool capitalSecond = !capitalFirst && words[w].end - words[w].begin == 1 &&
+                                   Utf8::IsUpper(text[words[w].begin]) && w + 1 < words.size() &&
+                                   isCapitalWord(view(words[w + 1]));
+        if (!capitalFirst && !capitalSecond)
+            continue;
+        const Word& capital = capitalFirst ? words[w] : words[w + 1];
+        for (size_t k = capital.begin + (capitalFirst ? 1 : 0); k < capital.end; ++k)
+            text[k] = Utf8::ToLower(text[k]);
+        text.erase(0, words[w].begin);
+        return;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -24,6 +25,10 @@ public:
     Vector2 PixelSize() const;
     // Clears, draws every batch and presents the frame.
     void Render(const DrawList& list);
+    // The surface lost what it showed (the window was uncovered or resized): the next frame is
+    // drawn even if nothing in it changed.
+    void RequestRedraw() { m_redrawRequested = true; }
+    bool TakeRedrawRequest() { return std::exchange(m_redrawRequested, false); }
     SDL_Renderer* Renderer() const { return m_renderer; }
 
 protected:
@@ -44,13 +49,20 @@ private:
     // Large textured triangles, drawn in pieces by the software renderer (see the .cpp): how
     // many parts each edge of a batch's triangles is cut into (1: none), and the drawing.
     // Upright quads are left whole: SDL copies them as rectangles.
-    static int PiecesPerEdge(const DrawList& list, std::size_t batchIndex);
-    void DrawInPieces(const DrawList& list, std::size_t batchIndex, int piecesPerEdge,
-                      SDL_Texture* texture);
+    static int PiecesPerEdge(const DrawList& list, const std::vector<SDL_Vertex>& vertices,
+                             std::size_t batchIndex);
+    void DrawInPieces(const DrawList& list, const std::vector<SDL_Vertex>& vertices,
+                      std::size_t batchIndex, int piecesPerEdge, SDL_Texture* texture);
+    // The software renderer copies an upright quad as a rectangle of whole pixels, rounding
+    // each on its own: neighbouring quads (the slices of a rounded shape) would leave a seam
+    // between them. Their corners are put on whole pixels first, the same for each neighbour.
+    const std::vector<SDL_Vertex>& SnapUprightQuads(const DrawList& list);
 
     SDL_Renderer* m_renderer = nullptr;
+    bool m_redrawRequested = true;
     bool m_software = false;
     std::vector<SDL_Vertex> m_pieces;
+    std::vector<SDL_Vertex> m_snapped;
     std::unordered_map<std::uint64_t, Upload> m_uploads;
     int m_framesSincePrune = 0;
 };

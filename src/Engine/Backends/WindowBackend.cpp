@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include <utility>
 
@@ -13,11 +14,25 @@ namespace Engine {
 
 namespace {
 // The keys that editing widgets and the developer tools listen to.
-constexpr std::pair<SDL_Keycode, Key> k_keys[] = {
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter},      {SDLK_ESCAPE, Key::Escape}, {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
-    {SDLK_F9, Key::F9}};
+constexpr std::pair<SDL_Keycode, Key> k_keys[] = {{SDLK_BACKSPACE, Key::Backspace},
+                                                  {SDLK_DELETE, Key::Delete},
+                                                  {SDLK_RETURN, Key::Enter},
+                                                  {SDLK_KP_ENTER, Key::Enter},
+                                                  {SDLK_ESCAPE, Key::Escape},
+                                                  {SDLK_LEFT, Key::Left},
+                                                  {SDLK_RIGHT, Key::Right},
+                                                  {SDLK_HOME, Key::Home},
+                                                  {SDLK_END, Key::End},
+                                                  {SDLK_F9, Key::F9}};
+
+// A GPU the drawing can use: a render node of the kernel's graphics devices.
+bool HasGraphicsDevice() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD"))
+            return true;
+    return false;
+}
 } // namespace
 
 WindowBackend::WindowBackend(const Options& options) {
@@ -44,8 +59,15 @@ WindowBackend::WindowBackend(const Options& options) {
         m_error = std::string("cannot open a window: ") + SDL_GetError();
         return;
     }
-    Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* renderer = SDL_CreateRenderer(m_window, -1, flags);
+    // Without a graphics device, "accelerated" drawing would be a software rasteriser behind
+    // OpenGL: slower to start and several times the memory of SDL's own software renderer.
+    SDL_Renderer* renderer = nullptr;
+    if (HasGraphicsDevice()) {
+        Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        renderer = SDL_CreateRenderer(m_window, -1, flags);
+    } else {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!renderer)
         renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
@@ -132,6 +154,10 @@ bool WindowBackend::HandleEvent(const SDL_Event& e, EventSystem* events) {
         break;
     }
     case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            RequestRedraw();
         // Leaving the window (another app takes the focus, or it is minimised) and coming back.
         if (events && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                        e.window.event == SDL_WINDOWEVENT_MINIMIZED))
@@ -179,7 +205,8 @@ int WindowBackend::Run(Runtime& runtime, double targetFps) {
         last = now;
         runtime.SetScreenSize(PixelSize());
         runtime.Step(std::min(dt, 0.1));
-        // Vsync usually paces the loop already; this caps it where vsync is missing.
+        // Vsync paces the loop while frames are presented; an unchanged frame is not, and the
+        // loop sleeps out the rest of its time instead.
         auto spent = Clock::now() - now;
         if (spent < frameTime)
             std::this_thread::sleep_for(frameTime - spent);

@@ -20,14 +20,40 @@ void DrawList::Begin(Vector2 screenSize, Color clearColor) {
     m_indices.clear();
     m_batches.clear();
     m_textures.clear();
+    m_textureVersions.clear();
+}
+
+bool DrawList::SameAs(const DrawList& other) const {
+    auto sameVertex = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return a.position.x == b.position.x && a.position.y == b.position.y &&
+               a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+               a.color.a == b.color.a && a.tex_coord.x == b.tex_coord.x &&
+               a.tex_coord.y == b.tex_coord.y;
+    };
+    auto sameBatch = [](const DrawBatch& a, const DrawBatch& b) {
+        return (a.texture ? a.texture->Id() : 0) == (b.texture ? b.texture->Id() : 0) &&
+               a.clip == b.clip && a.firstVertex == b.firstVertex && a.firstIndex == b.firstIndex &&
+               a.indexCount == b.indexCount;
+    };
+    if (m_screenSize != other.m_screenSize || !(m_clearColor == other.m_clearColor) ||
+        m_indices != other.m_indices || m_textureVersions != other.m_textureVersions ||
+        m_vertices.size() != other.m_vertices.size() || m_batches.size() != other.m_batches.size())
+        return false;
+    for (std::size_t i = 0; i < m_textures.size(); ++i)
+        if (m_textures[i]->Id() != other.m_textures[i]->Id())
+            return false;
+    return std::equal(m_batches.begin(), m_batches.end(), other.m_batches.begin(), sameBatch) &&
+           std::equal(m_vertices.begin(), m_vertices.end(), other.m_vertices.begin(), sameVertex);
 }
 
 DrawBatch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture,
                               const std::optional<Rect>& clip) {
     if (m_batches.empty() || m_batches.back().texture != texture.get() ||
         m_batches.back().clip != clip) {
-        if (texture && (m_textures.empty() || m_textures.back() != texture))
+        if (texture && (m_textures.empty() || m_textures.back() != texture)) {
             m_textures.push_back(texture);
+            m_textureVersions.push_back(texture->Version());
+        }
         m_batches.push_back(
             {texture.get(), clip, int(m_vertices.size()), int(m_indices.size()), 0});
     }

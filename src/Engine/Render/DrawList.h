@@ -8,6 +8,7 @@
 #include "Engine/Render/Mesh.h"
 
 #include <SDL_render.h>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
     // Textures the batches point at stay alive until the next Begin.
     const std::vector<std::shared_ptr<Texture>>& Textures() const { return m_textures; }
 
+    // Whether drawing this list gives the same pixels as drawing other: the same triangles,
+    // colours, clips and textures, each texture at the same version.
+    bool SameAs(const DrawList& other) const;
+
 private:
     void SnapQuads(int firstVertex);
     DrawBatch& BatchFor(const std::shared_ptr<Texture>& texture, const std::optional<Rect>& clip);
@@ -48,6 +53,7 @@ private:
     std::vector<int> m_indices;
     std::vector<DrawBatch> m_batches;
     std::vector<std::shared_ptr<Texture>> m_textures;
+    std::vector<std::uint64_t> m_textureVersions; // of m_textures, as they were drawn
 };
 
 } // namespace Engine

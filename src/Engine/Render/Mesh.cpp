@@ -53,7 +53,7 @@ void Mesh::AddQuad(const std::shared_ptr<Texture>& texture, const std::array<Vec
 
 void Mesh::AddGrid(const std::shared_ptr<Texture>& texture, const std::array<float, 4>& xs,
                    const std::array<float, 4>& ys, const std::array<float, 4>& us,
-                   const std::array<float, 4>& vs, Color color) {
+                   const std::array<float, 4>& vs, Color color, bool fillCenter) {
     BeginPart(texture);
     int base = int(m_vertices.size());
     Rgba8 c = Rgba8::From(color);
@@ -63,13 +63,11 @@ void Mesh::AddGrid(const std::shared_ptr<Texture>& texture, const std::array<flo
     m_parts.back().vertexCount += 16;
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
-            if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row])
+            if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row] ||
+                (!fillCenter && row == 1 && col == 1))
                 continue;
             int bl = base + row * 4 + col, br = bl + 1, tl = bl + 4, tr = tl + 1;
-            // Not the layout AddQuad uses: SDL's software renderer would copy each cell as a
-            // rectangle of its own, rounded to whole pixels apart from its neighbours, which
-            // leaves hairline gaps between the cells of a sliced picture.
-            for (int i : {bl, tl, tr, bl, tr, br})
+            for (int i : {tl, tr, br, tl, br, bl}) // the layout AddQuad explains
                 m_indices.push_back(i);
             m_parts.back().indexCount += 6;
         }

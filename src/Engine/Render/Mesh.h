@@ -46,10 +46,11 @@ public:
     void AddQuad(const std::shared_ptr<Texture>& texture, const std::array<Vector2, 4>& corners,
                  const std::array<Vector2, 4>& uvs, const std::array<Color, 4>& colors);
     // A 3 × 3 grid of quads on shared vertices (nine-slice pictures): lines at xs (left to
-    // right) and ys (bottom to top) with texture coordinates us and vs; empty cells are skipped.
+    // right) and ys (bottom to top) with texture coordinates us and vs; empty cells are skipped,
+    // and so is the middle one without fillCenter.
     void AddGrid(const std::shared_ptr<Texture>& texture, const std::array<float, 4>& xs,
                  const std::array<float, 4>& ys, const std::array<float, 4>& us,
-                 const std::array<float, 4>& vs, Color color);
+                 const std::array<float, 4>& vs, Color color, bool fillCenter = true);
     // Multiplies each vertex colour by a function of its position (gradients).
     template <class F> void Tint(F&& colorAt) {
         for (auto& v : m_vertices)

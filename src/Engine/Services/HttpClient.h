@@ -1,11 +1,11 @@
 #pragma once
-// Fetches a URL (http, https or file) into memory without blocking the frame loop. The operation
-// succeeds with the body when the transfer completed (with a 2xx status for http and https) and
-// fails with an HttpError otherwise: no connection, a time-out, an error status, a protocol
-// other than these three, a body larger than the request's bound (counted after decompression,
-// and the transfer stops there). Its continuations run on the main thread. Requests still
-// running when the client is destroyed are cancelled; an operation cancelled by its caller
-// (SetCanceled) aborts its transfer.
+// Sends a request to a URL (http, https or file) and reads the answer into memory without
+// blocking the frame loop. The operation succeeds with the body when the transfer completed (with a
+// 2xx status for http and https) and fails with an HttpError otherwise: no connection, a time-out,
+// an error status, a protocol other than these three, a body larger than the request's bound
+// (counted after decompression, and the transfer stops there). Its continuations run on the main
+// thread. Requests still running when the client is destroyed are cancelled; an operation cancelled
+// by its caller (SetCanceled) aborts its transfer.
 #include "Engine/Core/AsyncOperation.h"
 #include "Engine/Services/Service.h"
 
@@ -25,6 +25,18 @@ struct HttpResponse {
     std::vector<std::uint8_t> body;
 };
 
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    std::vector<std::string> headers; // "Name: value"
+    std::string body;                 // sent when not empty
+    // The whole request, connection included, must end within the time-out.
+    std::chrono::milliseconds timeout{30000};
+    // Larger than any picture or record the game fetches; a larger answer fails the request.
+    static constexpr std::size_t k_defaultMaxBodyBytes = 16 * 1024 * 1024;
+    std::size_t maxBodyBytes = k_defaultMaxBodyBytes;
+};
+
 class HttpError : public std::runtime_error {
 public:
     HttpError(const std::string& message, long statusCode)
@@ -41,13 +53,17 @@ public:
     virtual ~HttpClient() = default;
     static std::unique_ptr<HttpClient> CreateDefault();
 
-    // Larger than any picture or record the game fetches.
-    static constexpr std::size_t k_defaultMaxBodyBytes = 16 * 1024 * 1024;
+    static constexpr std::size_t k_defaultMaxBodyBytes = HttpRequest::k_defaultMaxBodyBytes;
 
-    // The whole request, connection included, must end within the time-out.
-    virtual AsyncOperation<HttpResponse> Get(const std::string& url,
-                                             std::chrono::milliseconds timeout,
-                                             std::size_t maxBodyBytes = k_defaultMaxBodyBytes) = 0;
+    virtual AsyncOperation<HttpResponse> Send(HttpRequest request) = 0;
+    AsyncOperation<HttpResponse> Get(const std::string& url, std::chrono::milliseconds timeout,
+                                     std::size_t maxBodyBytes = k_defaultMaxBodyBytes) {
+        HttpRequest request;
+        request.url = url;
+        request.timeout = timeout;
+        request.maxBodyBytes = maxBodyBytes;
+        return Send(std::move(request));
+    }
 
     // The file URL of a local file, its path made absolute and percent-encoded where needed
     // (spaces and other characters that a URL cannot hold as they are).

@@ -68,7 +68,7 @@ void Image::AddSliced(Mesh& mesh, const Rect& rect) const {
     // v runs down the texture while y runs up the screen.
     std::array<float, 4> vs = {(s.y + s.height) / th, (s.y + s.height - s.border.bottom) / th,
                                (s.y + s.border.top) / th, s.y / th};
-    mesh.AddGrid(s.texture, xs, ys, us, vs, Color::White());
+    mesh.AddGrid(s.texture, xs, ys, us, vs, Color::White(), m_fillCenter);
 }
 
 } // namespace Engine

@@ -18,6 +18,10 @@ public:
     Type GetType() const { return m_type; }
     void SetType(Type type) { ChangeMesh(m_type, type); }
     float PixelsPerUnitMultiplier() const { return m_pixelsPerUnitMultiplier; }
+    // A sliced image without its middle draws its borders only (a shadow hidden by what lies
+    // on it costs nothing there).
+    bool FillCenter() const { return m_fillCenter; }
+    void SetFillCenter(bool fill) { ChangeMesh(m_fillCenter, fill); }
     void SetPixelsPerUnitMultiplier(float multiplier);
     // The sprite's size in canvas units, zero without a sprite.
     Vector2 NativeSize() const;
@@ -31,6 +35,7 @@ private:
     std::shared_ptr<Sprite> m_sprite;
     Type m_type = Type::Simple;
     float m_pixelsPerUnitMultiplier = 1;
+    bool m_fillCenter = true;
 };
 
 } // namespace Engine

@@ -19,8 +19,8 @@ class Label;
 class InputField : public Selectable, public ISelectHandler {
 public:
     Ref<Graphic> placeholder;
-    int characterLimit = 0; // in characters (code points)
-    Color caretColor = Color::FromHex(0x2B2F4C);
+    int characterLimit = 0;            // in characters (code points)
+    Color caretColor = Color::Black(); // screens give it their text colour
     float caretWidth = 4;
     Event<const std::string&> ValueChanged;
     Event<const std::string&> EndEdit;

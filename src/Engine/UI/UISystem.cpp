@@ -22,8 +22,13 @@ UISystem::UISystem(Runtime& runtime, RenderBackend* backend)
     m_layoutHook = runtime.AddFrameHook(FramePhase::Layout, [this] { UpdateLayout(); });
     m_drawHook = runtime.AddFrameHook(FramePhase::Draw, [this] {
         BuildDrawList();
-        if (m_backend)
-            m_backend->Render(m_drawList);
+        if (!m_backend)
+            return;
+        if (!m_backend->TakeRedrawRequest() && m_drawList.SameAs(m_presented))
+            return;
+        m_backend->Render(m_drawList);
+        m_presented = m_drawList;
+        ++m_presentedFrames;
     });
 }
 

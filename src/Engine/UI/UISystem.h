@@ -37,6 +37,10 @@ public:
     void UpdateLayout();
     const DrawList& BuildDrawList();
     const DrawList& LastDrawList() const { return m_drawList; }
+    // Frames handed to the backend. A frame that would draw exactly what the backend shows
+    // already is not drawn again, whatever changed on the way (or did not): tweens, tasks,
+    // input, layout, text.
+    long long PresentedFrames() const { return m_presentedFrames; }
 
     struct Hit {
         Graphic* graphic = nullptr;
@@ -50,6 +54,8 @@ private:
     RenderBackend* m_backend;
     std::unique_ptr<EventSystem> m_events;
     DrawList m_drawList;
+    DrawList m_presented; // what the backend shows
+    long long m_presentedFrames = 0;
     int m_layoutHook = 0;
     int m_drawHook = 0;
 };

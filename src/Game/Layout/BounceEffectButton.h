@@ -16,14 +16,12 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void ScaleTo(float target, double duration);
 
     Engine::Ref<Engine::Button> button;
-    Engine::TweenRef anim;
-    int m_down = 0, m_up = 0, m_clicked = 0;
+    Engine::TweenRef anim; // dies with the button
 };
 
 } // namespace Halvane::Quillory

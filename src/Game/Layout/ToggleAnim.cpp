@@ -9,7 +9,7 @@ namespace Halvane::Quillory {
 void ToggleAnim::Awake() {
     toggle = GetComponent<Engine::Toggle>();
     if (toggle)
-        m_subscription = toggle->ValueChanged.Add([this](bool on) { Animate(on); });
+        Listen(toggle->ValueChanged, [this](bool on) { Animate(on); });
 }
 
 void ToggleAnim::OnEnable() {
@@ -19,12 +19,6 @@ void ToggleAnim::OnEnable() {
         handleTrans->anchoredPosition.x = on ? handlePosX : -handlePosX;
     if (image)
         image->SetColor(on ? onColor : offColor);
-}
-
-void ToggleAnim::OnDestroy() {
-    Stop();
-    if (toggle)
-        toggle->ValueChanged.Remove(m_subscription);
 }
 
 void ToggleAnim::Animate(bool on) {

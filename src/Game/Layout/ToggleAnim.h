@@ -24,7 +24,6 @@ protected:
     void Awake() override;
     // Shows the current state at once.
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     void Animate(bool on);
@@ -33,7 +32,6 @@ private:
     Engine::Ref<Engine::Toggle> toggle;
     Engine::TweenRef m_handleAnim;
     Engine::TweenRef m_colorAnim;
-    int m_subscription = 0;
 };
 
 } // namespace Halvane::Quillory

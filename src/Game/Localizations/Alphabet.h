@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+namespace Engine {
+class Locale;
+}
+
 namespace Halvane::Quillory {
 
 class Alphabet {
@@ -16,6 +20,10 @@ public:
     // mainAlphabet three times, then secondAlphabet once; built on first read and kept for the
     // life of the record.
     const std::string& AlphabetText() const;
+
+    // The record attached to an interface language (its "Alphabet" metadata); no letters when
+    // the language has none.
+    static Alphabet Of(const Engine::Locale& locale);
 
 private:
     mutable std::optional<std::string> m_alphabetText;

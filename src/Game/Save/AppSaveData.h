@@ -30,6 +30,10 @@ public:
     std::string LastCategoryPlayedId = "none";
     std::int32_t SessionCount = 0;
     std::int32_t TotalSolvedCount = 0;
+    // Coins of a solved level not yet credited: saved with the level's score, so that a stop
+    // before the reward screen credits them loses nothing; the reward screen credits and clears
+    // them in one save, and a start credits what an earlier run left.
+    std::int32_t PendingRewardCoin = 0;
 
     static constexpr auto JsonMembers() {
         using Tessivar::Utils::JsonMember;
@@ -45,6 +49,7 @@ public:
                           JsonMember{"LastCategoryPlayedId", &AppSaveData::LastCategoryPlayedId},
                           JsonMember{"SessionCount", &AppSaveData::SessionCount},
                           JsonMember{"TotalSolvedCount", &AppSaveData::TotalSolvedCount},
+                          JsonMember{"PendingRewardCoin", &AppSaveData::PendingRewardCoin},
                           // The constructor's parameter: matched without regard to case.
                           JsonMember{"SaveFileID", &AppSaveData::SaveFileID, true}};
     }

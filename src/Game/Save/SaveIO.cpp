@@ -40,13 +40,13 @@ void SaveIO::KeepUnreadable(std::string_view key) {
                          " cannot be read; its stored value is kept under " + backup);
 }
 
-bool SaveIO::WriteSealed(std::string_view key, std::string_view json) {
+bool SaveIO::WriteSealed(std::string_view key, std::string_view json, bool flush) {
     std::vector<std::uint8_t> sealed;
     if (!MyEncryption::EncryptBytes(MyEncryption::StringToBytes(json), sealed))
         return false;
     auto& store = Engine::PreferenceStore::Instance();
     store.SetString(EntryName(key), Base64::Encode(sealed));
-    return store.Save();
+    return !flush || store.Save();
 }
 
 } // namespace Halvane::Quillory

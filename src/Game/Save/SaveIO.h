@@ -34,12 +34,13 @@ public:
         return record;
     }
 
-    // Writes the record under its SaveFileID and flushes the store to disk at once. False when
+    // Writes the record under its SaveFileID and, unless told not to, flushes the store to disk
+    // at once (a caller writing several records flushes once after the last). False when
     // nothing was written or the store could not make it durable (the cause is logged).
-    template <class T> static bool Save(const T& objectToSave) {
+    template <class T> static bool Save(const T& objectToSave, bool flush = true) {
         std::string json;
         return Tessivar::Utils::JsonExtensions::TryToJson(objectToSave, json) &&
-               WriteSealed(objectToSave.SaveFileID, json);
+               WriteSealed(objectToSave.SaveFileID, json, flush);
     }
 
     // The preference entry that holds the record with this logical key.
@@ -51,7 +52,7 @@ private:
     static bool HasEntry(const std::string& entry);
     static std::optional<std::string> ReadSealed(const std::string& entry);
     static void KeepUnreadable(std::string_view key);
-    static bool WriteSealed(std::string_view key, std::string_view json);
+    static bool WriteSealed(std::string_view key, std::string_view json, bool flush);
 };
 
 } // namespace Halvane::Quillory

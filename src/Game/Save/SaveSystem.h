@@ -2,6 +2,7 @@
 // The save records as the rest of the game uses them: read with LoadApp or LoadGameProgress,
 // change fields on the returned object, then Save it. The app record is one object shared by
 // the whole run, so a change is seen everywhere at once (and lost at exit unless saved).
+#include "Engine/Services/PreferenceStore.h"
 #include "Game/Save/AppSaveData.h"
 #include "Game/Save/GameProgressSaveData.h"
 #include "Game/Save/SaveIO.h"
@@ -24,6 +25,12 @@ public:
                                                  const std::string& categoryId);
     // False when the record could not be written durably (the cause is logged).
     template <class T> static bool Save(const T& data) { return SaveIO::Save(data); }
+    // Writes every record and makes them durable together, in one commit of the store: a stop
+    // leaves all of them or none. False as Save is.
+    template <class... T> static bool SaveTogether(const T&... records) {
+        const bool written = (SaveIO::Save(records, false) & ...);
+        return Engine::PreferenceStore::Instance().Save() && written;
+    }
 
     // "game_progress+" + translation code + "+" + category id
     static std::string GameProgressKey(const std::string& translationCode,

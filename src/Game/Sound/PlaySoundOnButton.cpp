@@ -17,16 +17,11 @@ void PlaySoundOnButton::Awake() {
     m_button = GetComponent<Engine::Button>();
     if (!m_button)
         return;
-    m_subscription = Trigger().Add([this] { Press(); });
+    Listen(Trigger(), [this] { Press(); });
 }
 
 void PlaySoundOnButton::OnEnable() {
     m_allowPressing = true;
-}
-
-void PlaySoundOnButton::OnDestroy() {
-    if (m_button)
-        Trigger().Remove(m_subscription);
 }
 
 Engine::Event<>& PlaySoundOnButton::Trigger() const {

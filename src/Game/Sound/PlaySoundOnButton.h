@@ -14,7 +14,6 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     void Press();
@@ -22,7 +21,6 @@ private:
 
     Engine::Ref<Engine::Button> m_button;
     bool m_allowPressing = true;
-    int m_subscription = 0;
 };
 
 } // namespace Halvane::Quillory

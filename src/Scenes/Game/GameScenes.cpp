@@ -2,11 +2,15 @@
 
 #include "Engine/Core/SceneManager.h"
 #include "Game/App/AppStarter.h"
+#include "Game/Buttons/PlayCurrentLevelButton.h"
+#include "Game/Gameplace/HomeAfterVictory.h"
 #include "Game/Views/ViewManager.h"
 #include "Scenes/Backgrounds/BackgroundCatalogue.h"
 #include "Scenes/Backgrounds/BackgroundViewTemplate.h"
 #include "Scenes/Game/PersistentObjects.h"
+#include "Scenes/Gameplace/GameplaceTemplate.h"
 #include "Scenes/Kit/Kit.h"
+#include "Scenes/Leaderboard/LeaderboardPopupTemplate.h"
 #include "Scenes/Loading/LoadingAnimTemplate.h"
 #include "Scenes/Loading/LoadingSceneTemplate.h"
 #include "Scenes/MainMenu/MainMenuTemplate.h"
@@ -20,6 +24,7 @@
 #include "Scenes/Popups/UnlockBackgroundPopupTemplate.h"
 #include "Scenes/Toast/ToastTemplate.h"
 #include "Scenes/Tools/Tools_ModifySaveTemplate.h"
+#include "Tessivar/Ads/AdUtils.h"
 
 namespace Halvane::Quillory::GameScenes {
 
@@ -40,11 +45,19 @@ void BuildGameScene() {
     // Views first, then what lies over them: popups, the toast, the loading overlay, the tools.
     Engine::Object* views = Kit::Node(canvas, "Views", Place::Fill());
     views->AddComponent<ViewManager>();
-    MainMenuTemplate::Create(views);
+    MainMenuView* menu = MainMenuTemplate::Create(views);
+    GameplaceView* gameplace = GameplaceTemplate::Create(views);
+    gameplace->Controller()->victoryRoute = HomeAfterVictory::Route();
+    // Until the level selection exists, Play opens the player's current level.
+    if (Engine::Object* play = menu->GetObject()->Find("PlayButton")) {
+        Kit::SetEnabled(play->GetComponent<Engine::Button>(), true);
+        play->AddComponent<PlayCurrentLevelButton>();
+    }
     BackgroundViewTemplate::Create(views);
 
     Engine::Object* popups = Kit::Node(canvas, "Popups", Place::Fill());
     LanguagePopupTemplate::Create(popups);
+    LeaderboardPopupTemplate::Create(popups);
     SettingsPopupTemplate::Create(popups);
     UnlockBackgroundPopupTemplate::Create(popups);
     Settings2PopupTemplate::Create(popups);
@@ -58,6 +71,11 @@ void BuildGameScene() {
 
     ToastTemplate::Create(canvas);
     LoadingAnimTemplate::Create(canvas);
+    // Full-screen ads show the loading overlay while they open.
+    Tessivar::Ads::AdUtils::SetLoadingOverlay([](bool active) {
+        if (auto* loading = LoadingAnim::Instance())
+            active ? loading->Show() : loading->Hide();
+    });
     Tools_ModifySaveTemplate::Create(canvas);
 
     Kit::Node(canvas, "AppStarter", Place::Fill())->AddComponent<AppStarter>();

@@ -4,6 +4,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Services/AudioSource.h"
 #include "Game/Sound/SoundManager.h"
+#include "Tessivar/Ads/AdsManagerTemplate.h"
 #include "Tessivar/Utils/SimpleTaskExecutor.h"
 
 namespace Halvane::Quillory::PersistentObjects {
@@ -19,7 +20,7 @@ void Create() {
 
     Tessivar::Utils::SimpleTaskExecutor::Instance();
 
-    // The ads manager and its units join here.
+    Tessivar::Ads::AdsManagerTemplate::Create();
 }
 
 } // namespace Halvane::Quillory::PersistentObjects

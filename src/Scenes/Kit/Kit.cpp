@@ -139,6 +139,7 @@ Object* Card(Object* parent, const std::string& name, const Place& place, float 
     blur->color = Palette::Shadow;
     blur->SetSprite(ShapeSprites::SoftShadow(radius, Style::k_shadowBlur));
     blur->SetType(Image::Type::Sliced);
+    blur->SetFillCenter(false); // under the card: only its soft edge shows
     blur->raycastTarget = false;
     Object* card = Node(parent, name, place);
     Shape(card, Palette::Card, radius);

@@ -1,6 +1,7 @@
 #include "Scenes/MainMenu/MainMenuTemplate.h"
 
 #include "Game/Buttons/BackgroundButton.h"
+#include "Game/Buttons/LeaderboardButton.h"
 #include "Game/Buttons/PlayButton.h"
 #include "Game/Buttons/Settings2Button.h"
 #include "Game/Buttons/SettingsButton.h"
@@ -31,7 +32,7 @@ constexpr MenuButton k_menuButtons[] = {
     {"Settings", "settings", Icons::Gear, Attach<SettingsButton>},
     {"Music", "music", Icons::Note, Attach<Settings2Button>},
     {"Backgrounds", "backgrounds", Icons::Picture, Attach<BackgroundButton>},
-    {"Leaderboard", "leaderboard", Icons::Podium, nullptr},
+    {"Leaderboard", "leaderboard", Icons::Podium, Attach<LeaderboardButton>},
     {"Store", "store", Icons::CoinPlus, nullptr},
 };
 

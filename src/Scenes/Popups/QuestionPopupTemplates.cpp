@@ -6,7 +6,7 @@ namespace Halvane::Quillory {
 
 namespace {
 
-constexpr Engine::Vector2 k_cardSize{900, 760};
+constexpr Engine::Vector2 k_cardSize{900, 680};
 
 // The message and the answer of a question popup; the answer closes it.
 void BuildQuestion(Kit::PopupFrame& popup, const char* table) {

@@ -42,6 +42,19 @@ inline constexpr Color Chip = Color::FromHex(0xEEF0F6);
 inline constexpr Color Veil = Color(1, 1, 1, 0.7f);
 // The developer tools' dark panel.
 inline constexpr Color Tool = PrimaryText;
+// The leaderboard's three medals with their rims, and the rows of their places.
+inline constexpr Color MedalGold = Coin;
+inline constexpr Color MedalGoldRim = CoinRim;
+inline constexpr Color MedalSilver = Color::FromHex(0xCDD3DC);
+inline constexpr Color MedalSilverRim = Color::FromHex(0x9AA3B2);
+inline constexpr Color MedalBronze = Color::FromHex(0xEDA46B);
+inline constexpr Color MedalBronzeRim = Color::FromHex(0xC07640);
+inline constexpr Color RowGold = Color::FromHex(0xFFF0C2);
+inline constexpr Color RowSilver = Color::FromHex(0xEEF1F6);
+inline constexpr Color RowBronze = Color::FromHex(0xFCE5D3);
+// The avatars of the leaderboard: the usual one and the alternative one.
+inline constexpr Color AvatarBack = Color::FromHex(0xFFE0CC);
+inline constexpr Color AvatarBackAlternate = Color::FromHex(0xD3F0EC);
 } // namespace Palette
 
 // Found-word lines and hint dots: readable under white letters.
@@ -52,6 +65,9 @@ inline constexpr std::array<Engine::Color, 12> WordColors = {
     Engine::Color::FromHex(0x748FFC), Engine::Color::FromHex(0x9775FA),
     Engine::Color::FromHex(0xDA77F2), Engine::Color::FromHex(0xF783AC),
     Engine::Color::FromHex(0xA9E34B), Engine::Color::FromHex(0x3BC9DB)};
+
+// The capsule under a found word (and under the letters being selected) lets the card through.
+inline constexpr float k_wordLineAlpha = 0.85f;
 
 // A colour moved 30 % of the way to black: the edge of a coloured button, a found word's text.
 inline Engine::Color Darkened(Engine::Color c) {

@@ -20,6 +20,7 @@ Tools_ModifySave* Tools_ModifySaveTemplate::Create(Engine::Object* parent) {
     text->SetWrapping(false);
     auto* input = field->AddComponent<Engine::InputField>();
     input->SetTextComponent(text);
+    input->caretColor = Style::Palette::PrimaryText;
 
     Engine::Button* ok =
         Kit::PillButton(panel, "Ok", Place::TopRight(24, 24, 180, 112), std::string("OK"));

@@ -147,9 +147,10 @@ public:
             result = T{};
         else if (const detail::OutOfRangeNumbers& outOfRange = detail::t_outOfRange;
                  outOfRange.count > 0)
-            Engine::Log::Warning(std::to_string(outOfRange.count) +
-                                 " number(s) out of range read as their defaults, the first " +
-                                 outOfRange.first);
+            Engine::Log::Warning(
+                std::to_string(outOfRange.count) +
+                " number(s) out of range were read as their fields' defaults; the first was " +
+                outOfRange.first);
         return parsed;
     }
 };

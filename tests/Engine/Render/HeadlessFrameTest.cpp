@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -117,10 +118,34 @@ TEST_F(HeadlessFrameTest, AScreenSizedPictureCoversEveryPixelOnce) {
         }
 }
 
+TEST_F(HeadlessFrameTest, AQuarterTurnedRoundedRectangleKeepsItsRoundEnds) {
+    ui->clearColor = Color::White();
+    for (float turn : {90.0f, 270.0f}) {
+        // 100 × 400 upright, centred on (300, 300): turned, it lies along the row.
+        auto* image = ImageAt(canvasObject, 250, 100, 100, 400, {0, 0, 0, 1});
+        image->SetSprite(Engine::ShapeSprites::RoundedRect(50));
+        image->SetType(Engine::Image::Type::Sliced);
+        auto& rect = image->Transform();
+        rect.pivot = {0.5f, 0.5f};
+        rect.anchoredPosition = {300, 300};
+        rect.localRotation = turn;
+        Frame();
+        ExpectColor(backend->ReadPixel(300, 300), {0, 0, 0});
+        ExpectColor(backend->ReadPixel(495, 300), {0, 0, 0}); // the tip of a round end
+        ExpectColor(backend->ReadPixel(105, 300), {0, 0, 0});
+        ExpectColor(backend->ReadPixel(495, 345), {1, 1, 1}); // cut away beside the tip
+        ExpectColor(backend->ReadPixel(105, 255), {1, 1, 1});
+        ExpectColor(backend->ReadPixel(300, 345), {0, 0, 0}); // the straight side
+        Engine::Object::Destroy(image->GetObject());
+        Frame();
+    }
+}
+
 TEST_F(HeadlessFrameTest, FrameIsWrittenAsPng) {
     ImageAt(canvasObject, 0, 0, 50, 50, {1, 0, 0, 1});
     Frame();
-    auto path = std::filesystem::temp_directory_path() / "quillory-headless-frame.png";
+    auto path = std::filesystem::temp_directory_path() /
+                ("quillory-headless-frame-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(backend->SavePng(path.string()));
     EXPECT_GT(std::filesystem::file_size(path), 100u);
     std::filesystem::remove(path);

@@ -71,6 +71,17 @@ protected:
         }
         return found;
     }
+    void MakeDatabase(const char* sql) const {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+    }
+    void PatchByte(std::size_t offset, char byte) const {
+        std::fstream file(File(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(std::streamoff(offset));
+        file.put(byte);
+    }
     void OverwritePage(std::size_t page, char byte) const {
         std::fstream file(File(), std::ios::in | std::ios::out | std::ios::binary);
         file.seekp(std::streamoff((page - 1) * k_pageSize));
@@ -231,13 +242,20 @@ TEST_F(PreferenceStoreTest, WhatCannotBeAStoreIsMovedAsideWithoutOverwritingEarl
     const Case cases[] = {
         {"not a database", [&] { std::ofstream(File()) << std::string(4096, 'x'); }},
         {"a folder", [&] { std::filesystem::create_directories(File() / "inside"); }},
-        {"a table of another shape",
+        {"a table of another shape", [&] { MakeDatabase("CREATE TABLE preferences (a, b, c)"); }},
+        {"an index in the table's place",
+         [&] { MakeDatabase("CREATE TABLE t (a); CREATE INDEX preferences ON t (a)"); }},
+        // Headers damaged in ways SQLite does not call damage (found by fuzzing): a schema
+        // format it does not know, and a write version that makes the file read-only.
+        {"a newer schema format",
          [&] {
-             sqlite3* other = nullptr;
-             sqlite3_open(File().c_str(), &other);
-             sqlite3_exec(other, "CREATE TABLE preferences (name, kind, value)", nullptr, nullptr,
-                          nullptr);
-             sqlite3_close(other);
+             WriteStore({"x"}, 10);
+             PatchByte(47, 9);
+         }},
+        {"a newer write version",
+         [&] {
+             WriteStore({"x"}, 10);
+             PatchByte(18, 9);
          }},
     };
     std::vector<std::filesystem::path> asides;

@@ -52,6 +52,25 @@ TEST_F(ImageTest, SlicedBordersKeepTheirThicknessScaledByTheMultiplier) {
     }
 }
 
+TEST_F(ImageTest, ASlicedImageWithoutItsMiddleDrawsOnlyItsBorders) {
+    Image* image = Sliced(16, 1);
+    EXPECT_EQ(image->CurrentMesh({0, 0, 200, 100}, 1).Indices().size(), 9u * 6);
+    image->SetFillCenter(false);
+    const auto& mesh = image->CurrentMesh({0, 0, 200, 100}, 1);
+    ASSERT_EQ(mesh.Indices().size(), 8u * 6);
+    for (std::size_t i = 0; i < mesh.Indices().size(); i += 6) {
+        // Every quad left touches an edge band: x or y within 16 of the rectangle's edge.
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (std::size_t k = i; k < i + 6; ++k) {
+            const auto p = mesh.Vertices()[std::size_t(mesh.Indices()[k])].position;
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+        EXPECT_TRUE(maxX <= 16 || minX >= 184 || maxY <= 16 || minY >= 84)
+            << minX << " " << maxX << " " << minY << " " << maxY;
+    }
+}
+
 TEST_F(ImageTest, ShapeMarginsLieOutsideTheRectangle) {
     auto* image = Place(canvasObject, "Pill", 0, 0, 300, 80)->AddComponent<Image>();
     auto sprite = Engine::ShapeSprites::RoundedRect(40);

@@ -3,6 +3,7 @@
 #include "Game/App/AppStarter.h"
 #include "Game/App/GameLoader.h"
 #include "Game/App/LoadingBar.h"
+#include "Game/App/LoadingLevelBarAnim.h"
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Runtime.h"
@@ -113,4 +114,26 @@ TEST(LoadingBarTest, TheFillIsClampedToTheBar) {
         loading->SetFill(value);
         EXPECT_FLOAT_EQ(fill->Transform().anchorMax.x, shown);
     }
+}
+
+TEST(LoadingLevelBarAnimTest, TheSegmentSweepsAcrossAgainAndAgainWhileEnabled) {
+    Engine::Runtime runtime;
+    auto* bar = Engine::Object::Create("Bar");
+    auto& segment = Engine::Object::Create("Segment", bar)->Transform();
+    bar->AddComponent<LoadingLevelBarAnim>(LoadingLevelBarAnim::Parts{.fill = &segment});
+    auto t = [&] { return segment.anchorMin.x; };
+    EXPECT_EQ(t(), 0);
+    EXPECT_EQ(segment.pivot.x, 1) << "it starts just left of the bar";
+    runtime.Step(0.3); // the first delay
+    runtime.Step(0.65);
+    EXPECT_GT(t(), 0.5f) << "OutCubic: past the middle at half time";
+    EXPECT_LT(t(), 1);
+    EXPECT_FLOAT_EQ(segment.anchorMax.x, t());
+    EXPECT_FLOAT_EQ(segment.pivot.x, 1 - t());
+    runtime.Step(0.66);
+    EXPECT_LT(t(), 0.1f) << "the next sweep starts over, without the delay";
+    bar->SetActive(false);
+    float stopped = t();
+    runtime.Step(0.5);
+    EXPECT_EQ(t(), stopped);
 }

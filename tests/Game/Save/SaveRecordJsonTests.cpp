@@ -36,7 +36,8 @@ TEST_F(SaveRecordJsonTest, ANewAppRecordIsWrittenWithEveryMemberAtItsDefault) {
                         app.Username +
                         "\",\"TranslationCode\":\"en-niv\",\"SelectedMusicId\":null,"
                         "\"LastCategoryPlayedId\":\"none\",\"SessionCount\":0,"
-                        "\"TotalSolvedCount\":0,\"SaveFileID\":\"app_data\"}");
+                        "\"TotalSolvedCount\":0,\"PendingRewardCoin\":0,"
+                        "\"SaveFileID\":\"app_data\"}");
 }
 
 TEST_F(SaveRecordJsonTest, ANewAppRecordStartsWithTheShippedStartCoin) {

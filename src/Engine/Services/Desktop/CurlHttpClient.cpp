@@ -29,20 +29,23 @@ bool IsFile(CURL* handle) {
 } // namespace
 
 struct CurlHttpClient::Transfer {
-    Transfer(AsyncOperation<HttpResponse> operation_, std::string url_,
-             std::chrono::milliseconds timeout_, std::size_t maxBodyBytes_)
-        : operation(std::move(operation_)), url(std::move(url_)), timeout(timeout_),
-          maxBodyBytes(maxBodyBytes_) {}
+    Transfer(AsyncOperation<HttpResponse> operation_, HttpRequest request_)
+        : operation(std::move(operation_)), request(std::move(request_)), url(request.url),
+          maxBodyBytes(request.maxBodyBytes) {}
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
-    ~Transfer() { curl_easy_cleanup(handle); }
+    ~Transfer() {
+        curl_easy_cleanup(handle);
+        curl_slist_free_all(headers);
+    }
 
     AsyncOperation<HttpResponse> operation;
-    std::string url;
-    std::chrono::milliseconds timeout;
+    HttpRequest request;
+    const std::string& url;
     std::size_t maxBodyBytes;
     bool bodyTooLarge = false;
     CURL* handle = nullptr;
+    curl_slist* headers = nullptr;
     HttpResponse response;
     char error[CURL_ERROR_SIZE] = {};
 
@@ -75,13 +78,11 @@ CurlHttpClient::~CurlHttpClient() {
     curl_multi_cleanup(m_multi);
 }
 
-AsyncOperation<HttpResponse> CurlHttpClient::Get(const std::string& url,
-                                                 std::chrono::milliseconds timeout,
-                                                 std::size_t maxBodyBytes) {
+AsyncOperation<HttpResponse> CurlHttpClient::Send(HttpRequest request) {
     auto operation = AsyncOperation<HttpResponse>::Create();
     {
         std::lock_guard lock(m_mutex);
-        m_waiting.emplace_back(operation, url, timeout, maxBodyBytes);
+        m_waiting.emplace_back(operation, std::move(request));
     }
     curl_multi_wakeup(m_multi);
     return operation;
@@ -120,7 +121,17 @@ void CurlHttpClient::StartWaitingTransfers() {
         curl_easy_setopt(handle, CURLOPT_PRIVATE, &transfer);
         curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, transfer.error);
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(transfer.timeout.count()));
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(transfer.request.timeout.count()));
+        if (transfer.request.method != "GET")
+            curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, transfer.request.method.c_str());
+        if (!transfer.request.body.empty()) {
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDS, transfer.request.body.data());
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
+                             curl_off_t(transfer.request.body.size()));
+        }
+        for (const std::string& header : transfer.request.headers)
+            transfer.headers = curl_slist_append(transfer.headers, header.c_str());
+        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, transfer.headers);
         curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https,file");
         curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);

@@ -17,8 +17,7 @@ public:
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
-    AsyncOperation<HttpResponse> Get(const std::string& url, std::chrono::milliseconds timeout,
-                                     std::size_t maxBodyBytes = k_defaultMaxBodyBytes) override;
+    AsyncOperation<HttpResponse> Send(HttpRequest request) override;
 
 private:
     struct Transfer;

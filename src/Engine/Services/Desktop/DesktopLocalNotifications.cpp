@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -196,9 +197,16 @@ std::string DesktopLocalNotifications::FormatTime(LocalDateTime time) {
 }
 
 void DesktopLocalNotifications::RegisterChannel(const NotificationChannel& channel) {
+    auto same = [&](const NotificationChannel& c) {
+        return c.id == channel.id && c.name == channel.name &&
+               c.description == channel.description && c.importance == channel.importance &&
+               c.lockScreenVisibility == channel.lockScreenVisibility;
+    };
+    if (std::any_of(m_channels.begin(), m_channels.end(), same))
+        return; // registered again before every notification: nothing changes
     std::erase_if(m_channels, [&](const NotificationChannel& c) { return c.id == channel.id; });
     m_channels.push_back(channel);
-    Save();
+    Changed();
 }
 
 int DesktopLocalNotifications::Schedule(const LocalNotification& notification,
@@ -258,11 +266,10 @@ void DesktopLocalNotifications::Load() {
 }
 
 void DesktopLocalNotifications::Changed() {
-    Save();
-    if (!m_timers)
-        return;
-    // Clearing and scheduling come in bursts: the timers follow once, at the next frame.
+    // Clearing and scheduling come in bursts: the file and the timers follow once, at the next
+    // frame (at once when no frame loop runs).
     if (!Runtime::Exists()) {
+        Save();
         SyncTimers();
         return;
     }
@@ -273,6 +280,7 @@ void DesktopLocalNotifications::Changed() {
         if (alive.expired())
             return;
         m_syncPosted = false;
+        Save();
         SyncTimers();
     });
 }

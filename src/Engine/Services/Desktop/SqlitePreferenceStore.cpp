@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <unistd.h>
 
 namespace Engine {
 
@@ -50,6 +51,18 @@ std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view su
 
 bool IsDamage(int result) {
     return (result & 0xFF) == SQLITE_CORRUPT || (result & 0xFF) == SQLITE_NOTADB;
+}
+
+// Besides damage, what the file holds can make the store unusable without SQLite calling it
+// damage: a schema format newer than this SQLite ("unsupported file format"), something else
+// named "preferences", or a header that claims a version SQLite only reads, which makes a file
+// that may be written read-only.
+bool IsUnusableContent(int result, sqlite3* database, const std::filesystem::path& file) {
+    if ((result & 0xFF) == SQLITE_ERROR)
+        return true;
+    const bool readOnly = (result & 0xFF) == SQLITE_READONLY ||
+                          (result == SQLITE_OK && sqlite3_db_readonly(database, "main") == 1);
+    return readOnly && access(file.c_str(), W_OK) == 0;
 }
 
 int OpenDatabase(const std::filesystem::path& file, int flags, sqlite3** database) {
@@ -246,7 +259,8 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open() {
     int result = OpenDatabase(m_file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &m_database);
     if (result == SQLITE_OK)
         result = Configure(m_database);
-    if (result == SQLITE_OK && !HasStoreShape(m_database))
+    if (result == SQLITE_OK &&
+        (!HasStoreShape(m_database) || IsUnusableContent(result, m_database, m_file)))
         return Opened::Damaged;
     if (result == SQLITE_OK)
         result = QuickCheck(m_database);
@@ -254,7 +268,9 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open() {
         result = ReadAll(m_database, m_values);
     if (result == SQLITE_OK)
         return Opened::Clean;
-    return IsDamage(result) ? Opened::Damaged : unavailable(result);
+    if (IsDamage(result) || IsUnusableContent(result, m_database, m_file))
+        return Opened::Damaged;
+    return unavailable(result);
 }
 
 void SqlitePreferenceStore::Close() {

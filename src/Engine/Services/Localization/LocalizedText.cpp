@@ -26,21 +26,13 @@ void LocalizedText::RefreshString() {
 }
 
 void LocalizedText::OnEnable() {
-    Localization& localization = Localization::Instance();
-    m_localization = &localization;
-    m_subscription =
-        localization.SelectedLocaleChanged.Add([self = Ref<LocalizedText>(this)](const Locale&) {
-            if (self)
-                self->RefreshString();
-        });
+    m_subscription = Localization::Instance().SelectedLocaleChanged.Subscribe(
+        [this](const Locale&) { RefreshString(); });
     RefreshString();
 }
 
 void LocalizedText::OnDisable() {
-    if (Localization* localization = m_localization.Get())
-        localization->SelectedLocaleChanged.Remove(m_subscription);
-    m_localization.Reset();
-    m_subscription = 0;
+    m_subscription.Reset();
 }
 
 } // namespace Engine

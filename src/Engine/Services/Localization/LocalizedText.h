@@ -10,8 +10,6 @@
 
 namespace Engine {
 
-class Localization;
-
 class LocalizedText : public Component {
 public:
     Event<const std::string&> OnUpdateString;
@@ -28,8 +26,7 @@ protected:
 
 private:
     LocalizedString m_string;
-    Ref<Localization> m_localization; // the service listened to while enabled
-    int m_subscription = 0;
+    Subscription m_subscription; // to the selected language, while enabled
 };
 
 } // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+// An SQL session on a PostgreSQL connection (libpq). Statements are prepared once per connection
+// and run with text parameters; "?" placeholders become $1, $2, ...
+#include "Engine/Services/JsonTree/SqlSession.h"
+
+#include <map>
+#include <string>
+
+struct pg_conn;
+
+namespace Quillory::Server {
+
+class PostgresSession : public Engine::SqlSession {
+public:
+    // Throws SqlError when the connection cannot be made.
+    explicit PostgresSession(const std::string& connection);
+    ~PostgresSession() override;
+    PostgresSession(const PostgresSession&) = delete;
+    PostgresSession& operator=(const PostgresSession&) = delete;
+
+    void Execute(std::string_view sql, const std::vector<Engine::SqlValue>& parameters = {},
+                 const RowHandler& onRow = {}) override;
+    bool IsPostgres() const override { return true; }
+
+    // False once the connection is lost; such a session is dropped, not reused.
+    bool IsHealthy() const;
+    pg_conn* Connection() const { return m_connection; }
+
+private:
+    const std::string& Prepared(std::string_view sql);
+
+    pg_conn* m_connection = nullptr;
+    std::map<std::string, std::string, std::less<>> m_statements; // SQL → statement name
+};
+
+} // namespace Quillory::Server

@@ -1,0 +1,16 @@
+#include "Game/Buttons/LeaderboardButton.h"
+
+#include "Game/Popups/LeaderboardPopup.h"
+
+namespace Halvane::Quillory {
+
+void LeaderboardButton::Awake() {
+    button = GetComponent<Engine::Button>();
+    if (button)
+        Listen(button->Clicked, [] {
+            if (auto* popup = LeaderboardPopup::Instance())
+                popup->Open({});
+        });
+}
+
+} // namespace Halvane::Quillory

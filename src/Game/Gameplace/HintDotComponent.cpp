@@ -1,0 +1,54 @@
+#include "Game/Gameplace/HintDotComponent.h"
+
+#include "Engine/Core/Object.h"
+#include "Engine/Core/OwnerScope.h"
+#include "Engine/Tweens/RectTransformTweens.h"
+#include "Engine/Tweens/Sequence.h"
+#include "Engine/UI/UITweens.h"
+
+namespace Halvane::Quillory {
+
+using namespace Engine;
+
+void HintDotComponent::SetIndex(int index, GameplaceEventsHandler* eventHandler) {
+    m_subscription.Reset();
+    m_index = index;
+    m_eventHandler = eventHandler;
+}
+
+void HintDotComponent::SetColor(Color color) {
+    if (image)
+        image->color = color;
+}
+
+void HintDotComponent::SetSize(float size) {
+    if (rectTransform)
+        rectTransform->sizeDelta = {size, size};
+}
+
+void HintDotComponent::SetPoint(Vector2 position) {
+    if (rectTransform)
+        rectTransform->SetPosition(position);
+}
+
+void HintDotComponent::Show() {
+    OwnerScope owner(GetObject());
+    GetObject()->SetActive(true);
+    m_anim.Kill();
+    if (RectTransform* rect = rectTransform.Get()) {
+        SequenceRef pop = NewSequence().Append(TweenScale(*rect, 1.4f, 0.1).From(1));
+        if (image)
+            pop.Join(TweenAlpha(*image, 1, 0.1));
+        m_anim = pop.Append(TweenScale(*rect, 1, 0.3));
+    }
+    m_subscription.Reset();
+    if (GameplaceEventsHandler* events = m_eventHandler.Get()) {
+        Ref<Object> self(GetObject());
+        m_subscription = events->OnAnswerCorrect.Subscribe([this, self](int index) {
+            if (self && index == m_index)
+                Object::Destroy(self.Get());
+        });
+    }
+}
+
+} // namespace Halvane::Quillory

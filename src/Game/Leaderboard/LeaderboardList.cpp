@@ -1,0 +1,127 @@
+#include "Game/Leaderboard/LeaderboardList.h"
+
+#include "Engine/Core/Object.h"
+#include "Engine/Services/DeviceInfo.h"
+#include "Engine/Services/JsonTree/JsonTreeDatabase.h"
+#include "Engine/Tweens/Tweens.h"
+#include "Game/App/Toast.h"
+#include "Game/Leaderboard/LBUser.h"
+#include "Game/Popups/LeaderboardPopup.h"
+#include "Game/Save/SaveSystem.h"
+
+#include <charconv>
+
+namespace Halvane::Quillory {
+
+namespace {
+
+using Tessivar::Leaderboard::UserIndex;
+using Tessivar::Utils::Json;
+
+int TypeOf(const std::string& text) {
+    int type = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), type);
+    return error == std::errc() && end == text.data() + text.size() ? type : 0;
+}
+
+} // namespace
+
+LeaderboardList::LeaderboardList(Parts parts)
+    : scrollRect(parts.scrollRect), itemPrefab(std::move(parts.itemPrefab)), player(parts.player),
+      loadingTrans(parts.loadingTrans), viewport(parts.viewport) {}
+
+LeaderboardList::~LeaderboardList() = default;
+
+void LeaderboardList::LoadLeaderboard(std::function<void()> completed) {
+    const AppSaveData& app = SaveSystem::LoadApp();
+    UserIndex playerUser{Engine::DeviceInfo::Instance().DeviceUniqueIdentifier(), {app.Score, {}}};
+    playerUser.value.Set("username", std::make_shared<const Json>(app.Username));
+    playerUser.value.Set("type", std::make_shared<const Json>(0));
+
+    ShowPlayer(-100);
+    viewport->SetActive(false);
+    loadingTrans->GetObject()->SetActive(true);
+    loadingAnim.Kill();
+    loadingAnim = Engine::TweenValue(0, -360, 0.8,
+                                     [trans = loadingTrans](float angle) {
+                                         if (trans)
+                                             trans->localRotation = angle;
+                                     })
+                      .SetEase(Engine::Ease::Linear)
+                      .SetLoops(Engine::Tween::kEndless);
+
+    if (!m_leaderboard)
+        m_leaderboard = std::make_unique<Tessivar::Leaderboard::Leaderboard>(
+            Engine::JsonTreeDatabase::RootReference(), k_boardName);
+    m_leaderboard->LoadLeaderboard(
+        std::move(playerUser),
+        [this, completed = std::move(completed)](const UserIndex& answeredPlayer,
+                                                 const std::vector<UserIndex>* users) {
+            if (completed)
+                completed();
+            Answered(answeredPlayer, users);
+        },
+        k_LimitLeaderboard, app.Score >= k_minimumScoreToPost);
+}
+
+void LeaderboardList::Answered(const UserIndex& playerUser, const std::vector<UserIndex>* users) {
+    if (!users) {
+        if (Component::GetObject()->ActiveInHierarchy()) {
+            Toast::Show(Toast::String_CheckInternet(), 2.5f, true);
+            if (auto* popup = LeaderboardPopup::Instance())
+                popup->Close({});
+        }
+        return;
+    }
+    viewport->SetActive(true);
+    int index = -1;
+    for (std::size_t i = 0; i < users->size(); ++i)
+        if ((*users)[i].key == playerUser.key) {
+            index = int(i);
+            break;
+        }
+    ShowPlayer(index);
+
+    m_data.clear();
+    for (std::size_t i = 0; i < users->size(); ++i) {
+        const auto& user = (*users)[i].value;
+        m_data.push_back(Element{int(i), user.GetData("username", "Player"), user.score,
+                                 TypeOf(user.GetData("type", "0"))});
+    }
+    scrollRect->SetTotalCount(int(m_data.size()));
+    scrollRect->RefillCells(0);
+
+    loadingAnim.Kill();
+    loadingTrans->GetObject()->SetActive(false);
+}
+
+void LeaderboardList::ShowPlayer(int rate) {
+    const AppSaveData& app = SaveSystem::LoadApp();
+    player->SetData(Element{rate, app.Username, app.Score, 0});
+}
+
+Engine::Object* LeaderboardList::GetObject(int) {
+    while (!m_pool.empty()) {
+        Engine::Ref<Engine::Object> row = m_pool.back();
+        m_pool.pop_back();
+        if (row) {
+            row->SetActive(true);
+            return row.Get();
+        }
+    }
+    return itemPrefab(Component::GetObject())->GetObject();
+}
+
+void LeaderboardList::ReturnObject(Engine::RectTransform& trans) {
+    trans.GetObject()->SetActive(false);
+    trans.GetObject()->SetParent(Component::GetObject());
+    m_pool.emplace_back(trans.GetObject());
+}
+
+void LeaderboardList::ProvideData(Engine::RectTransform& transform, int idx) {
+    if (auto* row = transform.GetObject()->GetComponent<LBUser>())
+        if (idx >= 0 && idx < int(m_data.size()))
+            row->SetData(m_data[std::size_t(idx)]);
+}
+
+} // namespace Halvane::Quillory

@@ -1,0 +1,17 @@
+#pragma once
+// The leaderboard's small pictures, drawn once at start: the three medals, the two avatars and
+// the score mark of the rows' score labels (the inline sprite "score"). Edges are anti-aliased
+// (four samples per texel each way) inside a transparent margin.
+#include "Engine/Math/Color.h"
+#include "Engine/Render/Sprite.h"
+
+#include <memory>
+
+namespace Halvane::Quillory::LeaderboardPictures {
+
+std::shared_ptr<Engine::Sprite> Medal(Engine::Color face, Engine::Color rim);
+std::shared_ptr<Engine::Sprite> Avatar(Engine::Color back, Engine::Color figure);
+// A five-pointed star with a darker rim.
+std::shared_ptr<Engine::Sprite> ScoreStar(Engine::Color face, Engine::Color rim);
+
+} // namespace Halvane::Quillory::LeaderboardPictures

@@ -1,0 +1,150 @@
+// The JSON tree on SQLite: keys, subtree writes, the ordered index as writes reach it from
+// every depth, guarded writes, and what survives reopening.
+#include "Engine/Services/JsonTree/SqliteJsonTreeStore.h"
+
+#include "Support/ServiceTestFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Engine::JsonTreeError;
+using Engine::SqliteJsonTreeStore;
+using Engine::TreeIndex;
+using Engine::TreePath;
+using Engine::WriteOutcome;
+using Json = nlohmann::json;
+
+TreePath Path(const std::string& text) {
+    auto path = TreePath::Parse(text);
+    EXPECT_TRUE(path) << text;
+    return path.value_or(TreePath());
+}
+
+TEST(TreePathTest, AcceptsOnlyFitKeys) {
+    const struct {
+        std::string text;
+        bool fit;
+    } cases[] = {
+        {"leaderboard_v2/alltime/3f2a", true},
+        {"/a/b/", true},
+        {"ünïcode/名前", true},
+        {"a.b/c-d_e~f", true},
+        {"", true},
+        {"a//b", false},
+        {"a/./b", false},
+        {"a/../b", false},
+        {"a/\x01", false},
+        {"a/\x7F", false},
+        {"a/\xC3", false},         // cut UTF-8
+        {"a/\xC0\xAF", false},     // overlong
+        {"a/\xED\xA0\x80", false}, // surrogate
+        {std::string(257, 'k'), false},
+        {std::string(256, 'k'), true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TreePath::Parse(c.text).has_value(), c.fit) << c.text;
+    std::string deep;
+    for (int i = 0; i < 33; ++i)
+        deep += "k/";
+    EXPECT_FALSE(TreePath::Parse(deep));
+    EXPECT_EQ(Path("/a/b/").Text(), "a/b");
+}
+
+class JsonTreeStoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SqliteJsonTreeStore> Open(std::vector<TreeIndex> indexes = {},
+                                              bool keepBuilt = false) {
+        return std::make_unique<SqliteJsonTreeStore>(folder.Root() / "tree.sqlite",
+                                                     std::move(indexes), keepBuilt);
+    }
+    static Json Read(SqliteJsonTreeStore& store, const std::string& path) {
+        return Json::parse(store.Read(Path(path)));
+    }
+    static std::vector<std::string> Top(SqliteJsonTreeStore& store, int limit) {
+        std::vector<std::string> keys;
+        const auto answer =
+            nlohmann::ordered_json::parse(store.ReadLastByChild(Path("board"), "score", limit));
+        for (const auto& [key, value] : answer.items())
+            keys.push_back(key);
+        return keys;
+    }
+
+    ServiceTests::ServiceTestFolder folder;
+    const std::vector<TreeIndex> boardIndex{{Path("board"), "score"}};
+};
+
+TEST_F(JsonTreeStoreTest, AWriteReplacesExactlyItsSubtree) {
+    auto store = Open();
+    store->Write(Path("a"), {{"b", {{"c", 1}, {"d", "x"}}}, {"e", true}});
+    store->Write(Path("a/b"), {{"f", 2}});
+    EXPECT_EQ(Read(*store, "a"), Json({{"b", {{"f", 2}}}, {"e", true}}));
+    store->Write(Path("a/e/deeper"), 3); // a leaf above turns into an object
+    EXPECT_EQ(Read(*store, "a/e"), Json({{"deeper", 3}}));
+    store->Write(Path("a/b"), nullptr); // null deletes
+    EXPECT_EQ(Read(*store, "a"), Json({{"e", {{"deeper", 3}}}}));
+    store->Write(Path("list"), Json::array({"x", "y"})); // arrays come back keyed by index
+    EXPECT_EQ(Read(*store, "list"), Json({{"0", "x"}, {"1", "y"}}));
+    store->Write(Path("ab"), 9); // a sibling whose name starts the same is not in "a"
+    EXPECT_EQ(Read(*store, "a/e/deeper"), 3);
+    EXPECT_EQ(Read(*store, "ab"), 9);
+    EXPECT_EQ(Read(*store, "missing"), nullptr);
+    EXPECT_THROW(store->Write(Path("a"), {{"bad/key", 1}}), JsonTreeError);
+}
+
+TEST_F(JsonTreeStoreTest, TheIndexFollowsWritesAtEveryDepth) {
+    auto store = Open(boardIndex);
+    store->Write(Path("board"),
+                 {{"p", {{"score", 10}}}, {"q", {{"score", 20}}}, {"r", {{"n", 1}}}});
+    EXPECT_EQ(Top(*store, 10), (std::vector<std::string>{"p", "q"})) << "r has no score";
+    store->Write(Path("board/r"), {{"score", 15}, {"name", "R"}});
+    store->Write(Path("board/p/score"), 30);
+    store->Write(Path("board/q/name"), "Q"); // leaves q's score alone
+    EXPECT_EQ(Top(*store, 10), (std::vector<std::string>{"r", "q", "p"}));
+    EXPECT_EQ(Top(*store, 2), (std::vector<std::string>{"q", "p"}));
+    store->Write(Path("board/p/score/x"), 1); // the score is no number any more
+    store->Write(Path("board/q"), nullptr);
+    EXPECT_EQ(Top(*store, 10), (std::vector<std::string>{"r"}));
+    store->Write(Path(""), {{"board", {{"s", {{"score", 5}}}, {"t", {{"score", 5}}}}}});
+    // Equal numbers: the greater key counts as higher.
+    EXPECT_EQ(Top(*store, 1), (std::vector<std::string>{"t"}));
+    EXPECT_EQ(Json::parse(store->ReadLastByChild(Path("board"), "score", 2)),
+              Json({{"s", {{"score", 5}}}, {"t", {{"score", 5}}}}));
+    EXPECT_THROW(store->ReadLastByChild(Path("board"), "name", 2), JsonTreeError);
+}
+
+TEST_F(JsonTreeStoreTest, IndexesAreBuiltOverWhatIsStoredAndDroppedWhenNoLongerDeclared) {
+    Open()->Write(Path("board"), {{"p", {{"score", 1}}}, {"q", {{"score", 2}}}});
+    EXPECT_EQ(Top(*Open(boardIndex), 5), (std::vector<std::string>{"p", "q"}));
+    // Written while nobody kept the index: it must be built anew when declared again.
+    Open()->Write(Path("board/p/score"), 3);
+    EXPECT_EQ(Top(*Open(boardIndex), 5), (std::vector<std::string>{"q", "p"}));
+    // An embedded store keeps what was declared in earlier runs, and can declare more.
+    auto store = Open({}, true);
+    EXPECT_TRUE(store->IsIndexed(Path("board"), "score"));
+    store->DeclareIndex({Path("board"), "rank"});
+    EXPECT_TRUE(store->IsIndexed(Path("board"), "rank"));
+}
+
+TEST_F(JsonTreeStoreTest, GuardedWritesBelongToTheirFirstWriter) {
+    auto store = Open();
+    EXPECT_EQ(store->Write(Path("r/1"), 1, "hash-a"), WriteOutcome::Written);
+    EXPECT_EQ(store->Write(Path("r/1"), 2, "hash-b"), WriteOutcome::WriterRefused);
+    EXPECT_EQ(store->Write(Path("r/1"), 3, "hash-a"), WriteOutcome::Written);
+    EXPECT_EQ(Read(*store, "r/1"), 3);
+    store.reset();
+    store = Open();
+    EXPECT_EQ(store->Write(Path("r/1"), 4, "hash-b"), WriteOutcome::WriterRefused);
+    EXPECT_EQ(Read(*store, "r/1"), 3);
+}
+
+TEST_F(JsonTreeStoreTest, OneProcessOwnsTheFile) {
+    auto store = Open();
+    // The lock is per open file, so a second store in this process is refused like another
+    // process would be.
+    EXPECT_THROW(Open(), Engine::SqlError);
+    store.reset();
+    EXPECT_NO_THROW(Open());
+}
+
+} // namespace
