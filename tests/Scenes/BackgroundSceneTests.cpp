@@ -1,6 +1,6 @@
-// The backgrounds as the player sees them: each one behind the main menu and behind a card, the
-// still ones not changing from frame to frame and the animated ones moving; the background view
-// with its cells, and the unlock popup.
+// The backgrounds as the player sees them: each one behind the main menu and the puzzle view,
+// the board's card as readable over every one, the still ones not changing from frame to frame
+// and the animated ones moving; the background view with its cells, and the unlock popup.
 #include "Scenes/Backgrounds/BackgroundCatalogue.h"
 #include "Scenes/Backgrounds/BackgroundViewTemplate.h"
 #include "Scenes/Popups/UnlockBackgroundPopupTemplate.h"
@@ -8,8 +8,11 @@
 #include "SceneFixture.h"
 
 #include "Game/Backgrounds/BackgroundList.h"
+#include "Game/Managers/QuestionManager.h"
 #include "Game/Save/SaveSystem.h"
+#include "Game/Views/GameplaceView.h"
 #include "Game/Views/ViewManager.h"
+#include "Scenes/Gameplace/GameplaceTemplate.h"
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/MainMenu/MainMenuTemplate.h"
 
@@ -96,6 +99,27 @@ TEST_F(BackgroundSceneTest, EachBackgroundIsFinishedBehindTheMenuAndACardAndMove
     }
     EXPECT_GE(manager->GetBackgrounds().size(), 6u);
     EXPECT_GE(animated, 3);
+}
+
+TEST_F(BackgroundSceneTest, EachBackgroundLiesBehindThePuzzleViewWithoutTouchingTheBoard) {
+    BackgroundManager* manager = BackgroundCatalogue::CreateManager();
+    WaitForLanguages();
+    GameplaceView* view = GameplaceTemplate::Create(canvasObject);
+    auto levels = QuestionManager::GetQuestions("en-kjv", "love");
+    ASSERT_TRUE(levels && !levels->empty());
+    view->SetData(levels->front());
+    view->OpenAnim({});
+    Run(1.2);
+    auto corners = view->GetObject()->Find("Board/Card")->Transform().WorldCorners();
+    // Inside the card's rounded corner, clear of the letters.
+    const Engine::Vector2 onCard = corners[1] + Engine::Vector2{40, -40};
+    for (const Background& background : manager->GetBackgrounds()) {
+        SCOPED_TRACE(background.Id());
+        manager->SetBackground(background, false);
+        Run(0.1);
+        SavePng("puzzle-over-" + background.Id());
+        EXPECT_GE(Contrast(PixelAt(onCard), Style::Palette::PrimaryText), 10.0f);
+    }
 }
 
 TEST_F(BackgroundSceneTest, TheViewListsTheBackgroundsAndALockedOneIsOfferedAndBought) {

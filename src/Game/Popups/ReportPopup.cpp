@@ -1,8 +1,8 @@
 #include "Game/Popups/ReportPopup.h"
 
 #include "Game/App/OutsideAction.h"
-#include "Game/Gameplace/GameConfig.h"
 #include "Game/App/ProblemReport.h"
+#include "Game/Gameplace/GameConfig.h"
 #include "Tessivar/Utils/SimpleTaskExecutor.h"
 
 namespace Halvane::Quillory {
@@ -10,7 +10,9 @@ namespace Halvane::Quillory {
 void ReportPopup::OnEnable() {
     if (input)
         input->SetText("");
-    m_currentInfo = _eventsHandler ? _eventsHandler() : std::nullopt;
+    m_currentInfo.reset();
+    if (_eventsHandler && _eventsHandler->CurrentGameplaceState)
+        m_currentInfo = _eventsHandler->CurrentGameplaceState->Info;
 }
 
 void ReportPopup::Start() {
@@ -22,8 +24,8 @@ void ReportPopup::Start() {
 void ReportPopup::Send() {
     const std::string body = ProblemReport::Body(input ? input->Text() : std::string(),
                                                  m_currentInfo ? &*m_currentInfo : nullptr);
-    const std::string link = ProblemReport::MailtoLink(GameConfig::InstanceOrDefaults().ContactEmail,
-                                                       ProblemReport::Subject(), body);
+    const std::string link = ProblemReport::MailtoLink(
+        GameConfig::InstanceOrDefaults().ContactEmail, ProblemReport::Subject(), body);
     Engine::Ref<ReportPopup> self(this);
     Tessivar::Utils::SimpleTaskExecutor::RunRoutine(OutsideAction::SendMail(link, [self] {
         if (self)

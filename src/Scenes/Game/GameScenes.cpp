@@ -62,7 +62,8 @@ void BuildGameScene() {
     UnlockBackgroundPopupTemplate::Create(popups);
     Settings2PopupTemplate::Create(popups);
     ChangeUsernamePopupTemplate::Create(popups);
-    ReportPopupTemplate::Create(popups);
+    ReportPopupTemplate::Create(popups,
+                                gameplace->Controller()->GetComponent<GameplaceEventsHandler>());
     RequestReviewPopupTemplate::Create(popups);
     MoreGamesPopupTemplate::Create(popups);
     MusicLicensesPopupTemplate::Create(popups);

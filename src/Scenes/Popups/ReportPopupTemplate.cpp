@@ -35,8 +35,7 @@ constexpr float k_rowGap = Style::k_grid;
 
 } // namespace
 
-ReportPopup* ReportPopupTemplate::Create(Engine::Object* parent,
-                                         ReportPopup::CurrentLevel currentLevel) {
+ReportPopup* ReportPopupTemplate::Create(Engine::Object* parent, GameplaceEventsHandler* events) {
     Kit::PopupFrame popup(parent, "ReportPopup", {920, 1060},
                           Engine::LocalizedString("Report", "title"));
     Engine::Object* body = popup.body;
@@ -59,10 +58,8 @@ ReportPopup* ReportPopupTemplate::Create(Engine::Object* parent,
     Engine::Button* send =
         Kit::PillButton(body, "Send", Place::Bottom(0, 150, 140),
                         Engine::LocalizedString("Report", "send"), Kit::Tone::Primary);
-    return popup.Add<ReportPopup>(ReportPopup::Parts{.frame = popup.parts,
-                                                     ._eventsHandler = std::move(currentLevel),
-                                                     .input = message,
-                                                     .sendBtn = send});
+    return popup.Add<ReportPopup>(ReportPopup::Parts{
+        .frame = popup.parts, ._eventsHandler = events, .input = message, .sendBtn = send});
 }
 
 } // namespace Halvane::Quillory

@@ -8,8 +8,8 @@ namespace Halvane::Quillory {
 
 class ReportPopupTemplate {
 public:
-    // currentLevel tells the level on the board (none while no level is loaded).
-    static ReportPopup* Create(Engine::Object* parent, ReportPopup::CurrentLevel currentLevel = {});
+    // events are the board's: the report tells the level on it.
+    static ReportPopup* Create(Engine::Object* parent, GameplaceEventsHandler* events = nullptr);
 };
 
 } // namespace Halvane::Quillory
