@@ -44,37 +44,31 @@ LetterGrid FillUnchecked(const LevelAsset& level, std::string_view pool) {
     return fill;
 }
 
-// How often each answer is in the list: as often may it be traced.
-std::vector<int> ListedCopies(const std::vector<std::string>& answers) {
-    std::vector<int> listed;
-    for (const std::string& answer : answers)
-        listed.push_back(int(std::ranges::count(answers, answer)));
-    return listed;
-}
-
-// The first answer that can be traced more often than allowed; empty when none.
-std::string FirstBeyond(const LetterGrid& grid, const std::vector<std::string>& answers,
-                        const std::vector<int>& allowed) {
-    for (std::size_t i = 0; i < answers.size(); ++i)
-        if (LevelGridFill::CountCopies(grid, Utf16::FromUtf8(answers[i])) > allowed[i])
-            return answers[i];
-    return {};
-}
-
 } // namespace
 
 LetterGrid LevelGridFill::Fill(const LevelAsset& level, std::string_view pool) {
     const std::vector<std::string>& answers = level.LevelInfo.AnswerWordListNormalized;
-    // A copy that lies wholly in the level's own letters is there whatever the fill does: it is
-    // the content's fault, logged, and allowed, so that refills chase only copies a fill made.
-    std::vector<int> allowed = ListedCopies(answers);
-    const std::string own = FirstBeyond(level.LetterGrid, answers, allowed);
-    if (!own.empty())
-        Engine::Log::Error(Name(level.LevelInfo) + ": \"" + own +
-                           "\" can be traced more than once in the level's own letters");
-    for (std::size_t i = 0; i < answers.size(); ++i)
-        allowed[i] =
-            std::max(allowed[i], CountCopies(level.LetterGrid, Utf16::FromUtf8(answers[i])));
+    // How often each answer may be traced: as often as the list holds it, or as often as the
+    // level's own letters already spell it (no fill can change those; that is the content's
+    // fault, logged once).
+    std::vector<std::u16string> words;
+    std::vector<int> allowed;
+    for (auto answer = answers.begin(); answer != answers.end(); ++answer) {
+        words.push_back(Utf16::FromUtf8(*answer));
+        const int listed = int(std::ranges::count(answers, *answer));
+        const int own = CountCopies(level.LetterGrid, words.back());
+        const bool firstOfItsKind = std::find(answers.begin(), answer, *answer) == answer;
+        if (own > listed && firstOfItsKind)
+            Engine::Log::Error(Name(level.LevelInfo) + ": the level's own letters spell \"" +
+                               *answer + "\" " + std::to_string(own) + " times");
+        allowed.push_back(std::max(listed, own));
+    }
+    auto extraCopy = [&](const LetterGrid& grid) -> std::string {
+        for (std::size_t i = 0; i < words.size(); ++i)
+            if (CountCopies(grid, words[i]) > allowed[i])
+                return answers[i];
+        return {};
+    };
 
     // Letters that are all fixed by the level cannot be changed by filling again.
     const bool refillable = HasFreeCell(level.LetterGrid);
@@ -90,7 +84,7 @@ LetterGrid LevelGridFill::Fill(const LevelAsset& level, std::string_view pool) {
                                "filled without the check");
             return FillUnchecked(level, pool);
         }
-        extra = FirstBeyond(*filled, answers, allowed);
+        extra = extraCopy(*filled);
     } while (!extra.empty() && refillable && fills <= k_maxRefills);
     if (!extra.empty())
         Engine::Log::Error(Name(level.LevelInfo) + ": \"" + extra +
@@ -128,7 +122,12 @@ int LevelGridFill::CountCopies(const LetterGrid& grid, std::u16string_view word)
 
 std::string LevelGridFill::FindExtraCopy(const LetterGrid& grid,
                                          const std::vector<std::string>& answers) {
-    return FirstBeyond(grid, answers, ListedCopies(answers));
+    for (const std::string& answer : answers) {
+        const int placed = int(std::ranges::count(answers, answer));
+        if (CountCopies(grid, Utf16::FromUtf8(answer)) > placed)
+            return answer;
+    }
+    return {};
 }
 
 } // namespace Halvane::Quillory

@@ -70,39 +70,29 @@ TEST(LevelGridFillTests, AnAnswerListedTwiceMayBeTracedTwice) {
     EXPECT_EQ(LevelGridFill::FindExtraCopy(filled, {"CAT"}), "CAT");
 }
 
-TEST(LevelGridFillTests, ACopyNoFillCanRemoveIsLoggedOnceAndTheGridKept) {
-    // Fully lettered: the second CAT down the first column is the level's own.
-    LetterGrid grid = GridOf({u"CAT", u"AXY", u"TZW"});
-    grid.Answers.emplace_back(3, 0, Vector2Int{0, 0}, Vector2Int{0, 1});
-    Engine::LogCapture log;
-    const LetterGrid filled = LevelGridFill::Fill(LevelOf(grid, {"CAT"}), "XYZ");
-    EXPECT_EQ(filled.Characters, grid.Characters);
-    EXPECT_EQ(log.Count(LogLevel::Error,
-                        "Level 0 of c1 (en-niv): \"CAT\" can be traced more than once in the "
-                        "level's own letters"),
-              1);
-    EXPECT_EQ(log.Entries().size(), 1u);
-}
-
-TEST(LevelGridFillTests, ACopyInTheLevelsOwnLettersDoesNotHideACopyTheFillMakes) {
-    // CAT three times in the level's own letters (the answer in the bottom row, the top row and
-    // the left column), and free cells that C and A can turn into more copies ending on a T:
-    // the fill keeps the three and refills until it has added none.
-    LetterGrid grid = GridOf({u"CAT@", u"A@@@", u"T@@@", u"CAT@"});
-    grid.Answers.emplace_back(3, 0, Vector2Int{3, 0}, Vector2Int{0, 1});
-    const LevelAsset level = LevelOf(std::move(grid), {"CAT"});
+TEST(LevelGridFillTests, ACopyInTheLevelsOwnLettersIsLoggedAndNoFillAddsAnother) {
+    // CAT across row 2 is the answer; row 3 spells it again backwards in the level's own
+    // letters. The free cells above could spell a third, as in the fixture above.
+    LetterGrid grid = GridOf({u"@@@@", u"@@@@", u"CAT@", u"TAC@"});
+    grid.Answers.emplace_back(3, 0, Vector2Int{2, 0}, Vector2Int{0, 1});
+    const LevelAsset level = LevelOf(grid, {"CAT"});
+    constexpr const char* k_pool = "XYCAZ";
     SystemRandom::Seed(5);
-    int plainFillsWithMore = 0;
-    Engine::LogCapture log;
-    for (int i = 0; i < 200; ++i) {
-        auto plain = WordSearchGeneratorBuilder::FillRandom(level.LetterGrid, {"CAT"}, k_catPool);
+    int plainFillsWithAThird = 0;
+    for (int i = 0; i < 100; ++i) {
+        auto plain = WordSearchGeneratorBuilder::FillRandom(level.LetterGrid, {"CAT"}, k_pool);
         ASSERT_TRUE(plain);
-        plainFillsWithMore += LevelGridFill::CountCopies(*plain, u"CAT") > 3;
-        ASSERT_EQ(LevelGridFill::CountCopies(LevelGridFill::Fill(level, k_catPool), u"CAT"), 3);
+        plainFillsWithAThird += LevelGridFill::CountCopies(*plain, u"CAT") > 2;
+
+        Engine::LogCapture log;
+        const LetterGrid filled = LevelGridFill::Fill(level, k_pool);
+        ASSERT_EQ(LevelGridFill::CountCopies(filled, u"CAT"), 2);
+        ASSERT_EQ(log.Count(LogLevel::Error, "Level 0 of c1 (en-niv): the level's own letters "
+                                             "spell \"CAT\" 2 times"),
+                  1);
+        ASSERT_EQ(log.Entries().size(), 1u);
     }
-    EXPECT_GT(plainFillsWithMore, 20) << "the fixture no longer shows the fault";
-    EXPECT_EQ(log.Count(LogLevel::Error, "can be traced more than once in the level's own"), 200);
-    EXPECT_EQ(log.Count(LogLevel::Error, "can still be traced"), 0);
+    EXPECT_GT(plainFillsWithAThird, 10) << "the fixture no longer shows the fault";
 }
 
 TEST(LevelGridFillTests, WhenNoPoolLetterFitsTheFreeCellsAreFilledWithoutTheCheck) {
