@@ -82,10 +82,21 @@ TEST_F(BackgroundSceneTest, EachBackgroundIsFinishedBehindTheMenuAndACardAndMove
                 << at.x << "," << at.y;
         card->SetActive(false);
         Run(0.05);
+        // An idle screen is drawn again only when the background moves: never over a still
+        // one, on at most every other frame over an animated one.
         const auto before = Frame();
-        Run(0.5);
-        const bool changed = Frame() != before;
-        EXPECT_EQ(changed, manager->CurrentBackgroundObject()->IsAnimated());
+        const long long presented = ui.PresentedFrames();
+        for (int frame = 0; frame < 60; ++frame) // a second at the window's rate
+            runtime.Step(1 / 60.0);
+        const long long redrawn = ui.PresentedFrames() - presented;
+        const bool animated = manager->CurrentBackgroundObject()->IsAnimated();
+        EXPECT_EQ(Frame() != before, animated);
+        if (animated) {
+            EXPECT_GT(redrawn, 0);
+            EXPECT_LE(redrawn, 31);
+        } else {
+            EXPECT_EQ(redrawn, 0);
+        }
     }
     int animated = 0;
     for (const Background& background : manager->GetBackgrounds()) {

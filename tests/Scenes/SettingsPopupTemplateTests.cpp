@@ -74,13 +74,13 @@ TEST_F(SettingsPopupTemplateTest, TheMenuOpensTheSettingsWhoseLanguageButtonOpen
 
 TEST_F(SettingsPopupTemplateTest, TheMusicButtonOpensTheTracksWithTheChosenOneMarked) {
     const auto& clips = BackgroundMusicManager::GetClips();
-    ASSERT_EQ(clips.size(), 3u);
+    ASSERT_GE(clips.size(), 3u);
     SaveSystem::LoadApp().SelectedMusicId = clips[2]->Name();
     Press(Find(menu->GetObject(), "MenuButtons/Music"));
     Run(1);
     SavePng("settings2-popup");
     ASSERT_TRUE(music->IsOpening());
-    ASSERT_EQ(music->m_elements.size(), 3u);
+    ASSERT_EQ(music->m_elements.size(), clips.size());
     // Named in the interface language, in the folder's order; the saved one highlighted.
     EXPECT_EQ(music->m_elements[0]->_text->Text(), "Evening Fields");
     auto* third = music->m_elements[2]->GetObject();
