@@ -36,7 +36,7 @@ void OutsideAction::Guarded(const std::function<void()>& callback) {
 }
 
 std::string OutsideAction::ShareText(const std::string& message) {
-    const GameConfig& config = GameConfig::InstanceOrDefaults();
+    const GameConfig& config = GameConfig::Current();
     return message + "\nIOS: " + config.GameUrlApple + "\nAndroid: " + config.GameUrlAndroid;
 }
 

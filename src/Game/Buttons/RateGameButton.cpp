@@ -12,7 +12,7 @@ void RateGameButton::Awake() {
     if (button)
         Listen(button->Clicked, [] {
             Tessivar::Utils::SimpleTaskExecutor::RunRoutine(
-                OutsideAction::OpenLink(GameConfig::InstanceOrDefaults().GameUrlAndroid));
+                OutsideAction::OpenLink(GameConfig::Current().GameUrlAndroid));
         });
 }
 

@@ -18,14 +18,14 @@ const GameConfig* GameConfig::Instance() {
     return _instance.get();
 }
 
-void GameConfig::Clear() {
-    _instance.reset();
-}
-
-const GameConfig& GameConfig::InstanceOrDefaults() {
+const GameConfig& GameConfig::Current() {
     static const GameConfig defaults;
     const GameConfig* loaded = Instance();
     return loaded ? *loaded : defaults;
+}
+
+void GameConfig::Clear() {
+    _instance.reset();
 }
 
 } // namespace Halvane::Quillory

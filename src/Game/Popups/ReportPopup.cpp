@@ -24,8 +24,8 @@ void ReportPopup::Start() {
 void ReportPopup::Send() {
     const std::string body = ProblemReport::Body(input ? input->Text() : std::string(),
                                                  m_currentInfo ? &*m_currentInfo : nullptr);
-    const std::string link = ProblemReport::MailtoLink(
-        GameConfig::InstanceOrDefaults().ContactEmail, ProblemReport::Subject(), body);
+    const std::string link = ProblemReport::MailtoLink(GameConfig::Current().ContactEmail,
+                                                       ProblemReport::Subject(), body);
     Engine::Ref<ReportPopup> self(this);
     Tessivar::Utils::SimpleTaskExecutor::RunRoutine(OutsideAction::SendMail(link, [self] {
         if (self)

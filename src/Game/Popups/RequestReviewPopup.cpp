@@ -18,7 +18,7 @@ void RequestReviewPopup::Awake() {
 void RequestReviewPopup::RateGame() {
     Engine::Ref<RequestReviewPopup> self(this);
     Tessivar::Utils::SimpleTaskExecutor::RunRoutine(
-        OutsideAction::OpenLink(GameConfig::InstanceOrDefaults().GameUrlAndroid, [self] {
+        OutsideAction::OpenLink(GameConfig::Current().GameUrlAndroid, [self] {
             if (self)
                 self->QuitPopup();
         }));

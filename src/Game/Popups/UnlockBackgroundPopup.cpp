@@ -15,7 +15,7 @@ void UnlockBackgroundPopup::Awake() {
         Listen(okButton->Clicked, [this] { UnlockBackground(); });
     // The price as it stands when the popup is made.
     if (askText)
-        askText->SetVariable("amount", GameConfig::InstanceOrDefaults().CostUnlockBackground);
+        askText->SetVariable("amount", GameConfig::Current().CostUnlockBackground);
 }
 
 void UnlockBackgroundPopup::SetBackground(const Background& background) {
@@ -29,7 +29,7 @@ void UnlockBackgroundPopup::UnlockBackground() {
     if (!m_background || (manager && manager->CurrentBackgroudId() == m_background->Id()))
         return;
     AppSaveData& app = SaveSystem::LoadApp();
-    const int cost = GameConfig::InstanceOrDefaults().CostUnlockBackground;
+    const int cost = GameConfig::Current().CostUnlockBackground;
     if (app.Coin < cost) {
         Toast::Show(Toast::String_NotEnoughCoin(), 2.5f, true);
         if (openCoinStore)

@@ -41,8 +41,8 @@ BackgroundSelector* BackgroundViewTemplate::CreateCell(Engine::Object* parent) {
     Kit::Shape(price, Style::Palette::Light, 32);
     Kit::Coin(price, {40, 32}, 40);
     Kit::Text(price, "Amount", Place::Fill(66, 0, 16, 0),
-              std::to_string(GameConfig::InstanceOrDefaults().CostUnlockBackground),
-              Style::Face::Title, Style::TypeSize::Small);
+              std::to_string(GameConfig::Current().CostUnlockBackground), Style::Face::Title,
+              Style::TypeSize::Small);
 
     // The chosen one: a border over the frame and a tick on the top right corner, on top.
     Engine::Object* selected = Kit::Node(cell, "Selected", Place::Fill());

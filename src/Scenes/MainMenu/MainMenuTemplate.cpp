@@ -5,6 +5,7 @@
 #include "Game/Buttons/PlayButton.h"
 #include "Game/Buttons/Settings2Button.h"
 #include "Game/Buttons/SettingsButton.h"
+#include "Game/Buttons/StoreButton.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Kit/Logo.h"
@@ -33,7 +34,7 @@ constexpr MenuButton k_menuButtons[] = {
     {"Music", "music", Icons::Note, Attach<Settings2Button>},
     {"Backgrounds", "backgrounds", Icons::Picture, Attach<BackgroundButton>},
     {"Leaderboard", "leaderboard", Icons::Podium, Attach<LeaderboardButton>},
-    {"Store", "store", Icons::CoinPlus, nullptr},
+    {"Store", "store", Icons::CoinPlus, Attach<StoreButton>},
 };
 
 constexpr float k_roundDiameter = 148;

@@ -36,7 +36,7 @@ MoreGamesPopup* MoreGamesPopupTemplate::Create(Engine::Object* parent) {
     Engine::Button* visit =
         Kit::PillButton(popup.body, "Visit", Place::Bottom(0, 150, 120),
                         Engine::LocalizedString("MoreGames", "visit"), Kit::Tone::Primary);
-    const GameConfig& config = GameConfig::InstanceOrDefaults();
+    const GameConfig& config = GameConfig::Current();
     visit->GetObject()->AddComponent<OpenURLButton>(OpenURLButton::Parts{
         .urlAndroid = config.StoreGooglePlayUrl, .urlIOS = config.StoreAppStoreUrl});
     return popup.Add<MoreGamesPopup>(popup.parts);

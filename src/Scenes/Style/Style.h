@@ -55,6 +55,9 @@ inline constexpr Color RowBronze = Color::FromHex(0xFCE5D3);
 // The avatars of the leaderboard: the usual one and the alternative one.
 inline constexpr Color AvatarBack = Color::FromHex(0xFFE0CC);
 inline constexpr Color AvatarBackAlternate = Color::FromHex(0xD3F0EC);
+// The stage of the test ad network's full-screen ads: darker than any screen of the game, so a
+// test ad is never taken for part of it.
+inline constexpr Color AdStage = Color::FromHex(0x15172B);
 } // namespace Palette
 
 // Found-word lines and hint dots: readable under white letters.

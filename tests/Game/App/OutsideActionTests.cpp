@@ -108,9 +108,7 @@ struct OutsideActionTest : ::testing::Test {
     static Engine::Button* ButtonWith(const char* name) {
         return Engine::Object::Create(name)->AddComponent<Engine::Button>();
     }
-    std::string Config(std::string GameConfig::*link) const {
-        return GameConfig::InstanceOrDefaults().*link;
-    }
+    std::string Config(std::string GameConfig::*link) const { return GameConfig::Current().*link; }
 };
 
 } // namespace

@@ -102,7 +102,7 @@ struct BackgroundListTest : ::testing::Test {
         list->GetObject()->SetActive(false);
         list->GetObject()->SetActive(true);
     }
-    static int Cost() { return GameConfig::InstanceOrDefaults().CostUnlockBackground; }
+    static int Cost() { return GameConfig::Current().CostUnlockBackground; }
 };
 
 } // namespace
