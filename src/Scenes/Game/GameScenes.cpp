@@ -5,7 +5,10 @@
 #include "Game/Buttons/PlayCurrentLevelButton.h"
 #include "Game/Gameplace/HomeAfterVictory.h"
 #include "Game/Monetize/BannerAdObject.h"
+#include "Game/Views/StoreView.h"
 #include "Game/Views/ViewManager.h"
+#include "Scenes/Backgrounds/BackgroundCatalogue.h"
+#include "Scenes/Backgrounds/BackgroundViewTemplate.h"
 #include "Scenes/CoinAnim/CoinAnimTemplate.h"
 #include "Scenes/CoinBar/CoinBarTemplate.h"
 #include "Scenes/Game/PersistentObjects.h"
@@ -16,8 +19,13 @@
 #include "Scenes/Loading/LoadingSceneTemplate.h"
 #include "Scenes/MainMenu/MainMenuTemplate.h"
 #include "Scenes/Popups/ChangeUsernamePopupTemplate.h"
+#include "Scenes/Popups/InformationPopupTemplates.h"
 #include "Scenes/Popups/LanguagePopupTemplate.h"
 #include "Scenes/Popups/QuestionPopupTemplates.h"
+#include "Scenes/Popups/ReportPopupTemplate.h"
+#include "Scenes/Popups/Settings2PopupTemplate.h"
+#include "Scenes/Popups/SettingsPopupTemplate.h"
+#include "Scenes/Popups/UnlockBackgroundPopupTemplate.h"
 #include "Scenes/Store/StoreViewTemplate.h"
 #include "Scenes/Toast/ToastTemplate.h"
 #include "Scenes/Tools/Tools_ModifySaveTemplate.h"
@@ -37,7 +45,9 @@ void BuildLoadingScene() {
 }
 
 void BuildGameScene() {
-    Kit::CanvasFrame canvas("GameCanvas");
+    // The chosen background, on a canvas of its own behind every view.
+    BackgroundCatalogue::CreateManager();
+    Kit::CanvasFrame canvas("GameCanvas", Kit::Backdrop::None);
     // Views first, then what lies over them: popups, the toast, the loading overlay, the tools.
     Engine::Object* views = Kit::Node(canvas, "Views", Place::Fill());
     views->AddComponent<ViewManager>();
@@ -51,13 +61,25 @@ void BuildGameScene() {
         Kit::SetEnabled(play->GetComponent<Engine::Button>(), true);
         play->AddComponent<PlayCurrentLevelButton>();
     }
+    BackgroundViewTemplate::Create(views);
     // Over whatever view is on screen.
     StoreViewTemplate::Create(views);
 
     Engine::Object* popups = Kit::Node(canvas, "Popups", Place::Fill());
     LanguagePopupTemplate::Create(popups);
     LeaderboardPopupTemplate::Create(popups);
+    SettingsPopupTemplate::Create(popups);
+    UnlockBackgroundPopupTemplate::Create(popups, [] {
+        if (auto* manager = ViewManager::Instance())
+            manager->OpenIndependently<StoreView>();
+    });
+    Settings2PopupTemplate::Create(popups);
     ChangeUsernamePopupTemplate::Create(popups);
+    ReportPopupTemplate::Create(popups,
+                                gameplace->Controller()->GetComponent<GameplaceEventsHandler>());
+    RequestReviewPopupTemplate::Create(popups);
+    MoreGamesPopupTemplate::Create(popups);
+    MusicLicensesPopupTemplate::Create(popups);
     RequestTrackingPopupTemplate::Create(popups);
     RequestNotificationPopupTemplate::Create(popups);
     WatchAdsPopupTemplate::Create(popups);

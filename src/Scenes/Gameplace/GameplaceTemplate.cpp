@@ -5,6 +5,7 @@
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/VerticalGradient.h"
 #include "Game/Buttons/HomeButton.h"
+#include "Game/Buttons/SettingsButton.h"
 #include "Game/Gameplace/CorrectAnim.h"
 #include "Game/Gameplace/CorrectLineSpawner.h"
 #include "Game/Gameplace/DragLineComponent.h"
@@ -173,7 +174,7 @@ void MakeTopBar(Object* controls) {
         {Style::k_referenceWidth - 2 * Style::k_margin - k_roundDiameter / 2, k_topBarHeight / 2},
         k_roundDiameter);
     Icons::Gear(Kit::FaceOf(settings), k_roundDiameter);
-    Kit::SetEnabled(settings, false); // until the settings popup exists
+    settings->GetObject()->AddComponent<SettingsButton>();
 }
 
 } // namespace

@@ -77,4 +77,25 @@ void Cross(Object* face, float side) {
             .localRotation = angle;
 }
 
+void Note(Object* face, float side) {
+    Part(face, side, "Stem", 46, 54, 7, 40, Palette::PrimaryText, 3.5f);
+    Part(face, side, "Stem", 76, 48, 7, 40, Palette::PrimaryText, 3.5f);
+    Part(face, side, "Beam", 61, 33, 38, 10, Palette::PrimaryText, 4)->Transform().localRotation =
+        11;
+    Part(face, side, "Head", 38, 74, 22, 18, Palette::PrimaryText, 9);
+    Part(face, side, "Head", 68, 68, 22, 18, Palette::PrimaryText, 9);
+}
+
+void Padlock(Object* face, float side) {
+    Part(face, side, "Shackle", 54, 42, 40, 44, Palette::PrimaryText, 20);
+    Part(face, side, "Opening", 54, 46, 24, 34, Palette::Light, 12);
+    Part(face, side, "Body", 54, 66, 52, 40, Palette::PrimaryText, 9);
+    Part(face, side, "Keyhole", 54, 64, 10, 14, Palette::Light, 5);
+}
+
+void Tick(Object* face, float side) {
+    Part(face, side, "Short", 42, 60, 30, 12, Palette::Light, 6)->Transform().localRotation = -45;
+    Part(face, side, "Long", 62, 52, 50, 12, Palette::Light, 6)->Transform().localRotation = 50;
+}
+
 } // namespace Halvane::Quillory::Icons

@@ -15,5 +15,11 @@ void Podium(Engine::Object* face, float side);
 // Coin store: a coin with a plus.
 void CoinPlus(Engine::Object* face, float side);
 void Cross(Engine::Object* face, float side);
+// Music: two joined notes.
+void Note(Engine::Object* face, float side);
+// A locked thing: a padlock.
+void Padlock(Engine::Object* face, float side);
+// The chosen one: a tick, in the light colour for a coloured badge.
+void Tick(Engine::Object* face, float side);
 
 } // namespace Halvane::Quillory::Icons

@@ -37,6 +37,9 @@ inline constexpr Color CoinRim = Color::FromHex(0xE0A100);
 inline constexpr Color Field = Color::FromHex(0xF3F4F8);
 inline constexpr Color RowStripe = Color::FromHex(0xFFF4E8);
 inline constexpr Color Chip = Color::FromHex(0xEEF0F6);
+// A light veil behind text that lies on the background (the menu's tagline and button names),
+// so it stays readable on the darker backgrounds too.
+inline constexpr Color Veil = Color(1, 1, 1, 0.7f);
 // The developer tools' dark panel.
 inline constexpr Color Tool = PrimaryText;
 // The leaderboard's three medals with their rims, and the rows of their places.
