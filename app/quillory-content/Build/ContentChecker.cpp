@@ -8,6 +8,7 @@
 
 #include "Game/Extensions/ODSReader.h"
 #include "Game/Gameplay/LevelAsset.h"
+#include "Game/Gameplay/LevelGridFill.h"
 #include "Game/Gameplay/LevelValidator.h"
 #include "Game/Gameplay/WordSearchGeneratorBuilder.h"
 #include "Game/Localizations/Alphabet.h"
@@ -276,10 +277,10 @@ private:
                std::to_string(levels->back().LetterGrid.Size) + ", density " +
                Fixed(lowestDensity, 2) + " or more (" + Fixed(density / count, 2) +
                " a level), backwards in levels 1-5: " + std::to_string(earlyBackward) + " of " +
-               std::to_string(earlyWords) + ", " + std::to_string(uses.size()) + " distinct answers (" +
-               usedTimes(2) + " twice, " + usedTimes(3) + " three times; most repeated " +
-               mostUsed->first + " ×" + std::to_string(mostUsed->second) + "), " +
-               std::to_string(score) + " points");
+               std::to_string(earlyWords) + ", " + std::to_string(uses.size()) +
+               " distinct answers (" + usedTimes(2) + " twice, " + usedTimes(3) +
+               " three times; most repeated " + mostUsed->first + " ×" +
+               std::to_string(mostUsed->second) + "), " + std::to_string(score) + " points");
         return score;
     }
 
@@ -310,6 +311,9 @@ private:
                     Fail(where + answers[a] + " and " + answers[b] + " are forms of one stem");
             }
         }
+        if (const std::string twice = LevelGridFill::FindExtraCopy(level.LetterGrid, answers);
+            !twice.empty())
+            Fail(where + twice + " can be traced more than once in its own letters");
         if (DifficultyCurve::Density(level.LetterGrid) < DifficultyCurve::k_minDensity)
             Fail(where + "its answers fill less than a third of the grid");
         if (!DifficultyCurve::Fits(DifficultyCurve::At(index, count), level.LetterGrid))

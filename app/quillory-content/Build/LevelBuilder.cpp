@@ -2,6 +2,7 @@
 
 #include "Utf8.h"
 
+#include "Game/Gameplay/LevelGridFill.h"
 #include "Game/Gameplay/WordSearchGenerator.h"
 #include "Game/Gameplay/WordSearchGeneratorCore.h"
 
@@ -70,7 +71,10 @@ std::optional<LetterGrid> LevelBuilder::MakeGrid(const std::vector<std::string>&
     int choices = 0;
     for (int run = 0; run < k_runs && choices < k_choices; ++run) {
         const auto grid = WordSearchGeneratorCore::Generate(size, ordered, k_attemptsPerRun);
-        if (!grid || DifficultyCurve::Density(*grid) < DifficultyCurve::k_minDensity)
+        // Crossing words can spell an answer a second time, which the player would trace and be
+        // told is wrong: such a run is no choice.
+        if (!grid || DifficultyCurve::Density(*grid) < DifficultyCurve::k_minDensity ||
+            !LevelGridFill::FindExtraCopy(*grid, ordered).empty())
             continue;
         for (int orientation = 0; orientation < 8; ++orientation) {
             LetterGrid oriented = Orient(*grid, orientation);

@@ -1,37 +1,56 @@
 #include "PictureWriter.h"
 
+#include "NamedSeed.h"
+
 #include "AssetFolder.h"
 #include "ParallelFor.h"
 
 #include "Media/ImageCodec.h"
+#include "Media/Motif.h"
 #include "Media/PictureRenderer.h"
+#include "Media/PictureSet.h"
 #include "Media/PictureTheme.h"
+
+#include <map>
 
 namespace Halvane::Quillory::Content {
 namespace {
 
 namespace Media = ::Quillory::ContentMedia;
 
-// FNV-1a: a seed that stays the same for the same name from build to build.
-std::uint32_t SeedOf(const std::string& name, std::uint32_t seed) {
-    std::uint32_t hash = 2166136261u ^ seed;
-    for (unsigned char c : name) {
-        hash ^= c;
-        hash *= 16777619u;
-    }
-    return hash;
-}
-
 } // namespace
 
 void PictureWriter::WriteLevelPictures(const std::vector<LevelPicture>& pictures,
                                        std::uint32_t seed, unsigned jobs) {
+    // What each verse shows, then the seeds that set the pictures of a category apart: the
+    // choice within a category runs in order, the categories side by side.
+    std::map<size_t, std::vector<size_t>> byCategory;
+    for (size_t i = 0; i < pictures.size(); ++i)
+        byCategory[pictures[i].categoryIndex].push_back(i);
+    std::vector<std::vector<size_t>> categories;
+    for (auto& [index, members] : byCategory)
+        categories.push_back(std::move(members));
+    std::vector<Media::PicturePlan> plans(pictures.size());
+    ParallelFor(categories.size(), jobs, [&](size_t c) {
+        const std::vector<size_t>& members = categories[c];
+        std::vector<Media::PicturePlan> set;
+        for (size_t i : members) {
+            const LevelPicture& picture = pictures[i];
+            std::vector<Media::VerseText> texts;
+            for (const auto& [language, text] : picture.verses)
+                texts.push_back({language, text});
+            set.push_back({NamedSeed(picture.categoryId + "/" + picture.imageName, seed),
+                           Media::MotifsOfVerse(texts)});
+        }
+        Media::SetApart(Media::PictureThemeAt(pictures[members.front()].categoryIndex), set);
+        for (size_t k = 0; k < members.size(); ++k)
+            plans[members[k]] = std::move(set[k]);
+    });
     ParallelFor(pictures.size(), jobs, [&](size_t i) {
         const LevelPicture& picture = pictures[i];
         const auto jpeg = Media::EncodeJpeg(
-            Media::RenderPicture(Media::PictureThemeAt(picture.categoryIndex),
-                                 SeedOf(picture.categoryId + "/" + picture.imageName, seed),
-                                 k_levelPictureSize, k_levelPictureSize),
+            Media::RenderPicture(Media::PictureThemeAt(picture.categoryIndex), plans[i].seed,
+                                 k_levelPictureSize, k_levelPictureSize, plans[i].motifs),
             k_jpegQuality);
         for (const auto& [folder, path] : picture.destinations)
             folder->Write(path, jpeg);
@@ -42,10 +61,11 @@ void PictureWriter::WriteCategoryPictures(const std::vector<std::string>& catego
                                           const AssetFolder& assets, std::uint32_t seed,
                                           unsigned jobs) {
     ParallelFor(categoryIds.size(), jobs, [&](size_t i) {
-        const auto png = Media::EncodePng(
-            Media::RenderPicture(Media::PictureThemeAt(i), SeedOf(categoryIds[i], seed),
-                                 k_categoryPictureSize, k_categoryPictureSize));
-        assets.Write("Image Categories/" + categoryIds[i] + ".png", png);
+        const auto jpeg = Media::EncodeJpeg(
+            Media::RenderPicture(Media::PictureThemeAt(i), NamedSeed(categoryIds[i], seed),
+                                 k_categoryPictureSize, k_categoryPictureSize),
+            k_categoryJpegQuality);
+        assets.Write("Image Categories/" + categoryIds[i] + ".jpg", jpeg);
     });
 }
 

@@ -67,6 +67,8 @@ const Recipe& RecipeOf(Instrument instrument) {
     return recipes[static_cast<std::size_t>(instrument)];
 }
 
+constexpr double k_sidebandLimitHz = 9000.0;
+
 float DecayPerSample(float seconds, int sampleRate) {
     return seconds > 0 ? static_cast<float>(std::exp(-1.0 / (seconds * sampleRate))) : 1.0f;
 }
@@ -110,10 +112,16 @@ void RenderNote(Instrument instrument, const NoteSound& note, int sampleRate,
         float gain = partial.amplitude;
         const Modulation& fm = recipe.modulation;
         if (p == 0 && fm.index > 0) {
-            const uint32_t modStep = Wavetable::PhaseStep(frequency * fm.ratio, sampleRate);
+            const double modFrequency = frequency * fm.ratio;
+            const uint32_t modStep = Wavetable::PhaseStep(modFrequency, sampleRate);
             const float indexDecay = DecayPerSample(fm.indexDecaySeconds, sampleRate);
+            // The sidebands reach about index + 1 modulator frequencies above the carrier; on
+            // high notes the index shrinks so that they stay below k_sidebandLimitHz instead of
+            // turning into hiss or folding back as aliases.
+            const double room = std::max(0.0, (k_sidebandLimitHz - frequency) / modFrequency - 1.0);
+            const auto reach = static_cast<float>(std::min(1.0, room / fm.index));
             // The phase accumulator counts cycles, not radians.
-            const float toCycles = brightness / (2.0f * std::numbers::pi_v<float>);
+            const float toCycles = reach * brightness / (2.0f * std::numbers::pi_v<float>);
             float depth = (fm.index - fm.indexFloor) * toCycles;
             const float floor = fm.indexFloor * toCycles;
             uint32_t modPhase = 0;

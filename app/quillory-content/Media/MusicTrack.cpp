@@ -4,8 +4,11 @@
 //   Performance - the parts (pads, bass, arpeggio, melody, sparkles) and the final mix
 #include "Media/MusicTrack.h"
 
+#include "Media/AudioMeasures.h"
 #include "Media/EchoDelay.h"
 #include "Media/Instrument.h"
+#include "Media/Loudness.h"
+#include "Media/OggVorbis.h"
 #include "Media/Random.h"
 #include "Media/Reverb.h"
 #include "Media/StereoMix.h"
@@ -14,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -56,14 +60,20 @@ struct Style {
     uint64_t seed;
 };
 
+constexpr Mode k_dorian = {0, 2, 3, 5, 7, 9, 10};
+constexpr Mode k_mixolydian = {0, 2, 4, 5, 7, 9, 10};
+
+// Each track has a mood of its own: its key and mode, tempo and metre, and the voices that
+// carry it. Every loop runs a little over two minutes.
 const std::vector<Style>& Styles() {
     static const std::vector<Style> styles = {
+        // Bright and easy, a morning walk: D major, a lilting electric piano under bells.
         {"MorningMeadow",
          62,
          k_major,
          72,
          4,
-         24,
+         40,
          {0, 4, 5, 3, 0, 3, 1, 4},
          false,
          Instrument::ElectricPiano,
@@ -71,17 +81,18 @@ const std::vector<Style>& Styles() {
          {0, 1, 2, 3, 4, 3, 2, 1},
          Instrument::Bell,
          true,
-         {{true, false, false}, {true, true, false}, {true, true, true}},
+         {{true, false, false}, {true, true, false}, {true, true, true}, {true, false, true}},
          0.34f,
          0.42f,
          0.3f,
          3},
+        // Calm and open, water at rest: F lydian, slow harp and a music box.
         {"StillWaters",
          65,
          k_lydian,
          60,
          4,
-         20,
+         32,
          {0, 1, 5, 2, 0, 1, 3, 4, 5, 1},
          true,
          Instrument::Harp,
@@ -98,12 +109,13 @@ const std::vector<Style>& Styles() {
          0.5f,
          0.42f,
          5},
+        // Wistful, the day ending: A minor in three, wooden marimba and harp.
         {"EveningFields",
          57,
          k_minor,
          84,
          3,
-         32,
+         60,
          {0, 5, 2, 6, 0, 3, 5, 4},
          true,
          Instrument::Marimba,
@@ -116,6 +128,64 @@ const std::vector<Style>& Styles() {
          0.5f,
          0.32f,
          8},
+        // Dreamy and hushed, under the stars: D dorian, very slow, a harp and a music box far
+        // apart in a large room.
+        {"StarryNight",
+         62,
+         k_dorian,
+         56,
+         4,
+         30,
+         {0, 3, 0, 6, 5, 3, 4, 0},
+         true,
+         Instrument::Harp,
+         1,
+         {0, 1, 2, 3, 2, 1},
+         Instrument::MusicBox,
+         false,
+         {{false, false, true}, {true, false, true}, {true, true, false}, {true, true, true}},
+         0.3f,
+         0.45f,
+         0.5f,
+         13},
+        // Joyful, a harvest dance: G major, brisk marimba, electric piano singing over it.
+        {"HarvestDance",
+         67,
+         k_major,
+         98,
+         4,
+         52,
+         {0, 3, 4, 0, 5, 3, 1, 4},
+         false,
+         Instrument::Marimba,
+         2,
+         {0, 2, 1, 3, 2, 4, 3, 1},
+         Instrument::ElectricPiano,
+         true,
+         {{true, false, false}, {true, true, false}, {true, true, true}, {true, true, false}},
+         0.32f,
+         0.4f,
+         0.26f,
+         21},
+        // Wandering on, a mountain path: C mixolydian in three, harp steps under bells.
+        {"MountainPath",
+         60,
+         k_mixolydian,
+         90,
+         3,
+         64,
+         {0, 6, 3, 0, 4, 6, 3, 4},
+         false,
+         Instrument::Harp,
+         2,
+         {0, 1, 2, 1, 3, 2},
+         Instrument::Bell,
+         true,
+         {{true, false, false}, {true, true, false}, {true, false, true}, {true, true, true}},
+         0.38f,
+         0.44f,
+         0.34f,
+         34},
     };
     return styles;
 }
@@ -202,7 +272,7 @@ public:
         PlayArpeggio();
         PlayMelody();
         PlaySparkles();
-        return Mix();
+        return StartWhereTheSeamEncodesBest(Mix());
     }
 
 private:
@@ -344,17 +414,19 @@ private:
         return phrase;
     }
 
-    // Phrases follow the pattern A A' B A'': the same rhythm and contour, fitted each time to the
-    // chords underneath, so the tune is recognisable and still follows the harmony.
+    // Phrases follow the pattern A A' B A'' C C' D C'': the same rhythm and contour, fitted each
+    // time to the chords underneath, so the tune is recognisable and still follows the harmony,
+    // and a two-minute loop does not keep saying the same thing.
     void PlayMelody() {
-        const Phrase motifs[] = {ComposePhrase(), ComposePhrase()};
-        constexpr int order[] = {0, 0, 1, 0};
+        const Phrase motifs[] = {ComposePhrase(), ComposePhrase(), ComposePhrase(),
+                                 ComposePhrase()};
+        constexpr int order[] = {0, 0, 1, 0, 2, 2, 3, 2};
         const int centre = 9; // a third above the upper tonic
         for (int bar = 0, phrase = 0; bar + 1 < m_score.Bars(); bar += 2, ++phrase) {
             if (!m_score.SectionOf(bar).melody) {
                 continue;
             }
-            const Phrase& motif = motifs[order[phrase % 4]];
+            const Phrase& motif = motifs[order[phrase % std::size(order)]];
             int degree = m_score.NearestChordTone(centre, bar);
             for (std::size_t n = 0; n < motif.notes.size(); ++n) {
                 const auto& note = motif.notes[n];
@@ -419,8 +491,52 @@ private:
             clip.samples[2 * i] = mix.Left()[i];
             clip.samples[2 * i + 1] = mix.Right()[i];
         }
-        clip.NormalizePeak(k_musicPeak);
+        NormalizeLoudness(clip, k_musicLoudnessLufs, k_musicCeilingDbtp);
         return clip;
+    }
+
+    // The loop is cyclic, so it may start on any bar. Vorbis codes the end of a stream and its
+    // start apart, which leaves a small step of coding error where the loop closes; how large
+    // depends on the music there. The loop starts on the first bar of the chord cycle whose
+    // seam survives encoding best, judged from short excerpts: the codec works locally.
+    AudioClip StartWhereTheSeamEncodesBest(AudioClip loop) const {
+        const auto cycleBars = static_cast<int>(m_style.chords.size());
+        const std::size_t excerpt = 3 * k_sampleRate;
+        const std::size_t frames = loop.FrameCount();
+        std::size_t bestStart = 0;
+        double bestRatio = std::numeric_limits<double>::infinity();
+        for (int bar = 0; bar + cycleBars <= m_score.Bars() && frames > 2 * excerpt;
+             bar += cycleBars) {
+            const std::size_t start = m_score.Frame(bar * m_score.BeatsPerBar());
+            // The loop from this bar on, as its first seconds and its last ones would be
+            // encoded; joined end to start, the seam lies where the joined clip wraps round.
+            const auto framesFrom = [&](std::size_t first) {
+                AudioClip part;
+                part.channels = 2;
+                for (std::size_t i = 0; i < excerpt; ++i) {
+                    const std::size_t frame = (start + first + i) % frames;
+                    part.samples.push_back(loop.samples[2 * frame]);
+                    part.samples.push_back(loop.samples[2 * frame + 1]);
+                }
+                return DecodeOgg(EncodeOgg(part));
+            };
+            AudioClip joined = framesFrom(0);
+            const AudioClip end = framesFrom(frames - excerpt);
+            joined.samples.insert(joined.samples.end(), end.samples.begin(), end.samples.end());
+            // The worse of the two measures of a click: the energy of the highs across the
+            // seam, and the step of the wave there next to its steps on either side.
+            double ratio = SeamClickRatio(joined);
+            for (int channel = 0; channel < 2; ++channel) {
+                const LoopSeam seam = MeasureLoopSeam(joined, channel);
+                ratio = std::max(ratio, seam.jump / (2.0 * seam.local + 0.002));
+            }
+            if (ratio < bestRatio) {
+                bestRatio = ratio;
+                bestStart = start;
+            }
+        }
+        std::rotate(loop.samples.begin(), loop.samples.begin() + 2 * bestStart, loop.samples.end());
+        return loop;
     }
 
     const Style& m_style;

@@ -12,11 +12,13 @@ int MusicTrackCount();
 // File base name of a track, e.g. "MorningMeadow"; index in [0, MusicTrackCount()).
 std::string_view MusicTrackName(int index);
 
-// Loudest sample of every track (about -3 dBFS), leaving room for the encoder's overshoot.
-inline constexpr float k_musicPeak = 0.7f;
+// Every track is as loud as the others on the loudness meter (see Loudness.h), a little below
+// the sound effects, with its true peak well below full scale to leave room for the encoder.
+inline constexpr double k_musicLoudnessLufs = -18.0;
+inline constexpr double k_musicCeilingDbtp = -2.0;
 
-// A stereo 44.1 kHz loop of a whole number of bars, 60 to 120 seconds long, whose last frame
-// runs on into its first: notes and echoes that ring past the end sound under its start.
+// A stereo 44.1 kHz loop of a whole number of bars, two minutes or a little more, whose last
+// frame runs on into its first: notes and echoes that ring past the end sound under its start.
 // Throws std::out_of_range for an index outside the track list.
 AudioClip SynthesizeMusicTrack(int index);
 

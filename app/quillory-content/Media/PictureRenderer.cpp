@@ -3,11 +3,10 @@
 //   layers     - ridges and water: crest lines per column, and the rows each layer shows
 //   sky, sun   - the sky rows no layer hides, the sun or moon disc, the stars
 //   land       - every layer in order, with the trees of each ridge right after it
-//   foreground - birds, stems and leaves
+//   foreground - birds, stems and leaves, then the shapes in front of the land and the frames
 //   finish     - vignette and a fine grain that also dithers the 8-bit output
+// Shapes (sheep, a city, a boat, a doorway...) are painted with the layer they belong to.
 #include "Media/PictureRenderer.h"
-
-#include "Media/Scenery.h"
 
 #include <algorithm>
 #include <array>
@@ -105,14 +104,19 @@ public:
             for (const Layer& layer : m_layers) {
                 if (layer.ridge != nullptr) {
                     PaintRidge(layer);
+                    PaintStrips(layer);
                     PaintTrees(layer);
+                    PaintShapes(m_scene.ridgeShapes[layer.ridgeIndex]);
                 } else {
                     PaintWater(layer);
+                    PaintShapes(m_scene.waterShapes);
                 }
             }
             PaintBirds();
             PaintStems();
             PaintLeaves();
+            PaintShapes(m_scene.nearShapes);
+            PaintShapes(m_scene.frameShapes);
             Finish(picture);
         }
         return picture;
@@ -156,10 +160,68 @@ private:
             const float reach = Smoothstep(sun.radius, sun.radius * 2.5f, d) * std::exp(-d / 0.55f);
             c = Screen(c, s.glow, sun.rayStrength * ray * reach);
         }
+        c = WithNightGlow(c, u, v);
+        if (s.rainbow.radius > 0.0f) {
+            float weight = 0.0f;
+            const Rgb band = RainbowAt(u, v, weight);
+            c = Mix(c, band, s.rainbow.alpha * weight);
+        }
         for (const Cloud& cloud : s.clouds) {
             c = Mix(c, CloudColourAt(cloud, u, v, d), CloudAlpha(cloud, u, v));
         }
         return c;
+    }
+
+    Rgb WithNightGlow(Rgb c, float u, float v) const {
+        const NightGlow& glow = m_scene.nightGlow;
+        if (glow.milkyWay > 0.0f) {
+            // Distance from a straight band through the sky, softened at its edges.
+            const float x = (u - 0.5f) * m_aspect;
+            const float across = std::abs(-std::sin(glow.milkyWayAngle) * x +
+                                          std::cos(glow.milkyWayAngle) * (v - glow.milkyWayOffset));
+            const float mottle = 0.75f + 0.25f * std::sin(23.0f * x + 7.0f * v) *
+                                             std::sin(11.0f * v - 5.0f * x + 1.3f);
+            c = Screen(c, m_scene.starColour,
+                       glow.milkyWay * mottle * std::exp(-across * across / 0.004f));
+        }
+        if (glow.aurora > 0.0f) {
+            const float edge =
+                glow.auroraBase +
+                glow.auroraSwing *
+                    std::sin(2.0f * k_pi * (glow.auroraFolds * u + glow.auroraPhase));
+            // Bright at the lower edge, fading over a tall curtain above it, in fine rays.
+            const float above = edge - v;
+            const float curtain =
+                above >= 0.0f ? std::exp(-above / 0.12f) : std::exp(above / 0.012f);
+            const float rays = 0.7f + 0.3f * std::sin(2.0f * k_pi * (9.0f * u + 3.0f * edge));
+            const Rgb colour = Mix(glow.auroraColour, Rgb::Hex(0xB58CF0), Clamp01(above / 0.25f));
+            c = Screen(c, colour, glow.aurora * curtain * rays);
+        }
+        return c;
+    }
+
+    // The bands of the rainbow, red outside, in the friendly hues of the game's word colours;
+    // weight is how much of the band shows, fading to nothing at both edges.
+    Rgb RainbowAt(float u, float v, float& weight) const {
+        static constexpr std::array<uint32_t, 6> bands = {0xFF6B6B, 0xFFA94D, 0xFFD43B,
+                                                          0x69DB7C, 0x4DABF7, 0x9775FA};
+        const Rainbow& rainbow = m_scene.rainbow;
+        const float d = std::hypot((u - rainbow.u) * m_aspect, v - rainbow.v);
+        const float across = (rainbow.radius - d) / rainbow.width + 0.5f;
+        weight = 0.0f;
+        if (across <= 0.0f || across >= 1.0f) {
+            return {};
+        }
+        const float at = across * static_cast<float>(bands.size()) - 0.5f;
+        const int band =
+            std::clamp(static_cast<int>(std::floor(at)), 0, static_cast<int>(bands.size()) - 2);
+        Rgb colour = Mix(Rgb::Hex(bands[band]), Rgb::Hex(bands[band + 1]),
+                         Clamp01(at - static_cast<float>(band)));
+        if (m_scene.night) {
+            colour = Mix(colour, Rgb{1, 1, 1}, 0.6f); // a moonbow is nearly white
+        }
+        weight = std::sin(k_pi * across);
+        return colour;
     }
 
     float CloudAlpha(const Cloud& cloud, float u, float v) const {
@@ -398,6 +460,14 @@ private:
         const float t = Clamp01(depth / ridge.gradientDepth);
         const float lit = LightAt(layer, x, depth);
         Rgb c = Mix(ridge.top, ridge.bottom, t) * (1.0f + ridge.shading * lit * (1.0f - t));
+        if (ridge.snowLine > 0.0f) {
+            // A ragged snow line, lit like the slope under it.
+            const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(m_width);
+            const float line =
+                ridge.snowLine + 0.012f * std::sin(37.0f * u) + 0.007f * std::sin(91.0f * u + 1.0f);
+            const float snow = Clamp01((line * static_cast<float>(m_height) - row) * 0.5f + 0.5f);
+            c = Mix(c, ridge.snowColour * (0.93f + 0.1f * lit), snow);
+        }
         if (depth < ridge.rimWidth) {
             const float k = 1.0f - std::max(depth, 0.0f) / ridge.rimWidth;
             const float sunlit = ridge.sunlitRim ? std::max(lit, 0.2f) : 1.0f;
@@ -496,6 +566,182 @@ private:
                 Rgb& pixel = At(x, y);
                 pixel = Mix(pixel, c, Clamp01(row + 0.5f - line));
             }
+        }
+    }
+
+    // A river or path: its centre swings from side to side as it comes nearer, and it widens
+    // as the ground does in perspective.
+    void PaintStrips(const Layer& layer) {
+        for (const GroundStrip& strip : m_scene.strips) {
+            if (strip.ridge != layer.ridgeIndex) {
+                continue;
+            }
+            const float farRow = Px(strip.farV);
+            for (int y = BandFrom(static_cast<int>(farRow)); y < BandTo(m_height); ++y) {
+                const float row = static_cast<float>(y) + 0.5f;
+                const float t = Clamp01((row - farRow) / (static_cast<float>(m_height) - farRow));
+                const float centre = PxU(strip.CentreAt(t));
+                const float half = std::max(0.6f, Px(strip.HalfWidthAt(t)));
+                const float rim = std::max(0.8f, 0.12f * half);
+                const float start = Clamp01(row - farRow);
+                for (int x = std::max(0, static_cast<int>(centre - half - rim) - 1);
+                     x < std::min(m_width, static_cast<int>(centre + half + rim) + 2); ++x) {
+                    if (y < layer.firstRow[x] || y >= layer.endRow[x]) {
+                        continue;
+                    }
+                    const float across = std::abs(static_cast<float>(x) + 0.5f - centre);
+                    const float cover =
+                        Clamp01(half + rim - across + 0.5f) * start * Coverage(layer, x, row);
+                    if (cover <= 0.0f) {
+                        continue;
+                    }
+                    Rgb c = Mix(strip.edge, strip.colour,
+                                Smoothstep(0.0f, 0.45f, 1.0f - (across - rim) / half));
+                    if (strip.water) {
+                        c = Screen(c, m_scene.glow, 0.3f * (1.0f - t));
+                    }
+                    Rgb& pixel = At(x, y);
+                    pixel = Mix(pixel, c, cover);
+                }
+            }
+        }
+    }
+
+    // ---- shapes -------------------------------------------------------------------------------
+
+    struct ShapeBox {
+        float minX, minY, maxX, maxY;
+    };
+
+    ShapeBox BoxOf(const Shape& shape) const {
+        const float cx = PxU(shape.u);
+        const float cy = Px(shape.v);
+        switch (shape.kind) {
+        case ShapeKind::Ellipse:
+        case ShapeKind::Lens: {
+            const float reach = Px(std::max(shape.a, shape.b)) + 1.0f;
+            return {cx - reach, cy - reach, cx + reach, cy + reach};
+        }
+        case ShapeKind::Glow: {
+            const float reach = Px(shape.a) * 4.0f;
+            return {cx - reach, cy - reach, cx + reach, cy + reach};
+        }
+        case ShapeKind::Arch:
+            return {0.0f, 0.0f, static_cast<float>(m_width), static_cast<float>(m_height)};
+        case ShapeKind::Polygon:
+        case ShapeKind::Segment:
+            break;
+        }
+        ShapeBox box{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const auto& [u, v] : shape.points) {
+            box = {std::min(box.minX, PxU(u)), std::min(box.minY, Px(v)),
+                   std::max(box.maxX, PxU(u)), std::max(box.maxY, Px(v))};
+        }
+        const float grow = shape.kind == ShapeKind::Segment ? Px(shape.b) / 2.0f + 1.0f : 1.0f;
+        return {box.minX - grow, box.minY - grow, box.maxX + grow, box.maxY + grow};
+    }
+
+    // How far a pixel lies outside the shape's edge (negative inside), in pixels.
+    float OutsideDistance(const Shape& shape, float px, float py) const {
+        const float cx = PxU(shape.u);
+        const float cy = Px(shape.v);
+        switch (shape.kind) {
+        case ShapeKind::Ellipse: {
+            const float lx = (px - cx) * std::cos(shape.angle) + (py - cy) * std::sin(shape.angle);
+            const float ly = -(px - cx) * std::sin(shape.angle) + (py - cy) * std::cos(shape.angle);
+            const float a = std::max(Px(shape.a), 0.5f);
+            const float b = std::max(Px(shape.b), 0.5f);
+            const float x = lx / a;
+            const float y = ly / b;
+            const float f = std::sqrt(x * x + y * y);
+            const float gradient = std::sqrt(x * x / (a * a) + y * y / (b * b));
+            float d = gradient > 0.0f ? (f - 1.0f) * f / gradient : -std::min(a, b);
+            if (shape.ring > 0.0f) {
+                const float half = std::max(0.5f, Px(shape.ring) / 2.0f);
+                d = std::abs(d + half) - half;
+            }
+            return d;
+        }
+        case ShapeKind::Lens: {
+            const float length = Px(shape.a);
+            const float width = std::max(Px(shape.b), 0.5f);
+            const float radius = (length * length / 4.0f + width * width / 4.0f) / width;
+            const float lx = (px - cx) * std::cos(shape.angle) + (py - cy) * std::sin(shape.angle);
+            const float ly = -(px - cx) * std::sin(shape.angle) + (py - cy) * std::cos(shape.angle);
+            return std::hypot(lx, std::abs(ly) + radius - width / 2.0f) - radius;
+        }
+        case ShapeKind::Polygon: {
+            const auto& points = shape.points;
+            float area = 0.0f;
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const auto& [u0, v0] = points[i];
+                const auto& [u1, v1] = points[(i + 1) % points.size()];
+                area += PxU(u0) * Px(v1) - PxU(u1) * Px(v0);
+            }
+            const float turn = area >= 0.0f ? 1.0f : -1.0f;
+            float inside = 1e9f;
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const float ax = PxU(points[i][0]), ay = Px(points[i][1]);
+                const float bx = PxU(points[(i + 1) % points.size()][0]);
+                const float by = Px(points[(i + 1) % points.size()][1]);
+                const float length = std::max(std::hypot(bx - ax, by - ay), 1e-4f);
+                inside = std::min(inside,
+                                  turn * ((bx - ax) * (py - ay) - (by - ay) * (px - ax)) / length);
+            }
+            return -inside;
+        }
+        case ShapeKind::Segment: {
+            const float half = std::max(0.5f, Px(shape.b) / 2.0f);
+            return SegmentDistance(px, py, PxU(shape.points[0][0]), Px(shape.points[0][1]),
+                                   PxU(shape.points[1][0]), Px(shape.points[1][1])) -
+                   half;
+        }
+        case ShapeKind::Arch: {
+            // Inside here means inside the opening; the wall is what lies outside it.
+            const float half = Px(shape.a);
+            const float spring = Px(shape.v);
+            return py >= spring ? std::abs(px - cx) - half
+                                : std::hypot(px - cx, py - spring) - half;
+        }
+        case ShapeKind::Glow:
+            break;
+        }
+        return 0.0f;
+    }
+
+    void PaintShapes(const std::vector<Shape>& shapes) {
+        for (const Shape& shape : shapes) {
+            const ShapeBox box = BoxOf(shape);
+            if (shape.kind == ShapeKind::Glow) {
+                const float cx = PxU(shape.u);
+                const float cy = Px(shape.v);
+                const float reach = std::max(Px(shape.a), 1.0f);
+                PaintShape(
+                    box.minX, box.minY, box.maxX, box.maxY, [&](float px, float py, Rgb& pixel) {
+                        const float d = std::hypot(px - cx, py - cy);
+                        pixel = Screen(pixel, shape.colour, shape.alpha * std::exp(-d / reach));
+                    });
+                continue;
+            }
+            const float span = std::max(box.maxY - box.minY, 1.0f);
+            const float reveal = std::max(1.0f, Px(0.035f));
+            PaintShape(box.minX, box.minY, box.maxX, box.maxY, [&](float px, float py, Rgb& pixel) {
+                const float outside = OutsideDistance(shape, px, py);
+                if (shape.kind == ShapeKind::Arch) {
+                    const float wall = Clamp01(outside + 0.5f);
+                    if (wall > 0.0f) {
+                        const Rgb c = Mix(shape.colour, shape.lower,
+                                          0.85f * Clamp01(1.0f - outside / reveal));
+                        pixel = Mix(pixel, c, wall * shape.alpha);
+                    }
+                    return;
+                }
+                const float cover = Clamp01(0.5f - outside);
+                if (cover > 0.0f) {
+                    const Rgb c = Mix(shape.colour, shape.lower, Clamp01((py - box.minY) / span));
+                    pixel = Mix(pixel, c, cover * shape.alpha);
+                }
+            });
         }
     }
 
@@ -706,12 +952,20 @@ private:
 
 } // namespace
 
-Picture RenderPicture(const PictureTheme& theme, uint32_t seed, int width, int height) {
+Picture RenderPicture(const PictureTheme& theme, uint32_t seed, int width, int height,
+                      std::span<const Motif> motifs) {
     if (width <= 0 || height <= 0) {
         throw std::invalid_argument("a picture needs a positive width and height");
     }
-    const Scenery scene =
-        ComposeScenery(theme, seed, static_cast<float>(width) / static_cast<float>(height));
+    return PaintScenery(
+        ComposeScenery(theme, seed, static_cast<float>(width) / static_cast<float>(height), motifs),
+        width, height);
+}
+
+Picture PaintScenery(const Scenery& scene, int width, int height) {
+    if (width <= 0 || height <= 0) {
+        throw std::invalid_argument("a picture needs a positive width and height");
+    }
     return Painter(scene, width, height).Paint();
 }
 

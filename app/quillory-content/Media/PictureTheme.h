@@ -16,6 +16,7 @@ enum class Landscape {
     Lake,      // ranges mirrored in still water, a near shore
     Sea,       // open water to the horizon, gentle swells, sometimes a shore
     Dunes,     // sand ridges with sharp crests
+    Valley,    // far ranges over a wide, flat valley floor
 };
 
 enum class Flora { None, RoundTrees, Conifers, Blossoms };
@@ -33,7 +34,8 @@ struct PictureTheme {
     bool night;                        // stars and a moon instead of the sun
     std::vector<Landscape> landscapes; // the seed picks one
     Flora flora;
-    bool leaves; // leafy sprigs framing a corner, or leaves in the air
+    bool leaves;         // leafy sprigs framing a corner, or leaves in the air
+    bool aurora = false; // northern lights in its night skies
 };
 
 // Every built-in theme: warm daylight ones first, in an order that alternates moods.

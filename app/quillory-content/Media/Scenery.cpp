@@ -6,10 +6,13 @@
 #include "Media/Scenery.h"
 
 #include "Media/Random.h"
+#include "Media/SceneMotifs.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace Quillory::ContentMedia {
 
@@ -37,12 +40,8 @@ Rgb RotateHue(Rgb c, float degrees) {
                     c.r * m1 + c.g * m2 + c.b * m0});
 }
 
-struct Palette {
-    Rgb skyTop, skyHorizon, sun, glow, landFar, landNear, water, accent;
-};
-
 Palette VariedPalette(const PictureTheme& theme, Random& random) {
-    const auto hue = static_cast<float>(random.Range(-11.0, 11.0));
+    const auto hue = static_cast<float>(random.Range(-16.0, 16.0));
     const auto turn = [hue](Rgb c) { return RotateHue(c, hue); };
     // The sky leans a little warmer or cooler from picture to picture.
     const auto warmth = static_cast<float>(random.Range(-0.06, 0.06));
@@ -55,6 +54,83 @@ Palette VariedPalette(const PictureTheme& theme, Random& random) {
             turn(theme.landNear),
             turn(theme.water),
             turn(theme.accent)};
+}
+
+// The colours of a time of day, and how far each colour of a theme moves towards them; the sun
+// is replaced (by the moon at night) and the accent kept.
+struct Light {
+    uint32_t skyTop, skyHorizon, sun, glow, landFar, landNear, water;
+    std::array<float, 6> amounts; // sky top, horizon, glow, far land, near land, water
+};
+
+Palette Relit(const Palette& own, const Light& light) {
+    const auto& k = light.amounts;
+    return {Mix(own.skyTop, Rgb::Hex(light.skyTop), k[0]),
+            Mix(own.skyHorizon, Rgb::Hex(light.skyHorizon), k[1]),
+            Rgb::Hex(light.sun),
+            Mix(own.glow, Rgb::Hex(light.glow), k[2]),
+            Mix(own.landFar, Rgb::Hex(light.landFar), k[3]),
+            Mix(own.landNear, Rgb::Hex(light.landNear), k[4]),
+            Mix(own.water, Rgb::Hex(light.water), k[5]),
+            own.accent};
+}
+
+// Night: the sky deepens to blue, the land darkens under it, every colour keeping some of the
+// theme's own hue.
+constexpr Light k_night = {0x141833, 0x4A4A7E, 0xFFF4D8, 0x9C8BE0,
+                           0x3E4070, 0x1C1F38, 0x2E3462, {0.78f, 0.68f, 0.6f, 0.7f, 0.72f, 0.68f}};
+// Dusk: a violet sky over a rose horizon and warmer land.
+constexpr Light k_dusk = {0x6C5BB8, 0xFFB08A, 0xFFE8C0, 0xFFB890,
+                          0xB07A9A, 0x4A3058, 0xC08AA0, {0.55f, 0.55f, 0.55f, 0.4f, 0.4f, 0.35f}};
+
+constexpr double k_duskChance = 0.28;
+
+bool Contains(std::span<const Motif> motifs, Motif motif) {
+    return std::find(motifs.begin(), motifs.end(), motif) != motifs.end();
+}
+
+// The time of day the verse asks for, the first of its sky motifs deciding; without one, the
+// theme's own or, now and then, dusk.
+TimeOfDay TimeFor(const PictureTheme& theme, std::span<const Motif> motifs, Random& random) {
+    for (Motif motif : motifs) {
+        switch (motif) {
+        case Motif::Moon:
+        case Motif::Stars:
+            return TimeOfDay::Night;
+        case Motif::Sun:
+            return theme.night ? TimeOfDay::Dusk : TimeOfDay::Day;
+        case Motif::Dawn:
+            return TimeOfDay::Dusk;
+        default:
+            break;
+        }
+    }
+    if (random.Chance(k_duskChance)) {
+        return TimeOfDay::Dusk;
+    }
+    return theme.night ? TimeOfDay::Night : TimeOfDay::Day;
+}
+
+// Nights range from deep ones to the blue hour, when the sky still holds some light.
+Palette LitNight(Palette night, float lift) {
+    night.skyTop = Mix(night.skyTop, night.skyHorizon, lift);
+    night.skyHorizon = Mix(night.skyHorizon, night.glow, 0.5f * lift);
+    night.landFar = Mix(night.landFar, night.skyHorizon, 0.5f * lift);
+    return night;
+}
+
+Palette PaletteFor(const PictureTheme& theme, TimeOfDay time, Random& random) {
+    const Palette own = VariedPalette(theme, random);
+    const auto lift = static_cast<float>(random.Range(0.0, 0.45));
+    switch (time) {
+    case TimeOfDay::Dusk:
+        return Relit(own, k_dusk);
+    case TimeOfDay::Night:
+        return LitNight(theme.night ? own : Relit(own, k_night), lift);
+    case TimeOfDay::Day:
+        break;
+    }
+    return own;
 }
 
 // ---- ridges ---------------------------------------------------------------------------------
@@ -156,24 +232,35 @@ float Ridge::CrestAt(float u) const {
     return base - amplitude * height;
 }
 
+float GroundStrip::CentreAt(float t) const {
+    return farU + (nearU - farU) * t +
+           wiggle * std::sin(2.0f * k_pi * (0.9f * t + phase)) * std::pow(t, 0.8f);
+}
+
+float GroundStrip::HalfWidthAt(float t) const {
+    return farHalfWidth + (nearHalfWidth - farHalfWidth) * std::pow(t, 1.4f);
+}
+
 namespace {
 
 class Composer {
 public:
-    Composer(const PictureTheme& theme, uint32_t seed, float aspect)
-        : m_theme(theme), m_random(Mix64(seed, theme.name)), m_aspect(aspect),
-          m_palette(VariedPalette(theme, m_random)) {}
+    Composer(const PictureTheme& theme, uint32_t seed, float aspect, std::span<const Motif> motifs)
+        : m_theme(theme), m_random(Mix64(seed, theme.name)), m_aspect(aspect), m_motifs(motifs),
+          m_time(TimeFor(theme, motifs, m_random)), m_night(m_time == TimeOfDay::Night),
+          m_palette(PaletteFor(theme, m_time, m_random)) {}
 
     Scenery Compose() {
-        m_scene.landscape = m_theme.landscapes[m_random.Index(m_theme.landscapes.size())];
-        m_scene.night = m_theme.night;
+        m_scene.landscape = ChooseLandscape();
+        m_scene.time = m_time;
+        m_scene.night = m_night;
         m_scene.skyTop = m_palette.skyTop;
         m_scene.skyHorizon = m_palette.skyHorizon;
         m_scene.glow = m_palette.glow;
         m_scene.sunColour = m_palette.sun;
         m_scene.starColour = Mix(m_palette.sun, Rgb{1, 1, 1}, 0.5f);
-        m_scene.cloudColour = m_theme.night ? Mix(m_palette.skyHorizon, m_palette.skyTop, 0.3f)
-                                            : Mix(m_palette.skyHorizon, Rgb{1, 1, 1}, 0.55f);
+        m_scene.cloudColour = m_night ? Mix(m_palette.skyHorizon, m_palette.skyTop, 0.3f)
+                                      : Mix(m_palette.skyHorizon, Rgb{1, 1, 1}, 0.55f);
         m_scene.birdColour = Mix(Rgb::Hex(0x2B2F4C), m_palette.skyTop, 0.25f);
         m_scene.vignette = static_cast<float>(m_random.Range(0.05, 0.11));
         switch (m_scene.landscape) {
@@ -192,15 +279,229 @@ public:
         case Landscape::Dunes:
             ComposeDunes();
             break;
+        case Landscape::Valley:
+            ComposeValley();
+            break;
+        }
+        if (Has(Motif::Snow)) {
+            CoverPeaksInSnow();
         }
         m_scene.trees.resize(m_scene.ridges.size());
+        m_scene.ridgeShapes.resize(m_scene.ridges.size());
         PlantTrees();
         ComposeSky();
-        ComposeLeaves();
+        if (!Has(Motif::Door) && !Has(Motif::Vine)) {
+            ComposeLeaves();
+        }
+        AddMotifs();
+        if (m_scene.landscape == Landscape::Valley) {
+            if (const auto floor = Ground()) {
+                SceneContext context{m_scene, m_random, m_palette, m_aspect, m_night};
+                AddGroves(context, *floor);
+            }
+        }
         return std::move(m_scene);
     }
 
 private:
+    bool Has(Motif motif) const { return Contains(m_motifs, motif); }
+
+    // The first motif that names a kind of place sets the landscape; then one that needs
+    // water or open land; without either, the theme's own kinds.
+    Landscape ChooseLandscape() {
+        using enum Motif;
+        for (Motif motif : m_motifs) {
+            switch (motif) {
+            case Sea:
+                return Landscape::Sea;
+            case River:
+            case Path:
+                return Landscape::Valley;
+            case Desert:
+                return Landscape::Dunes;
+            case Mountains:
+            case Snow:
+                m_peaks = true;
+                return std::array{Landscape::Mountains, Landscape::Lake,
+                                  Landscape::Valley}[m_random.Index(3)];
+            case Fish:
+            case Boat:
+                return m_random.Chance(0.5) ? Landscape::Sea : Landscape::Lake;
+            case Sheep:
+            case City:
+            case Trees:
+                return m_random.Chance(0.5) ? Landscape::Hills : Landscape::Valley;
+            default:
+                break;
+            }
+        }
+        return m_theme.landscapes[m_random.Index(m_theme.landscapes.size())];
+    }
+
+    void CoverPeaksInSnow() {
+        const Rgb snow = Mix(Rgb{1, 1, 1}, m_palette.skyHorizon, m_night ? 0.45f : 0.12f);
+        for (Ridge& ridge : m_scene.ridges) {
+            if (ridge.shape == RidgeShape::Peaks) {
+                ridge.snowLine = ridge.base - ridge.amplitude * 0.3f;
+                ridge.snowColour = m_night ? snow * 0.8f : snow;
+                m_snowy = true;
+            }
+        }
+    }
+
+    // The nearest ridge of solid land in front of any water: where things stand.
+    std::optional<std::size_t> Ground() const {
+        for (std::size_t r = m_scene.ridges.size(); r-- > m_scene.ridgesBehindWater;) {
+            const Ridge& ridge = m_scene.ridges[r];
+            if (ridge.shape != RidgeShape::Swell && r != m_sandRidge) {
+                return r;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The farthest ridge of land, where a city stands against the sky.
+    std::optional<std::size_t> FarLand() const {
+        for (std::size_t r = 0; r < m_scene.ridges.size(); ++r) {
+            if (m_scene.ridges[r].shape != RidgeShape::Swell && r != m_sandRidge) {
+                return r;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Adds what the verse's motifs show, most telling first: up to four things, at most two of
+    // them frames in front of the scene, the doorway before the things seen through it.
+    void AddMotifs() {
+        using enum Motif;
+        SceneContext context{m_scene, m_random, m_palette, m_aspect, m_night};
+        const auto show = [this](Motif motif) { m_scene.shown.push_back(motif); };
+        for (Motif motif : m_motifs) {
+            switch (motif) {
+            case Sea:
+            case Desert:
+                if (m_scene.landscape == (motif == Sea ? Landscape::Sea : Landscape::Dunes)) {
+                    show(motif);
+                }
+                break;
+            case Mountains:
+                if (m_peaks) {
+                    show(motif);
+                }
+                break;
+            case Sun:
+            case Dawn:
+                if (!m_night) {
+                    show(motif);
+                }
+                break;
+            case Moon:
+            case Stars:
+                if (m_night) {
+                    show(motif);
+                }
+                break;
+            case Clouds:
+                if (!m_scene.clouds.empty()) {
+                    show(motif);
+                }
+                break;
+            case Snow:
+                if (m_snowy) {
+                    show(motif);
+                }
+                break;
+            case Trees:
+                if (m_planted) {
+                    show(motif);
+                }
+                break;
+            case Rain:
+                AddRain(context);
+                show(motif);
+                break;
+            case Rainbow:
+                AddRainbow(context);
+                show(motif);
+                break;
+            default:
+                break;
+            }
+        }
+        if (Has(Door)) {
+            AddDoorway(context);
+            show(Door);
+            ++m_frames;
+            ++m_things;
+        }
+        for (Motif motif : m_motifs) {
+            if (m_things >= 4) {
+                break;
+            }
+            if (AddThing(context, motif)) {
+                show(motif);
+                ++m_things;
+            }
+        }
+    }
+
+    bool AddThing(SceneContext& context, Motif motif) {
+        using enum Motif;
+        const bool water = m_scene.water.v < 1.0f;
+        const auto ground = Ground();
+        const bool frame = motif == Bread || motif == Lamp || motif == Vine || motif == Wheat;
+        if (frame && m_frames >= 2) {
+            return false;
+        }
+        m_frames += frame ? 1 : 0;
+        switch (motif) {
+        case Sheep:
+            return ground && (AddSheep(context, *ground), true);
+        case Flowers:
+            if (const auto land = ground ? ground : m_sandRidge) {
+                AddFlowers(context, *land);
+                return true;
+            }
+            return false;
+        case City:
+            if (const auto far = FarLand()) {
+                AddCity(context, *far);
+                return true;
+            }
+            return false;
+        case River:
+        case Path:
+            if (m_scene.landscape != Landscape::Valley || !m_scene.strips.empty() || !ground) {
+                return false;
+            }
+            AddStrip(context, *ground, motif == River);
+            return true;
+        case Boat:
+            return water && (AddBoat(context), true);
+        case Fish:
+            return water && (AddFish(context), true);
+        case Birds:
+            AddFlock(5 + static_cast<int>(m_random.Index(5)), true);
+            return true;
+        case Dove:
+            AddDove(context);
+            return true;
+        case Bread:
+            AddBread(context);
+            return true;
+        case Lamp:
+            AddLamp(context);
+            return true;
+        case Vine:
+            AddVine(context);
+            return true;
+        case Wheat:
+            AddWheat(context);
+            return true;
+        default:
+            return false;
+        }
+    }
     static uint64_t Mix64(uint32_t seed, std::string_view name) {
         uint64_t hash = 1469598103934665603ull; // FNV-1a of the name keeps themes apart
         for (char c : name) {
@@ -216,7 +517,7 @@ private:
                 1.0f - nearness};
     }
 
-    Rgb Rim() const { return m_theme.night ? m_palette.glow : m_palette.sun; }
+    Rgb Rim() const { return m_night ? m_palette.glow : m_palette.sun; }
 
     // Layers of land from just below the horizon to the bottom edge, farthest first.
     void AddLandLayers(RidgeShape shape, int count, float firstBase, float lastBase,
@@ -268,7 +569,8 @@ private:
     void ComposeLake() {
         const float waterline = Range(0.58, 0.66);
         m_scene.horizon = waterline;
-        const RidgeShape shape = m_random.Chance(0.6) ? RidgeShape::Peaks : RidgeShape::Rolling;
+        const RidgeShape shape =
+            m_peaks || m_random.Chance(0.6) ? RidgeShape::Peaks : RidgeShape::Rolling;
         const int ranges = 1 + static_cast<int>(m_random.Index(2));
         AddLandLayers(shape, ranges, waterline - 0.09f, waterline - 0.02f,
                       shape == RidgeShape::Peaks ? 0.16f : 0.07f,
@@ -279,7 +581,7 @@ private:
         }
         m_scene.ridgesBehindWater = m_scene.ridges.size();
         AddWater(waterline);
-        if (m_random.Chance(0.8)) {
+        if (m_random.Chance(0.8) || Has(Motif::Flowers)) {
             const float shore = Range(0.89, 0.95);
             AddLandLayers(RidgeShape::Rolling, 1, shore, shore, 0.03f, 0.04f, 0.9f);
         }
@@ -300,7 +602,8 @@ private:
         }
         AddWater(m_scene.horizon);
         const int swells = 2 + static_cast<int>(m_random.Index(2));
-        const bool shore = m_random.Chance(0.5);
+        // Flowers need a beach to grow on.
+        const bool shore = m_random.Chance(0.5) || Has(Motif::Flowers);
         const float lastSwell = shore ? Range(0.82, 0.86) : Range(0.88, 0.93);
         for (int i = 0; i < swells; ++i) {
             const float t = static_cast<float>(i + 1) / static_cast<float>(swells);
@@ -322,6 +625,7 @@ private:
             const Rgb sandColour = Mix(m_palette.glow, m_palette.landFar, 0.35f) * 0.97f;
             Paint(sand, {sandColour, m_palette.skyHorizon, 0.1f}, Rgb{1, 1, 1});
             sand.rim = 0.35f;
+            m_sandRidge = m_scene.ridges.size();
             m_scene.ridges.push_back(sand);
         }
     }
@@ -339,20 +643,48 @@ private:
         }
     }
 
+    void ComposeValley() {
+        m_scene.horizon = Range(0.44, 0.54);
+        const RidgeShape far =
+            m_peaks || m_random.Chance(0.4) ? RidgeShape::Peaks : RidgeShape::Rolling;
+        const int ranges = 1 + static_cast<int>(m_random.Index(2));
+        AddLandLayers(far, ranges, m_scene.horizon - 0.01f, m_scene.horizon + 0.02f,
+                      far == RidgeShape::Peaks ? 0.15f : 0.06f,
+                      far == RidgeShape::Peaks ? 0.1f : 0.045f, 0.0f, 0.35f);
+        for (Ridge& range : m_scene.ridges) {
+            range.bottom = Mix(range.bottom, m_palette.skyHorizon, 0.3f);
+            range.gradientDepth = 0.2f;
+        }
+        // The valley floor: nearly flat, hazy far off and richer near by.
+        Ridge floor = MakeRidge(m_random, RidgeShape::Rolling, m_scene.horizon + 0.045f, 0.008f);
+        Paint(floor, Look(0.75f), Rim());
+        floor.top = Mix(floor.top, m_palette.skyHorizon, 0.3f);
+        floor.gradientDepth = 0.5f;
+        floor.rim = 0.2f;
+        m_scene.ridges.push_back(floor);
+    }
+
     void AddWater(float waterline) {
         m_scene.water.v = waterline;
         m_scene.water.colour = m_palette.water;
         m_scene.water.ripple = Range(0.03, 0.07);
-        m_scene.water.glitter = m_theme.night ? 0.35f : Range(0.4, 0.8);
+        m_scene.water.glitter = m_night ? 0.35f : Range(0.4, 0.8);
     }
 
     // ---- sky ----------------------------------------------------------------------------------
 
     void ComposeSky() {
         Sun& sun = m_scene.sun;
-        const bool lowSun = m_scene.water.v < 1.0f || m_scene.landscape == Landscape::Dunes;
+        const bool lowSun = m_scene.water.v < 1.0f || m_scene.landscape == Landscape::Dunes ||
+                            m_time == TimeOfDay::Dusk;
         sun.u = Range(0.22, 0.78);
-        if (m_theme.night) {
+        if (m_night && m_random.Chance(0.35)) {
+            // Moonrise: a large moon low over the land, lighting the air around it.
+            sun.v = m_scene.horizon - Range(0.06, 0.14);
+            sun.radius = Range(0.065, 0.09);
+            sun.glowRadius = sun.radius * 3.2f;
+            m_scene.glow = Mix(m_scene.glow, m_palette.sun, 0.25f);
+        } else if (m_night) {
             sun.v = Range(0.12, m_scene.horizon - 0.25);
             sun.radius = Range(0.035, 0.05);
             sun.glowRadius = sun.radius * 2.2f;
@@ -371,13 +703,18 @@ private:
                 sun.rayStrength = Range(0.12, 0.22);
             }
         }
-        const int clouds = static_cast<int>(m_random.Index(m_theme.night ? 2 : 4));
+        const bool overcast = Has(Motif::Clouds) || Has(Motif::Rain) || Has(Motif::Rainbow);
+        if (Has(Motif::Rain)) {
+            m_scene.cloudColour = Mix(m_scene.cloudColour, m_palette.skyTop * 0.85f, 0.35f);
+        }
+        const int clouds = overcast ? 3 + static_cast<int>(m_random.Index(3))
+                                    : static_cast<int>(m_random.Index(m_night ? 2 : 4));
         for (int i = 0; i < clouds; ++i) {
             Cloud cloud;
             cloud.u = Range(-0.1, 1.1);
             cloud.v = Range(0.14, m_scene.horizon - 0.1);
             cloud.softness = Range(0.006, 0.012);
-            cloud.alpha = m_theme.night ? Range(0.25, 0.4) : Range(0.55, 0.85);
+            cloud.alpha = m_night ? Range(0.25, 0.4) : Range(0.55, 0.85);
             // Overlapping puffs, tallest in the middle, along a flat base.
             const int puffs = 4 + static_cast<int>(m_random.Index(4));
             const float width = Range(0.16, 0.3);
@@ -391,7 +728,20 @@ private:
             }
             m_scene.clouds.push_back(cloud);
         }
-        if (m_theme.night) {
+        if (m_night) {
+            NightGlow& glow = m_scene.nightGlow;
+            if (m_theme.aurora && m_random.Chance(0.75)) {
+                glow.aurora = Range(0.3, 0.5);
+                glow.auroraBase = Range(0.25, m_scene.horizon - 0.12);
+                glow.auroraSwing = Range(0.03, 0.08);
+                glow.auroraFolds = Range(0.8, 2.2);
+                glow.auroraPhase = Range(0, 1);
+                glow.auroraColour = Mix(m_palette.glow, Rgb::Hex(0x7FF0C0), Range(0.3, 0.8));
+            } else if (m_random.Chance(0.4)) {
+                glow.milkyWay = Range(0.12, 0.22);
+                glow.milkyWayAngle = Range(-0.9, 0.9);
+                glow.milkyWayOffset = Range(0.15, 0.35);
+            }
             const int stars = 140 + static_cast<int>(m_random.Index(80));
             for (int i = 0; i < stars; ++i) {
                 const float v =
@@ -402,20 +752,46 @@ private:
                                          Range(0.45, 1.0), bright});
             }
         } else if (m_random.Chance(0.35)) {
-            const int birds = 2 + static_cast<int>(m_random.Index(4));
-            const float u = Range(0.15, 0.85);
-            const float v = Range(0.15, m_scene.horizon - 0.15);
-            for (int i = 0; i < birds; ++i) {
-                m_scene.birds.push_back({u + Range(-0.12, 0.12), v + Range(-0.06, 0.06),
-                                         Range(0.018, 0.03), Range(-0.3, 0.5)});
+            AddFlock(2 + static_cast<int>(m_random.Index(4)));
+        }
+    }
+
+    // A few birds far off; or, when the verse speaks of them, a flock flying near, scattered
+    // or in a V, larger the nearer they are.
+    void AddFlock(int birds, bool near = false) {
+        const float u = Range(0.15, 0.85);
+        const float v = Range(0.15, std::max(0.16f, m_scene.horizon - 0.15f));
+        m_scene.birds.clear();
+        const bool formation = near && m_random.Chance(0.5);
+        const float heading = m_random.Chance(0.5) ? 1.0f : -1.0f;
+        for (int i = 0; i < birds; ++i) {
+            Bird bird{u + Range(-0.12, 0.12), v + Range(-0.06, 0.06), Range(0.018, 0.03),
+                      Range(-0.3, 0.5)};
+            if (near) {
+                bird.span = Range(0.03, 0.06);
+                bird.u = u + Range(-0.25, 0.25);
+                bird.v = v + Range(-0.09, 0.09);
             }
+            if (formation) {
+                // Two arms trailing back from the leader.
+                const float rank = static_cast<float>((i + 1) / 2);
+                const float arm = i % 2 == 0 ? 1.0f : -1.0f;
+                bird.u = u - heading * rank * 0.05f / m_aspect;
+                bird.v = v + arm * rank * 0.035f;
+                bird.span = 0.045f * (1.0f - 0.04f * rank);
+            }
+            m_scene.birds.push_back(bird);
         }
     }
 
     // ---- vegetation ---------------------------------------------------------------------------
 
     void PlantTrees() {
-        if (m_theme.flora == Flora::None) {
+        // A verse that speaks of trees has them even where the theme has none.
+        const bool wanted = Has(Motif::Trees);
+        const Flora flora =
+            m_theme.flora == Flora::None && wanted ? Flora::RoundTrees : m_theme.flora;
+        if (flora == Flora::None) {
             return;
         }
         // Trees grow on the land ridges in front of the water and on the nearer hills.
@@ -423,13 +799,14 @@ private:
             const Ridge& ridge = m_scene.ridges[r];
             const float nearness =
                 static_cast<float>(r + 1) / static_cast<float>(m_scene.ridges.size());
-            if (ridge.shape != RidgeShape::Rolling || nearness < 0.45f || !m_random.Chance(0.75)) {
+            if (ridge.shape != RidgeShape::Rolling || nearness < 0.45f ||
+                !m_random.Chance(wanted ? 1.0 : 0.75)) {
                 continue;
             }
             const int groups = 1 + static_cast<int>(m_random.Index(3));
             for (int g = 0; g < groups; ++g) {
                 const float centre = Range(0.05, 0.95);
-                const int count = m_theme.flora == Flora::Conifers
+                const int count = flora == Flora::Conifers
                                       ? 3 + static_cast<int>(m_random.Index(8))
                                       : 1 + static_cast<int>(m_random.Index(4));
                 const float size = Range(0.035, 0.07) * (0.5f + 0.6f * nearness);
@@ -438,13 +815,13 @@ private:
                     tree.u = centre +
                              Range(-0.5, 0.5) * size * static_cast<float>(count) * 0.55f / m_aspect;
                     tree.height = size * Range(0.7, 1.25);
-                    tree.kind = m_theme.flora;
+                    tree.kind = flora;
                     const Rgb wood = ridge.bottom * 0.82f;
-                    tree.colour = m_theme.flora == Flora::Blossoms
-                                      ? Mix(m_palette.accent, wood, 0.15f)
-                                      : wood;
-                    tree.highlight = Mix(tree.colour, m_palette.sun, m_theme.night ? 0.08f : 0.22f);
+                    tree.colour =
+                        flora == Flora::Blossoms ? Mix(m_palette.accent, wood, 0.15f) : wood;
+                    tree.highlight = Mix(tree.colour, m_palette.sun, m_night ? 0.08f : 0.22f);
                     m_scene.trees[r].push_back(tree);
+                    m_planted = true;
                 }
             }
             // Smaller trees stand behind bigger ones.
@@ -514,14 +891,24 @@ private:
     const PictureTheme& m_theme;
     Random m_random;
     float m_aspect;
+    std::span<const Motif> m_motifs;
+    TimeOfDay m_time;
+    bool m_night;
     Palette m_palette;
     Scenery m_scene;
+    bool m_peaks = false;                   // the verse asks for mountains: ranges have peaks
+    bool m_snowy = false;                   // snow lies on the peaks
+    bool m_planted = false;                 // trees grow somewhere
+    int m_things = 0;                       // motifs added as things
+    int m_frames = 0;                       // of them, frames in front of the scene
+    std::optional<std::size_t> m_sandRidge; // the beach of a sea
 };
 
 } // namespace
 
-Scenery ComposeScenery(const PictureTheme& theme, uint32_t seed, float aspect) {
-    return Composer(theme, seed, aspect).Compose();
+Scenery ComposeScenery(const PictureTheme& theme, uint32_t seed, float aspect,
+                       std::span<const Motif> motifs) {
+    return Composer(theme, seed, aspect, motifs).Compose();
 }
 
 } // namespace Quillory::ContentMedia

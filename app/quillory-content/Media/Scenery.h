@@ -2,11 +2,13 @@
 // A composed landscape, independent of resolution: where the sun, ridges, water, trees, stars,
 // clouds, birds and leaves are, and their colours. Horizontal positions are fractions of the
 // width (u), vertical ones and sizes fractions of the height (v), measured downwards.
+#include "Media/Motif.h"
 #include "Media/PictureTheme.h"
 #include "Media/Rgb.h"
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace Quillory::ContentMedia {
@@ -40,6 +42,8 @@ struct Ridge {
     bool sunlitRim = true;  // the rim is brightest where the slope faces the sun
     float floor = 1.0f;     // the ridge ends here (at the water of a lake)
     bool reflected = false; // mirrored in the water
+    float snowLine = 0.0f;  // snow covers what rises above this height; none when 0
+    Rgb snowColour;
 
     // Height of the crest at u.
     float CrestAt(float u) const;
@@ -111,9 +115,77 @@ struct StemSegment {
     float thickness;
 };
 
+enum class ShapeKind {
+    Ellipse, // centre (u, v), radii a across and b down, turned by angle; a ring when ring > 0
+    Lens,    // centre (u, v), length a along angle, width b: a leaf, a wing, a flame
+    Polygon, // convex, the corners in points
+    Segment, // from points[0] to points[1], b thick, with round ends
+    Glow,    // light spreading from (u, v), falling to a third at a
+    Arch,    // a wall with an arched opening: centre u, half width a, the arch's round top
+             // starting at v; the opening runs down to the bottom edge
+};
+
+// A flat-coloured shape painted over what is behind it. Sizes are in v units (fractions of the
+// height), so shapes keep their proportions in wide pictures.
+struct Shape {
+    ShapeKind kind = ShapeKind::Ellipse;
+    float u = 0.0f, v = 0.0f;
+    float a = 0.0f, b = 0.0f;
+    float angle = 0.0f;
+    float ring = 0.0f;
+    std::vector<std::array<float, 2>> points; // (u, v)
+    Rgb colour;
+    Rgb lower; // the colour at the bottom of the shape; for an arch, the shade of its reveal
+    float alpha = 1.0f;
+};
+
+// A river or a path winding over the ground from its far end down to the bottom edge, wider
+// as it comes nearer.
+struct GroundStrip {
+    bool water = false;
+    float farV = 0.6f; // where it starts, on the ground
+    float farU = 0.5f;
+    float nearU = 0.5f;
+    float farHalfWidth = 0.004f; // in v units
+    float nearHalfWidth = 0.1f;
+    float wiggle = 0.1f; // how far its bends swing, in u
+    float phase = 0.0f;
+    Rgb colour;
+    Rgb edge;
+    std::size_t ridge = 0; // the ground it lies on
+
+    // Its centre (u) and half width (v units) at t, 0 at its far end .. 1 at the bottom edge.
+    float CentreAt(float t) const;
+    float HalfWidthAt(float t) const;
+};
+
+// Soft light across a night sky: the band of the Milky Way, or curtains of northern lights
+// that hang in folds and fade upwards.
+struct NightGlow {
+    float milkyWay = 0.0f; // strength; none when 0
+    float milkyWayAngle = 0.0f;
+    float milkyWayOffset = 0.0f; // where the band crosses the middle of the sky, in v
+    float aurora = 0.0f;         // strength; none when 0
+    float auroraBase = 0.4f;     // the curtain's lower edge
+    float auroraSwing = 0.05f;   // how far its folds swing up and down
+    float auroraFolds = 1.5f;    // folds across the width
+    float auroraPhase = 0.0f;
+    Rgb auroraColour;
+};
+
+struct Rainbow {
+    float u = 0.5f, v = 0.8f; // centre of its circle
+    float radius = 0.0f;      // none when 0
+    float width = 0.06f;
+    float alpha = 0.35f;
+};
+
+enum class TimeOfDay { Day, Dusk, Night };
+
 struct Scenery {
     Landscape landscape = Landscape::Hills;
-    bool night = false;
+    TimeOfDay time = TimeOfDay::Day;
+    bool night = false; // the time is night: a moon and stars instead of the sun
     Rgb skyTop, skyHorizon, glow, sunColour, starColour;
     float horizon = 0.6f; // where the sky meets the land or water
     Sun sun;
@@ -128,11 +200,22 @@ struct Scenery {
     Rgb birdColour;
     std::vector<StemSegment> stems;
     Rgb stemColour;
-    std::vector<Leaf> leaves; // in front of everything
+    std::vector<Leaf> leaves; // in front of the land
+    Rainbow rainbow;
+    NightGlow nightGlow;
+    std::vector<GroundStrip> strips;
+    std::vector<std::vector<Shape>> ridgeShapes; // per ridge, standing on it: sheep, a city
+    std::vector<Shape> waterShapes;              // on the water, behind nearer swells: a boat
+    std::vector<Shape> nearShapes;               // in front of the land: leaping fish, rain
+    std::vector<Shape> frameShapes;              // in front of everything: a doorway, a sill
+    std::vector<Motif> shown;                    // the verse's motifs the scene shows
     float vignette = 0.08f;
 };
 
 // The aspect (width / height) keeps round things round and spreads things over wide pictures.
-Scenery ComposeScenery(const PictureTheme& theme, uint32_t seed, float aspect);
+// Motifs, most telling first, put what a verse speaks of into the scene: they choose the
+// landscape, the time of day and the weather, and add up to a few things to the scene.
+Scenery ComposeScenery(const PictureTheme& theme, uint32_t seed, float aspect,
+                       std::span<const Motif> motifs = {});
 
 } // namespace Quillory::ContentMedia

@@ -1,9 +1,11 @@
 #include "Media/SoundEffect.h"
 
 #include "Media/Instrument.h"
+#include "Media/Loudness.h"
 #include "Media/Random.h"
 #include "Media/Reverb.h"
 #include "Media/StereoMix.h"
+#include "Media/ToneFilter.h"
 
 #include <algorithm>
 #include <array>
@@ -33,11 +35,16 @@ std::size_t Frames(double seconds) {
     return static_cast<std::size_t>(seconds * k_sampleRate);
 }
 
+// Small phone speakers turn the top octave shrill, so it is taken off (two Butterworth
+// stages, 24 dB an octave) before the clip is brought to the common loudness.
 AudioClip Finish(std::vector<float> samples) {
     AudioClip clip;
     clip.samples = std::move(samples);
+    for (int stage = 0; stage < 2; ++stage) {
+        LowPass(k_soundEffectTopHz, k_sampleRate).Process(clip.samples);
+    }
     clip.FadeEdges(0.002, std::min(0.25, 0.3 * clip.DurationSeconds()));
-    clip.NormalizePeak(k_soundEffectPeak);
+    NormalizeLoudness(clip, k_soundEffectLoudnessLufs, k_soundEffectCeilingDbtp);
     return clip;
 }
 
@@ -62,15 +69,19 @@ AudioClip Perform(std::span<const Strike> strikes, double seconds, float reverbW
     return Finish(std::move(mono));
 }
 
-// A soft wooden tock: a quick downward chirp over a short low body.
+// A soft wooden tock: a quick downward chirp over a low body of two wooden modes. The body
+// swells in over a few milliseconds and rings a little longer than the chirp, which gives the
+// tock its weight without a sharp peak.
 AudioClip ButtonClick() {
-    std::vector<float> samples(Frames(0.09));
+    std::vector<float> samples(Frames(0.2));
     double phase = 0.0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double t = static_cast<double>(i) / k_sampleRate;
         phase += (1050.0 + 600.0 * std::exp(-t / 0.005)) / k_sampleRate;
-        const double chirp = std::sin(k_twoPi * phase) * std::exp(-t / 0.011);
-        const double body = 0.55 * std::sin(k_twoPi * 560.0 * t) * std::exp(-t / 0.02);
+        const double chirp = 0.45 * std::sin(k_twoPi * phase) * std::exp(-t / 0.011);
+        const double swell = 1.0 - std::exp(-t / 0.003);
+        const double body = swell * (0.8 * std::sin(k_twoPi * 560.0 * t) * std::exp(-t / 0.055) +
+                                     0.35 * std::sin(k_twoPi * 880.0 * t) * std::exp(-t / 0.025));
         samples[i] = static_cast<float>(chirp + body);
     }
     return Finish(std::move(samples));

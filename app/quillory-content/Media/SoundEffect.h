@@ -16,10 +16,14 @@ std::span<const SoundEffect> AllSoundEffects();
 // The resource name of the effect, e.g. "ButtonClick".
 std::string_view SoundEffectName(SoundEffect effect);
 
-// Loudest sample of every effect (about -2 dBFS), leaving room for the mixer.
-inline constexpr float k_soundEffectPeak = 0.8f;
+// Every effect is as loud as the others on the loudness meter (see Loudness.h), a little above
+// the music, with its true peak at least 1 dB below full scale, and nothing much above
+// k_soundEffectTopHz.
+inline constexpr double k_soundEffectLoudnessLufs = -16.0;
+inline constexpr double k_soundEffectCeilingDbtp = -1.0;
+inline constexpr double k_soundEffectTopHz = 9000.0;
 
-// A mono clip at 44.1 kHz that starts and ends at zero and peaks at k_soundEffectPeak.
+// A mono clip at 44.1 kHz that starts and ends at zero.
 AudioClip SynthesizeSoundEffect(SoundEffect effect);
 
 } // namespace Quillory::ContentMedia

@@ -251,7 +251,7 @@ void RenderBackend::Render(const DrawList& list) {
                            Uint8(clear.b * 255), Uint8(clear.a * 255));
     SDL_RenderClear(m_renderer);
     const auto& batches = list.Batches();
-    const auto& vertices = list.Vertices();
+    const auto& vertices = m_software ? SnapUprightQuads(list) : list.Vertices();
     const auto& indices = list.Indices();
     float height = list.ScreenSize().y;
     for (std::size_t i = 0; i < batches.size(); ++i) {
@@ -274,8 +274,8 @@ void RenderBackend::Render(const DrawList& list) {
         if (batch.texture && !texture)
             continue;
         if (m_software && texture) {
-            if (int pieces = PiecesPerEdge(list, i, level); pieces > 1) {
-                DrawInPieces(list, i, pieces, texture);
+            if (int pieces = PiecesPerEdge(list, vertices, i, level); pieces > 1) {
+                DrawInPieces(list, vertices, i, pieces, texture);
                 continue;
             }
         }
@@ -288,9 +288,29 @@ void RenderBackend::Render(const DrawList& list) {
     DropUnusedUploads();
 }
 
-int RenderBackend::PiecesPerEdge(const DrawList& list, std::size_t batchIndex, int level) {
+const std::vector<SDL_Vertex>& RenderBackend::SnapUprightQuads(const DrawList& list) {
+    m_snapped = list.Vertices();
+    for (const DrawBatch& batch : list.Batches()) {
+        SDL_Vertex* v = m_snapped.data() + batch.firstVertex;
+        const int* index = list.Indices().data() + batch.firstIndex;
+        for (int i = 0; i + 5 < batch.indexCount; i += 3) {
+            if (!IsUprightQuad(v, index + i))
+                continue;
+            // A corner shared by neighbouring quads rounds the same way for each of them.
+            for (int k : {0, 1, 2, 5}) {
+                SDL_FPoint& p = v[index[i + k]].position;
+                p = {std::round(p.x), std::round(p.y)};
+            }
+            i += 3;
+        }
+    }
+    return m_snapped;
+}
+
+int RenderBackend::PiecesPerEdge(const DrawList& list, const std::vector<SDL_Vertex>& vertices,
+                                 std::size_t batchIndex, int level) {
     const DrawBatch& batch = list.Batches()[batchIndex];
-    const SDL_Vertex* v = list.Vertices().data() + batch.firstVertex;
+    const SDL_Vertex* v = vertices.data() + batch.firstVertex;
     const int* index = list.Indices().data() + batch.firstIndex;
     const float tw = float(std::max(batch.texture->Width() >> level, 1));
     const float th = float(std::max(batch.texture->Height() >> level, 1));
@@ -308,10 +328,10 @@ int RenderBackend::PiecesPerEdge(const DrawList& list, std::size_t batchIndex, i
                : int(std::ceil(std::sqrt(load / k_softwareTriangleLimit)));
 }
 
-void RenderBackend::DrawInPieces(const DrawList& list, std::size_t batchIndex, int piecesPerEdge,
-                                 SDL_Texture* texture) {
+void RenderBackend::DrawInPieces(const DrawList& list, const std::vector<SDL_Vertex>& vertices,
+                                 std::size_t batchIndex, int piecesPerEdge, SDL_Texture* texture) {
     const DrawBatch& batch = list.Batches()[batchIndex];
-    const SDL_Vertex* v = list.Vertices().data() + batch.firstVertex;
+    const SDL_Vertex* v = vertices.data() + batch.firstVertex;
     const int* index = list.Indices().data() + batch.firstIndex;
     m_pieces.clear();
     // One cut for the whole batch, as the triangles of a quad share an edge; upright quads stay

@@ -2,8 +2,9 @@
 // What both backends share: an SDL renderer that draws a DrawList with SDL_RenderGeometry, one
 // call per batch, and keeps each texture's uploaded copies until the texture is gone. A
 // mipmapped texture drawn at half its size or less is drawn from a smaller copy (a mipmap level,
-// each a quarter of the one before, made when first needed): the picture stays smooth instead of
-// shimmering, and the software renderer reads a few texels per pixel instead of many far apart.
+// each a quarter of the one before, made when first needed): the picture stays smooth instead
+// of shimmering, and the software renderer reads a few texels per pixel instead of many far
+// apart.
 #include "Engine/Math/Vector2.h"
 #include "Engine/Render/DrawList.h"
 
@@ -55,14 +56,20 @@ private:
     // Large textured triangles, drawn in pieces by the software renderer (see the .cpp): how
     // many parts each edge of a batch's triangles is cut into (1: none), and the drawing.
     // Upright quads are left whole: SDL copies them as rectangles.
-    static int PiecesPerEdge(const DrawList& list, std::size_t batchIndex, int level);
-    void DrawInPieces(const DrawList& list, std::size_t batchIndex, int piecesPerEdge,
-                      SDL_Texture* texture);
+    static int PiecesPerEdge(const DrawList& list, const std::vector<SDL_Vertex>& vertices,
+                             std::size_t batchIndex, int level);
+    void DrawInPieces(const DrawList& list, const std::vector<SDL_Vertex>& vertices,
+                      std::size_t batchIndex, int piecesPerEdge, SDL_Texture* texture);
+    // The software renderer copies an upright quad as a rectangle of whole pixels, rounding
+    // each on its own: neighbouring quads (the slices of a rounded shape) would leave a seam
+    // between them. Their corners are put on whole pixels first, the same for each neighbour.
+    const std::vector<SDL_Vertex>& SnapUprightQuads(const DrawList& list);
 
     SDL_Renderer* m_renderer = nullptr;
     bool m_redrawRequested = true;
     bool m_software = false;
     std::vector<SDL_Vertex> m_pieces;
+    std::vector<SDL_Vertex> m_snapped;
     std::unordered_map<std::uint64_t, Upload> m_uploads;
     int m_framesSincePrune = 0;
 };

@@ -5,7 +5,6 @@
 #include "Engine/Services/PhotoGallery.h"
 #include "Tessivar/Ads/AdDelayUpdater.h"
 #include "Tessivar/Ads/AdsManager.h"
-#include "Tessivar/ImageRequester/Texture2DHelper.h"
 
 #include <chrono>
 #include <cstdio>
@@ -59,8 +58,7 @@ std::string SaveTextureOnDevice::GalleryFileName(const std::string& imageName,
 
 void SaveTextureOnDevice::SaveTexture(const std::shared_ptr<Engine::Texture>& texture,
                                       const std::string& fileName, Callback callback) {
-    std::shared_ptr<const Engine::Texture> copy =
-        Tessivar::ImageRequester::Texture2DHelper::DuplicateTexture(texture.get(), true);
+    std::shared_ptr<const Engine::Texture> copy = texture ? texture->Duplicate() : nullptr;
     if (!copy) {
         Engine::Log::Error("SaveTextureOnDevice: there is no picture to save");
         Answer(callback, false);

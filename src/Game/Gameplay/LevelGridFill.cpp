@@ -48,6 +48,28 @@ LetterGrid FillUnchecked(const LevelAsset& level, std::string_view pool) {
 
 LetterGrid LevelGridFill::Fill(const LevelAsset& level, std::string_view pool) {
     const std::vector<std::string>& answers = level.LevelInfo.AnswerWordListNormalized;
+    // How often each answer may be traced: as often as the list holds it, or as often as the
+    // level's own letters already spell it (no fill can change those; that is the content's
+    // fault, logged once).
+    std::vector<std::u16string> words;
+    std::vector<int> allowed;
+    for (auto answer = answers.begin(); answer != answers.end(); ++answer) {
+        words.push_back(Utf16::FromUtf8(*answer));
+        const int listed = int(std::ranges::count(answers, *answer));
+        const int own = CountCopies(level.LetterGrid, words.back());
+        const bool firstOfItsKind = std::find(answers.begin(), answer, *answer) == answer;
+        if (own > listed && firstOfItsKind)
+            Engine::Log::Error(Name(level.LevelInfo) + ": the level's own letters spell \"" +
+                               *answer + "\" " + std::to_string(own) + " times");
+        allowed.push_back(std::max(listed, own));
+    }
+    auto extraCopy = [&](const LetterGrid& grid) -> std::string {
+        for (std::size_t i = 0; i < words.size(); ++i)
+            if (CountCopies(grid, words[i]) > allowed[i])
+                return answers[i];
+        return {};
+    };
+
     // Letters that are all fixed by the level cannot be changed by filling again.
     const bool refillable = HasFreeCell(level.LetterGrid);
     std::optional<LetterGrid> filled;
@@ -62,7 +84,7 @@ LetterGrid LevelGridFill::Fill(const LevelAsset& level, std::string_view pool) {
                                "filled without the check");
             return FillUnchecked(level, pool);
         }
-        extra = FindExtraCopy(*filled, answers);
+        extra = extraCopy(*filled);
     } while (!extra.empty() && refillable && fills <= k_maxRefills);
     if (!extra.empty())
         Engine::Log::Error(Name(level.LevelInfo) + ": \"" + extra +

@@ -8,6 +8,8 @@
 #include "Game/Gameplace/GameConfig.h"
 #include "Game/Popups/PreviewImagePopup.h"
 #include "Game/Save/SaveSystem.h"
+#include "Game/Views/StoreView.h"
+#include "Game/Views/ViewManager.h"
 #include "Tessivar/Ads/AdsManager.h"
 #include "Tessivar/Ads/RewardedAdUnit.h"
 
@@ -33,8 +35,7 @@ Engine::Task SaveAfterDelay(std::shared_ptr<Engine::Texture> texture, std::strin
 } // namespace
 
 int DownloadImagePopup::Price() {
-    const GameConfig* config = GameConfig::Instance();
-    return config ? config->CostDownloadImage : GameConfig().CostDownloadImage;
+    return GameConfig::Current().CostDownloadImage;
 }
 
 void DownloadImagePopup::Start() {
@@ -61,6 +62,8 @@ void DownloadImagePopup::OpenStore() {
     Close({});
     if (auto* preview = PreviewImagePopup::Instance(); preview && preview->IsOpening())
         preview->Close({});
+    if (auto* manager = ViewManager::Instance())
+        manager->OpenIndependently<StoreView>();
 }
 
 void DownloadImagePopup::SetBusy(bool busy) {

@@ -5,6 +5,7 @@
 #include "Game/App/Toast.h"
 #include "Game/Managers/CategoryManager.h"
 #include "Game/Managers/QuestionManager.h"
+#include "Game/Popups/RequestReviewPopup.h"
 #include "Game/Save/SaveSystem.h"
 #include "Game/Views/GameplaceOpener.h"
 #include "Game/Views/MainMenuView.h"
@@ -35,6 +36,7 @@ void VictoryView::Awake() {
 
 void VictoryView::SetData(const LevelInfo& levelInfo) {
     m_levelInfo = levelInfo;
+    m_wasSolvedBefore = levelInfo.LevelIndex < SolvedCountOf(levelInfo);
     imageFade->alpha = 0;
     m_texture = nullptr;
     verseImg->SetTexture(nullptr);
@@ -77,6 +79,13 @@ void VictoryView::OpenAnim(Callback onNextStep) {
             if (onNextStep)
                 onNextStep();
         });
+
+    // Asked once: by the first solve that made the count, not by every replay after it.
+    const bool firstSolve =
+        !m_wasSolvedBefore && SolvedCountOf(m_levelInfo) > m_levelInfo.LevelIndex;
+    if (firstSolve && SaveSystem::LoadApp().TotalSolvedCount == k_reviewAfterSolvedCount)
+        if (auto* review = RequestReviewPopup::Instance())
+            review->Open({});
 }
 
 void VictoryView::HandleImageLoaded(int requestId,

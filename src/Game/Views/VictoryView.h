@@ -41,6 +41,9 @@ public:
           imageFade(parts.imageFade), downloadImageButton(parts.downloadImageButton),
           nextVerseButton(parts.nextVerseButton) {}
 
+    // The review is asked for on the first solve that makes this many levels solved.
+    static constexpr int k_reviewAfterSolvedCount = 5;
+
     // Set in the editor.
     Engine::Ref<Engine::CanvasGroup> imageHoldFade;
     Engine::Ref<Engine::CanvasGroup> optionsFade;
@@ -76,6 +79,7 @@ private:
     void HandleImageLoaded(int requestId, const std::shared_ptr<Engine::Texture>& texture);
 
     LevelInfo m_levelInfo;
+    bool m_wasSolvedBefore = false; // when it was loaded: this play is a replay
     int m_requestId = -1;
     std::shared_ptr<Engine::Texture> m_texture;
     Engine::SequenceRef anim;

@@ -1,7 +1,6 @@
 // JPEG and PNG encoding of rendered pictures, checked by decoding them again.
-#include "PictureMeasures.h"
-
 #include "Media/ImageCodec.h"
+#include "Media/PictureMeasures.h"
 #include "Media/PictureRenderer.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +8,6 @@
 #include <stdexcept>
 
 using namespace Quillory::ContentMedia;
-using PictureMeasures::MeanDifference;
 
 namespace {
 

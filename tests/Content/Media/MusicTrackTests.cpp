@@ -1,5 +1,7 @@
-// The background music: seamless loops of the right length that survive Vorbis encoding.
-#include "AudioMeasures.h"
+// The background music: seamless loops of the right length and loudness that survive Vorbis
+// encoding.
+#include "Media/AudioMeasures.h"
+#include "Media/Loudness.h"
 
 #include "Media/MusicTrack.h"
 #include "Media/OggVorbis.h"
@@ -14,12 +16,12 @@ using namespace Quillory::ContentMedia;
 
 namespace {
 
-TEST(MusicTrackTest, ThereAreAtLeastThreeDistinctlyNamedTracks) {
+TEST(MusicTrackTest, ThereAreAtLeastFiveDistinctlyNamedTracks) {
     std::set<std::string> names;
     for (int i = 0; i < MusicTrackCount(); ++i) {
         names.emplace(MusicTrackName(i));
     }
-    EXPECT_GE(MusicTrackCount(), 3);
+    EXPECT_GE(MusicTrackCount(), 5);
     EXPECT_EQ(names.size(), static_cast<std::size_t>(MusicTrackCount()));
     EXPECT_EQ(names.count(""), 0u);
 }
@@ -34,24 +36,26 @@ class EachMusicTrack : public ::testing::TestWithParam<int> {
 protected:
     static void ExpectSeamless(const AudioClip& clip, double slack) {
         for (int channel = 0; channel < clip.channels; ++channel) {
-            const AudioMeasures::Seam seam = AudioMeasures::LoopSeam(clip, channel);
+            const LoopSeam seam = MeasureLoopSeam(clip, channel);
             // Across the seam the wave moves no more than it does on either side of it.
             EXPECT_LE(seam.jump, 2.0 * seam.local + slack) << "channel " << channel;
         }
+        // And the highs there are no stronger than the music's own elsewhere: no click.
+        EXPECT_LT(SeamClickRatio(clip), 1.5);
     }
 };
 
-TEST_P(EachMusicTrack, IsAGentleStereoLoopOfOneToTwoMinutes) {
+TEST_P(EachMusicTrack, IsAGentleStereoLoopOfTwoMinutesAtTheCommonLoudness) {
     const AudioClip clip = SynthesizeMusicTrack(GetParam());
     ASSERT_EQ(clip.channels, 2);
     ASSERT_EQ(clip.sampleRate, 44100);
-    EXPECT_GE(clip.DurationSeconds(), 60.0);
-    EXPECT_LE(clip.DurationSeconds(), 120.0);
-    EXPECT_NEAR(clip.Peak(), k_musicPeak, 1e-5);
-    EXPECT_GT(clip.Rms(), 0.05f) << "music that is mostly silence";
+    EXPECT_GE(clip.DurationSeconds(), 120.0);
+    EXPECT_LE(clip.DurationSeconds(), 150.0);
+    const Loudness loudness = MeasureLoudness(clip);
+    EXPECT_NEAR(loudness.integratedLufs, k_musicLoudnessLufs, 0.1);
+    EXPECT_LE(loudness.truePeakDbtp, k_musicCeilingDbtp + 0.05);
     for (int channel = 0; channel < 2; ++channel) {
-        EXPECT_LT(AudioMeasures::EffectiveFrequency(clip, channel), 2000.0)
-            << "channel " << channel;
+        EXPECT_LT(EffectiveFrequency(clip, channel), 2000.0) << "channel " << channel;
     }
     ExpectSeamless(clip, 0.002);
 }
@@ -74,6 +78,7 @@ TEST_P(EachMusicTrack, EncodesToACompactOggOfExactlyTheSameLength) {
         signal += static_cast<double>(clip.samples[i]) * clip.samples[i];
     }
     EXPECT_LT(error, 0.1 * signal);
+    EXPECT_NEAR(MeasureLoudness(decoded).integratedLufs, k_musicLoudnessLufs, 0.3);
     ExpectSeamless(decoded, 0.01);
 }
 

@@ -1,7 +1,7 @@
 // Procedural pictures: reproducible, varied, true to their theme and to any size.
-#include "PictureMeasures.h"
-
+#include "Media/PictureMeasures.h"
 #include "Media/PictureRenderer.h"
+#include "Media/Scenery.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 #include <string>
 
 using namespace Quillory::ContentMedia;
-using PictureMeasures::MeanDifference;
 
 namespace {
 
@@ -78,14 +77,22 @@ TEST(PictureRendererTest, ThemesOfOneSeedDiffer) {
     }
 }
 
-TEST(PictureRendererTest, NightThemesAreDarkAndDayThemesBright) {
+TEST(PictureRendererTest, NightsAreDarkDaysBrightAndDusksBetween) {
     for (const PictureTheme& theme : PictureThemes()) {
-        for (uint32_t seed = 0; seed < 3; ++seed) {
+        for (uint32_t seed = 0; seed < 4; ++seed) {
+            const TimeOfDay time = ComposeScenery(theme, seed, 1.0f).time;
             const double luminance = MeanLuminance(RenderPicture(theme, seed, 96, 96));
-            if (theme.night) {
+            switch (time) {
+            case TimeOfDay::Night:
                 EXPECT_LT(luminance, 0.4) << theme.name << " seed " << seed;
-            } else {
+                break;
+            case TimeOfDay::Dusk:
+                EXPECT_GT(luminance, 0.25) << theme.name << " seed " << seed;
+                EXPECT_LT(luminance, 0.75) << theme.name << " seed " << seed;
+                break;
+            case TimeOfDay::Day:
                 EXPECT_GT(luminance, 0.5) << theme.name << " seed " << seed;
+                break;
             }
         }
     }

@@ -45,8 +45,8 @@ TEST_P(SceneryOfEachTheme, ScenesKeepTheirLayersInOrder) {
         // The sky is above the land and the sun in the sky.
         EXPECT_GT(scene.sun.v, 0.0f);
         EXPECT_LT(scene.sun.v, scene.horizon) << "seed " << seed;
-        EXPECT_EQ(!scene.stars.empty(), Theme().night) << "seed " << seed;
-        if (Theme().night) {
+        EXPECT_EQ(!scene.stars.empty(), scene.night) << "seed " << seed;
+        if (scene.night) {
             EXPECT_EQ(scene.sun.rayCount, 0) << "the moon casts no rays, seed " << seed;
         }
         if (Theme().flora == Flora::None) {

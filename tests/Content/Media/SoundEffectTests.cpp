@@ -1,5 +1,6 @@
-// The synthesised sound effects: names the game loads, clean edges, level and timbre.
-#include "AudioMeasures.h"
+// The synthesised sound effects: names the game loads, clean edges, loudness and timbre.
+#include "Media/AudioMeasures.h"
+#include "Media/Loudness.h"
 
 #include "Media/SoundEffect.h"
 #include "Media/WavFile.h"
@@ -41,13 +42,12 @@ TEST(SoundEffectTest, EveryEffectOfTheGameHasItsResourceName) {
 
 class EachSoundEffect : public ::testing::TestWithParam<SoundEffect> {};
 
-TEST_P(EachSoundEffect, IsAShortMonoWavThatPeaksAtTheCommonLevel) {
+TEST_P(EachSoundEffect, IsAShortMonoWavAtTheCommonLoudness) {
     const AudioClip clip = SynthesizeSoundEffect(GetParam());
     ASSERT_EQ(clip.channels, 1);
     ASSERT_EQ(clip.sampleRate, 44100);
     EXPECT_GT(clip.DurationSeconds(), 0.05);
     EXPECT_LT(clip.DurationSeconds(), 3.5);
-    EXPECT_NEAR(clip.Peak(), k_soundEffectPeak, 1e-5);
 
     const std::vector<uint8_t> wav = EncodeWav(clip);
     ASSERT_EQ(wav.size(), 44 + 2 * clip.FrameCount());
@@ -63,11 +63,14 @@ TEST_P(EachSoundEffect, IsAShortMonoWavThatPeaksAtTheCommonLevel) {
     EXPECT_EQ(ReadU16(wav, 34), 16);     // bits per sample
     EXPECT_EQ(std::memcmp(wav.data() + 36, "data", 4), 0);
     EXPECT_EQ(ReadU32(wav, 40), 2 * clip.FrameCount());
-    int16_t loudest = 0;
+    // What ships is measured: the 16-bit samples of the file.
+    AudioClip shipped;
     for (std::size_t i = 0; i < clip.FrameCount(); ++i) {
-        loudest = std::max<int16_t>(loudest, static_cast<int16_t>(std::abs(WavSample(wav, i))));
+        shipped.samples.push_back(static_cast<float>(WavSample(wav, i)) / 32768.0f);
     }
-    EXPECT_NEAR(loudest, k_soundEffectPeak * 32767, 1);
+    const Loudness loudness = MeasureLoudness(shipped);
+    EXPECT_NEAR(loudness.integratedLufs, k_soundEffectLoudnessLufs, 0.3);
+    EXPECT_LE(loudness.truePeakDbtp, k_soundEffectCeilingDbtp + 0.05);
 }
 
 TEST_P(EachSoundEffect, StartsAndEndsInSilenceWithoutAClick) {
@@ -86,9 +89,10 @@ TEST_P(EachSoundEffect, StartsAndEndsInSilenceWithoutAClick) {
 TEST_P(EachSoundEffect, IsSoftRatherThanHarsh) {
     const AudioClip clip = SynthesizeSoundEffect(GetParam());
     // A gentle effect keeps its energy in the lower few kilohertz; hiss, aliasing or an
-    // over-bright FM index would push the mean frequency far higher.
-    EXPECT_LT(AudioMeasures::EffectiveFrequency(clip, 0), 3500.0);
-    EXPECT_GT(clip.Rms(), 0.05f) << "the effect should be clearly audible";
+    // over-bright FM index would push the mean frequency far higher, and put energy in the top
+    // octaves that small speakers make shrill.
+    EXPECT_LT(EffectiveFrequency(clip, 0), 3500.0);
+    EXPECT_LT(HighBandShareDb(clip, 12000.0), -55.0);
 }
 
 TEST_P(EachSoundEffect, SynthesisIsReproducible) {

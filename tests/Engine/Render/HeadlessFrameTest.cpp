@@ -141,6 +141,21 @@ TEST_F(HeadlessFrameTest, AQuarterTurnedRoundedRectangleKeepsItsRoundEnds) {
     }
 }
 
+TEST_F(HeadlessFrameTest, APillAtAFractionOfAPixelHasNoCrackWhereItsHalvesMeet) {
+    ui->clearColor = Color::White();
+    for (float offset : {0.0f, 0.3f, 0.5f, 0.7f}) {
+        // Borders wider than half the pill: its two halves meet in its middle, mid-pixel.
+        auto* image = ImageAt(canvasObject, 100 + offset, 100, 57.4f, 300, {0, 0, 0, 1});
+        image->SetSprite(Engine::ShapeSprites::RoundedRect(40));
+        image->SetType(Engine::Image::Type::Sliced);
+        Frame();
+        for (int x = 104; x <= 153; ++x)
+            ExpectColor(backend->ReadPixel(x, 250), {0, 0, 0});
+        Engine::Object::Destroy(image->GetObject());
+        Frame();
+    }
+}
+
 TEST_F(HeadlessFrameTest, FrameIsWrittenAsPng) {
     ImageAt(canvasObject, 0, 0, 50, 50, {1, 0, 0, 1});
     Frame();

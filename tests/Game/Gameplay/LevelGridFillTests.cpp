@@ -70,14 +70,29 @@ TEST(LevelGridFillTests, AnAnswerListedTwiceMayBeTracedTwice) {
     EXPECT_EQ(LevelGridFill::FindExtraCopy(filled, {"CAT"}), "CAT");
 }
 
-TEST(LevelGridFillTests, ACopyNoFillCanRemoveIsLoggedOnceAndTheGridKept) {
-    // Fully lettered: the second CAT down the first column is the level's own.
-    LetterGrid grid = GridOf({u"CAT", u"AXY", u"TZW"});
-    grid.Answers.emplace_back(3, 0, Vector2Int{0, 0}, Vector2Int{0, 1});
-    Engine::LogCapture log;
-    const LetterGrid filled = LevelGridFill::Fill(LevelOf(grid, {"CAT"}), "XYZ");
-    EXPECT_EQ(filled.Characters, grid.Characters);
-    EXPECT_EQ(log.Count(LogLevel::Error, "Level 0 of c1 (en-niv): \"CAT\" can still be traced"), 1);
+TEST(LevelGridFillTests, ACopyInTheLevelsOwnLettersIsLoggedAndNoFillAddsAnother) {
+    // CAT across row 2 is the answer; row 3 spells it again backwards in the level's own
+    // letters. The free cells above could spell a third, as in the fixture above.
+    LetterGrid grid = GridOf({u"@@@@", u"@@@@", u"CAT@", u"TAC@"});
+    grid.Answers.emplace_back(3, 0, Vector2Int{2, 0}, Vector2Int{0, 1});
+    const LevelAsset level = LevelOf(grid, {"CAT"});
+    constexpr const char* k_pool = "XYCAZ";
+    SystemRandom::Seed(5);
+    int plainFillsWithAThird = 0;
+    for (int i = 0; i < 100; ++i) {
+        auto plain = WordSearchGeneratorBuilder::FillRandom(level.LetterGrid, {"CAT"}, k_pool);
+        ASSERT_TRUE(plain);
+        plainFillsWithAThird += LevelGridFill::CountCopies(*plain, u"CAT") > 2;
+
+        Engine::LogCapture log;
+        const LetterGrid filled = LevelGridFill::Fill(level, k_pool);
+        ASSERT_EQ(LevelGridFill::CountCopies(filled, u"CAT"), 2);
+        ASSERT_EQ(log.Count(LogLevel::Error, "Level 0 of c1 (en-niv): the level's own letters "
+                                             "spell \"CAT\" 2 times"),
+                  1);
+        ASSERT_EQ(log.Entries().size(), 1u);
+    }
+    EXPECT_GT(plainFillsWithAThird, 10) << "the fixture no longer shows the fault";
 }
 
 TEST(LevelGridFillTests, WhenNoPoolLetterFitsTheFreeCellsAreFilledWithoutTheCheck) {

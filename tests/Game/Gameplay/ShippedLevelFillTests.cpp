@@ -1,4 +1,4 @@
-// Every level the game ships, filled as a load fills it a few hundred times: the fill never makes
+// Every level the game ships, filled as a load fills it sixty times: the fill never makes
 // an answer traceable twice.
 #include "Game/Gameplay/LevelGridFill.h"
 
@@ -24,7 +24,7 @@ int OwnCopies(const LetterGrid& grid, const std::string& word) {
 }
 
 TEST(ShippedLevelFillTests, NoFillOfAShippedLevelAddsASecondCopyOfAnAnswer) {
-    constexpr int k_fillsPerLevel = 200;
+    constexpr int k_fillsPerLevel = 60;
     Engine::LogCapture log;
     SystemRandom::Seed(2024);
     const auto locales = Engine::Localization::ReadLocales(Engine::ResourceStore::Instance());

@@ -1,0 +1,83 @@
+// The pictures the content build writes: compact category pictures, and level pictures that
+// differ from one another within a category.
+#include "AssetFolder.h"
+#include "NamedSeed.h"
+#include "PictureWriter.h"
+
+#include "Content/FixtureFolder.h"
+
+#include "Media/BinaryFile.h"
+#include "Media/ImageCodec.h"
+#include "Media/PictureMeasures.h"
+#include "Media/PictureRenderer.h"
+
+#include <gtest/gtest.h>
+
+using namespace Halvane::Quillory::Content;
+namespace Media = Quillory::ContentMedia;
+
+namespace {
+
+TEST(PictureWriterTest, CategoryPicturesTakeAThirdOfThePngBytesAtTheSameLook) {
+    ContentTests::FixtureFolder fixture;
+    const std::vector<std::string> ids = {"love", "hope", "wisdom"};
+    AssetFolder assets(fixture.Root() / "assets");
+    PictureWriter::WriteCategoryPictures(ids, assets, 7, 2);
+    assets.Commit();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const auto jpeg = Media::ReadBinaryFile(fixture.Root() / "assets" / "Image Categories" /
+                                                (ids[i] + ".jpg"));
+        const Media::Picture picture = Media::RenderPicture(
+            Media::PictureThemeAt(i), NamedSeed(ids[i], 7), PictureWriter::k_categoryPictureSize,
+            PictureWriter::k_categoryPictureSize);
+        EXPECT_LE(3 * jpeg.size(), Media::EncodePng(picture).size()) << ids[i];
+        EXPECT_LT(Media::MeanDifference(Media::DecodeJpeg(jpeg), picture), 2.0) << ids[i];
+    }
+}
+
+TEST(PictureWriterTest, LevelPicturesGoToEveryDestinationAndDifferWithinTheirCategory) {
+    ContentTests::FixtureFolder fixture;
+    AssetFolder shipped(fixture.Root() / "assets");
+    AssetFolder cloud(fixture.Root() / "cloud");
+    // Four verses of one category, two with the same motif in different languages.
+    const std::vector<std::pair<std::string, std::string>> verses = {
+        {"en", "The LORD is my shepherd"},
+        {"es", "Jehová es mi pastor"},
+        {"en", "Thy word is a lamp unto my feet"},
+        {"en", "Love is patient"},
+    };
+    std::vector<LevelPicture> pictures;
+    for (std::size_t i = 0; i < verses.size(); ++i) {
+        LevelPicture picture;
+        picture.categoryIndex = 1;
+        picture.categoryId = "faith";
+        picture.imageName = "verse_" + std::to_string(i);
+        picture.verses = {verses[i]};
+        for (const std::string code : {"en-kjv", "es-rv1909"})
+            picture.destinations.emplace_back(i < 2 ? &shipped : &cloud,
+                                              "images/" + code + "/faith/" + picture.imageName +
+                                                  ".jpg");
+        pictures.push_back(std::move(picture));
+    }
+    PictureWriter::WriteLevelPictures(pictures, 7, 2);
+    shipped.Commit();
+    cloud.Commit();
+    std::vector<Media::Picture> decoded;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const auto root = fixture.Root() / (i < 2 ? "assets" : "cloud");
+        const auto english =
+            Media::ReadBinaryFile(root / "images/en-kjv/faith" / (pictures[i].imageName + ".jpg"));
+        EXPECT_EQ(english, Media::ReadBinaryFile(root / "images/es-rv1909/faith" /
+                                                 (pictures[i].imageName + ".jpg")));
+        decoded.push_back(Media::DecodeJpeg(english));
+        EXPECT_EQ(decoded.back().width, PictureWriter::k_levelPictureSize);
+    }
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+        for (std::size_t j = i + 1; j < decoded.size(); ++j) {
+            EXPECT_GE(Media::VisibleDifference(decoded[i], decoded[j]), Media::k_visiblyDifferent)
+                << i << " and " << j;
+        }
+    }
+}
+
+} // namespace
