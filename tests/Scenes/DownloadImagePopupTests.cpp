@@ -16,6 +16,7 @@
 #include "Scenes/Popups/PreviewImagePopupTemplate.h"
 #include "Scenes/Toast/ToastTemplate.h"
 #include "Support/FakePhotoGallery.h"
+#include "Support/TestAds.h"
 #include "Support/TestDevice.h"
 #include "Tessivar/Ads/AdsManager.h"
 #include "Tessivar/Ads/AdsManagerTemplate.h"
@@ -26,18 +27,6 @@
 using namespace Halvane::Quillory;
 
 namespace {
-
-Engine::TestAdNetwork* InstallAdNetwork() {
-    auto network = std::make_unique<Engine::TestAdNetwork>(
-        Engine::TestAdNetwork::Behaviour{.initializationSeconds = 0.01,
-                                         .minLoadSeconds = 0.2,
-                                         .maxLoadSeconds = 0.2,
-                                         .fillRate = 1,
-                                         .networkErrorRate = 0});
-    auto* raw = network.get();
-    Engine::AdSdk::Install(std::move(network));
-    return raw;
-}
 
 int s_coinEvents = 0;
 void CountCoinEvent(const std::any&) {
@@ -86,7 +75,7 @@ protected:
     bool Open(const DownloadImagePopup* p) const { return p->GetObject()->ActiveSelf(); }
 
     TestSupport::TestDevice& device = TestSupport::TestDevice::Install();
-    Engine::TestAdNetwork* network = InstallAdNetwork();
+    Engine::TestAdNetwork* network = &TestSupport::InstallFillingTestAdNetwork(0.2, 0.01);
     TestSupport::FakePhotoGallery& gallery = TestSupport::FakePhotoGallery::Install();
     PreviewImagePopup* preview = nullptr;
     DownloadImagePopup* popup = nullptr;

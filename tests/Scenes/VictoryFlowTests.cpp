@@ -14,11 +14,15 @@
 #include "Game/Save/SaveSystem.h"
 #include "Game/Views/GameplaceView.h"
 #include "Game/Views/ViewManager.h"
+#include "Scenes/CoinAnim/CoinAnimTemplate.h"
+#include "Scenes/CoinBar/CoinBarTemplate.h"
 #include "Scenes/Gameplace/GameplaceTemplate.h"
 #include "Scenes/Loading/LoadingAnimTemplate.h"
 #include "Scenes/MainMenu/MainMenuTemplate.h"
+#include "Scenes/Popups/InformationPopupTemplates.h"
 #include "Scenes/Toast/ToastTemplate.h"
 #include "Scenes/Victory/VictoryTemplate.h"
+#include "Support/TestAds.h"
 #include "Support/TestDevice.h"
 #include "Tessivar/Ads/AdsManager.h"
 #include "Tessivar/Ads/AdsManagerTemplate.h"
@@ -32,18 +36,6 @@ using namespace Halvane::Quillory;
 using Engine::Vector2;
 
 namespace {
-
-Engine::TestAdNetwork* InstallAdNetwork() {
-    auto network = std::make_unique<Engine::TestAdNetwork>(
-        Engine::TestAdNetwork::Behaviour{.initializationSeconds = 0.01,
-                                         .minLoadSeconds = 0.2,
-                                         .maxLoadSeconds = 0.2,
-                                         .fillRate = 1,
-                                         .networkErrorRate = 0});
-    auto* raw = network.get();
-    Engine::AdSdk::Install(std::move(network));
-    return raw;
-}
 
 class VictoryFlowTest : public SceneTests::SceneFixture {
 protected:
@@ -59,7 +51,11 @@ protected:
         gameplace = GameplaceTemplate::Create(canvasObject);
         gameplace->Controller()->victoryRoute = RewardVictoryView::VictoryRoute();
         reward = RewardVictoryTemplate::Create(canvasObject);
+        coinBar = CoinBarTemplate::Create(
+            reward->GetObject()->Find(RewardVictoryTemplate::k_coinBarPlace));
         victory = VictoryTemplate::Create(canvasObject);
+        review = RequestReviewPopupTemplate::Create(canvasObject);
+        shower = CoinAnimTemplate::Create(canvasObject, nullptr);
         ToastTemplate::Create(canvasObject);
         LoadingAnimTemplate::Create(canvasObject);
         WaitForLanguages();
@@ -104,7 +100,7 @@ protected:
         return Current() == view && view->GetObject()->ActiveSelf() && view->Interactable() &&
                view->fadeComponent->alpha == 1;
     }
-    // Frames of 1/20 s until the condition holds, at most limit seconds of them; the pictures
+    // Frames of 1/10 s until the condition holds, at most limit seconds of them; the pictures
     // decode on threads of their own meanwhile.
     void Until(const std::function<bool()>& condition, double limit = 10) {
         for (double t = 0; t < limit && !condition(); t += k_frame) {
@@ -117,7 +113,7 @@ protected:
         for (double t = 0; t < seconds; t += k_frame)
             runtime.Step(k_frame);
     }
-    static constexpr double k_frame = 1 / 20.0;
+    static constexpr double k_frame = 0.1;
     Tessivar::Ads::RewardedAdUnit* Rewarded() const {
         return Tessivar::Ads::AdsManager::GetAdUnit<Tessivar::Ads::RewardedAdUnit>();
     }
@@ -128,10 +124,13 @@ protected:
     }
 
     TestSupport::TestDevice& device = TestSupport::TestDevice::Install();
-    Engine::TestAdNetwork* network = InstallAdNetwork();
+    Engine::TestAdNetwork* network = &TestSupport::InstallFillingTestAdNetwork(0.2, 0.01);
     GameplaceView* gameplace = nullptr;
     RewardVictoryView* reward = nullptr;
     VictoryView* victory = nullptr;
+    RequestReviewPopup* review = nullptr;
+    CoinBar* coinBar = nullptr;
+    CoinAnim* shower = nullptr;
 };
 
 TEST_F(VictoryFlowTest, ThePlainRewardIsCreditedOnceAndTheVictoryViewShowsThePicture) {
@@ -149,6 +148,16 @@ TEST_F(VictoryFlowTest, ThePlainRewardIsCreditedOnceAndTheVictoryViewShowsThePic
     reward->ReceiveThreeTimes();
     EXPECT_EQ(SaveSystem::LoadApp().Coin, 130);
     EXPECT_EQ(SaveSystem::LoadApp().PendingRewardCoin, 0);
+
+    // The coin shower flies to the reward view's counter, which counts up to the new balance.
+    Until([&] { return shower->GetObject()->ActiveSelf(); });
+    Until([&] { return !shower->GetObject()->ActiveSelf(); });
+    const Engine::Vector2 counter = coinBar->Transform().Position();
+    const auto& coins = shower->coinholder->GetObject()->Children();
+    ASSERT_EQ(coins.size(), std::size_t(CoinAnim::k_coinCount));
+    for (const auto& coin : coins)
+        EXPECT_LT(Engine::Vector2::Distance(coin->Transform().Position(), counter), 2.0f);
+    EXPECT_EQ(coinBar->text->Text(), "130");
 
     Until([&] { return Shown(victory); });
     Until([&] { return victory->Texture() != nullptr; });
@@ -219,6 +228,33 @@ TEST_F(VictoryFlowTest, TheTripleButtonSaysWhyItCannotAndThePlainRewardStillWork
     const int before = SaveSystem::LoadApp().Coin;
     Press(reward->receiveButton->GetObject());
     EXPECT_EQ(SaveSystem::LoadApp().Coin, before + 30);
+}
+
+TEST_F(VictoryFlowTest, TheReviewIsAskedForByTheFirstSolveThatMakesFiveOnly) {
+    // A replay with five solved already, then the first solve that makes five.
+    struct Case {
+        const char* name;
+        int solvedInLove, totalBefore;
+        bool asked;
+    };
+    const Case cases[] = {{"a replay at five", 1, 5, false}, {"the fifth first solve", 0, 4, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto progress = SaveSystem::LoadGameProgress("en-kjv", "love");
+        progress.SolvedCount = c.solvedInLove;
+        SaveSystem::Save(progress);
+        SaveSystem::LoadApp().TotalSolvedCount = c.totalBefore;
+        Solve(Love(0));
+        Wait(2);
+        Press(reward->receiveButton->GetObject());
+        Until([&] { return Shown(victory); });
+        EXPECT_EQ(SaveSystem::LoadApp().TotalSolvedCount, 5);
+        EXPECT_EQ(review->GetObject()->ActiveSelf(), c.asked);
+        if (review->GetObject()->ActiveSelf()) {
+            review->Close({});
+            Wait(0.5);
+        }
+    }
 }
 
 TEST_F(VictoryFlowTest, ARewardLeftPendingByAStoppedRunIsCreditedAtTheNextStart) {
