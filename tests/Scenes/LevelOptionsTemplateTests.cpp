@@ -181,6 +181,7 @@ TEST_F(LevelOptionsTest, TheLevelsUpToTheSolvedCountAreOpenAndBackSlidesBackThen
     Run(0.9);
     PreviewImagePopup* preview = PreviewImagePopup::Instance();
     ASSERT_TRUE(preview->GetObject()->ActiveSelf());
+    SavePng("preview-popup");
     EXPECT_EQ(preview->Level().LevelInfo.LevelIndex, 5);
     EXPECT_FALSE(preview->optionsObj->ActiveSelf()) << "no saving before it is solved";
     preview->Close({});
