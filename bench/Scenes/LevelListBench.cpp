@@ -8,8 +8,8 @@
 //                                Arguments: the screen's width and height.
 //   BM_LevelListMemoryWhileScrolling
 //                                up and down 20 times through every category with the sweep of
-//                                the picture cache running: resident memory after the first
-//                                pass, at its highest and at the end.
+//                                the picture cache running: resident memory after passes 1,
+//                                2, 5, 10, 15 and 20, and at its highest.
 #include "Engine/Backends/HeadlessBackend.h"
 #include "Engine/Core/ConstructionBatch.h"
 #include "Engine/Core/Object.h"
@@ -44,6 +44,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -201,8 +202,8 @@ BENCHMARK(BM_LevelListScrollFrame)
 void BM_LevelListMemoryWhileScrolling(benchmark::State& state) {
     for (auto _ : state) {
         Selection selection(540, 960);
-        double afterFirstPass = 0, peak = 0;
-        int passes = 0;
+        double peak = 0;
+        std::vector<double> afterPass;
         for (int pass = 0; pass < 20; ++pass) {
             for (const Category& category : CategoryManager::GetCategories()) {
                 selection.Show(category.Id());
@@ -213,16 +214,13 @@ void BM_LevelListMemoryWhileScrolling(benchmark::State& state) {
                 // Pictures of the last rows still decoding land before the next category.
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
-            ++passes;
-            const double rss = ResidentMegabytes();
-            peak = std::max(peak, rss);
-            if (pass == 0)
-                afterFirstPass = rss;
+            afterPass.push_back(ResidentMegabytes());
+            peak = std::max(peak, afterPass.back());
         }
-        state.counters["rss_after_first_pass_mb"] = afterFirstPass;
+        for (int pass : {1, 2, 5, 10, 15, 20})
+            state.counters["rss_after_pass_" + std::to_string(pass) + "_mb"] =
+                afterPass[std::size_t(pass - 1)];
         state.counters["rss_peak_mb"] = peak;
-        state.counters["rss_end_mb"] = ResidentMegabytes();
-        state.counters["passes"] = passes;
         state.counters["cached_pictures_end"] = double(ImageRequester::CachedCount());
     }
 }
