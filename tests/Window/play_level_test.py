@@ -57,6 +57,17 @@ def with_field(game, name, value=None):
                 None)
 
 
+def current_tile_card(game):
+    """The card of the current level's tile once its picture has come and it takes a press
+    (tiles share their names, so the card is the one that follows its tile in the tree)."""
+    nodes = game.nodes()
+    for i, node in enumerate(nodes):
+        if node.get("state") == "current" and node.get("picture"):
+            card = next((n for n in nodes[i + 1:] if n["path"] == node["path"] + "/Card"), None)
+            return card if card and card["touchable"] else None
+    return None
+
+
 def coins(game):
     node = game.find("MainMenuView/TopBar/CoinBar/CoinBar/Pill/Amount")
     return int(node["text"]) if node and node.get("text", "").isdigit() else None
@@ -101,13 +112,9 @@ def main(program, content_tool, assets, translation):
         # picture has come), then Play in the preview.
         game.click_when_touchable("MainMenuView/PlayButton", 10)
         category = game.wait_for(lambda: with_field(game, "category"), 10, "the categories")
-        time.sleep(0.8)  # the view's opening
-        game.click(game.find(category["path"] + "/Card", touchable=True))
-        current = lambda: next((n for n in game.nodes() if n.get("state") == "current"
-                                and n.get("picture")), None)
-        game.wait_for(current, 15, "the current level's picture")
-        time.sleep(0.8)  # the panels' slide
-        game.click(current())
+        game.click_when_touchable(category["path"] + "/Card", 10)
+        game.click(game.wait_for(lambda: current_tile_card(game), 15,
+                                 "the current level's picture to take a press"))
         game.click_when_touchable("PreviewImagePopup/Panel/Card/Body/Content/Play", 10)
 
         wait_for_board(game)
