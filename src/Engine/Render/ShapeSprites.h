@@ -17,6 +17,8 @@ public:
     // The shadow of a rounded rectangle: opaque inside, fading out over blur units around
     // the edge (half of it inside, half outside).
     static std::shared_ptr<Sprite> SoftShadow(float radius, float blur);
+    // The outline of a rounded rectangle: a band this thick inside its edge, empty within.
+    static std::shared_ptr<Sprite> Outline(float radius, float thickness);
     // Drops every cached shape (their textures live on while images still use them).
     static void ClearCache();
 };

@@ -7,6 +7,7 @@
 #include "Game/Views/ViewManager.h"
 #include "Scenes/Game/PersistentObjects.h"
 #include "Scenes/Gameplace/GameplaceTemplate.h"
+#include "Scenes/Hints/HintButtonsTemplate.h"
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Leaderboard/LeaderboardPopupTemplate.h"
 #include "Scenes/Loading/LoadingAnimTemplate.h"
@@ -39,6 +40,7 @@ void BuildGameScene() {
     MainMenuView* menu = MainMenuTemplate::Create(views);
     GameplaceView* gameplace = GameplaceTemplate::Create(views);
     gameplace->Controller()->victoryRoute = HomeAfterVictory::Route();
+    HintButtonsTemplate::Create(gameplace);
     // Until the level selection exists, Play opens the player's current level.
     if (Engine::Object* play = menu->GetObject()->Find("PlayButton")) {
         Kit::SetEnabled(play->GetComponent<Engine::Button>(), true);

@@ -15,5 +15,11 @@ void Podium(Engine::Object* face, float side);
 // Coin store: a coin with a plus.
 void CoinPlus(Engine::Object* face, float side);
 void Cross(Engine::Object* face, float side);
+// The four hints: a letter on a coloured dot, a word's capsule, wind strokes blowing a letter
+// away, a turning arrow.
+void LetterHint(Engine::Object* face, float side);
+void WordHint(Engine::Object* face, float side);
+void WindHint(Engine::Object* face, float side);
+void RotateHint(Engine::Object* face, float side);
 
 } // namespace Halvane::Quillory::Icons
