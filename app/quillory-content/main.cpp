@@ -25,8 +25,8 @@ constexpr Command k_commands[] = {
      "  --sources DIR  the content sources (default: content)\n"
      "  --cloud DIR    the cloud-storage folder for the pictures that are not shipped\n"
      "                 (default: cloud-storage beside the assets folder)\n"
-     "  --seed N       seeds the random choices, so that a build with --jobs 1 can be made again\n"
-     "                 byte for byte\n"
+     "  --seed N       seeds the random choices (default 0): a build with the same seed is the\n"
+     "                 same byte for byte, whatever --jobs\n"
      "  --jobs N       levels made at once (default: one per processor)\n"
      "  --report FILE  where the lines on skipped verses, quotations grown to whole sentences\n"
      "                 and errata go (default: standard output)\n"},

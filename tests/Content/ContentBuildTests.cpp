@@ -76,6 +76,24 @@ TEST_F(ContentBuildTest, BuildsAFolderThatPassesTheCheck) {
     EXPECT_FALSE(std::filesystem::exists(root / "assets.building"));
 }
 
+TEST_F(ContentBuildTest, EveryBuildOfTheSameSourcesMakesTheSameLevels) {
+    // No seed given, and another number of threads: the levels come out the same all the same.
+    std::ostringstream report;
+    ContentBuilder::Run(options, report);
+    const std::filesystem::path levels = "Questions/en-kjv/love_en-kjv.bytes";
+    const std::string first = ReadText(options.out / levels);
+    ASSERT_FALSE(first.empty());
+    options.seed.reset();
+    options.jobs = 3;
+    options.out = root / "again";
+    ContentBuilder::Run(options, report);
+    const std::string unseeded = ReadText(options.out / levels);
+    options.out = root / "once-more";
+    ContentBuilder::Run(options, report);
+    EXPECT_EQ(ReadText(options.out / levels), unseeded);
+    EXPECT_NE(unseeded, first) << "seed 7 and the default seed make other grids";
+}
+
 TEST_F(ContentBuildTest, AFailedBuildLeavesThePreviousFolderAsItWas) {
     std::filesystem::create_directories(options.out);
     std::ofstream(options.out / "previous.txt") << "kept";

@@ -2,6 +2,7 @@
 
 #include "Engine/Services/AdSdk.h"
 #include "Engine/Services/AudioDevice.h"
+#include "Engine/Services/Clipboard.h"
 #include "Engine/Services/DeviceInfo.h"
 #include "Engine/Services/HttpClient.h"
 #include "Engine/Services/JsonTree/JsonTreeDatabase.h"
@@ -10,6 +11,7 @@
 #include "Engine/Services/Localization/Localization.h"
 #include "Engine/Services/PreferenceStore.h"
 #include "Engine/Services/ResourceStore.h"
+#include "Engine/Services/ShareSheet.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -43,6 +45,8 @@ void ServiceTestFolder::ResetServices() {
     Engine::HttpClient::Reset();
     Engine::AudioDevice::Reset();
     Engine::LinkOpener::Reset();
+    Engine::ShareSheet::Reset();
+    Engine::Clipboard::Reset();
     Engine::PreferenceStore::Reset();
     Engine::ResourceStore::Reset();
     Engine::DeviceInfo::Reset();

@@ -10,6 +10,7 @@
 #include "LevelBuilder.h"
 #include "LocalizationWriter.h"
 #include "MediaWriter.h"
+#include "NamedSeed.h"
 #include "ParallelFor.h"
 #include "PictureWriter.h"
 #include "QuotationReader.h"
@@ -211,8 +212,8 @@ std::filesystem::path ContentBuilder::CloudFolderBeside(const std::filesystem::p
 }
 
 BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& report) {
-    if (options.seed)
-        SystemRandom::Seed(*options.seed);
+    const std::uint32_t seed = options.seed.value_or(0);
+    SystemRandom::Seed(seed);
     BuildProgress progress(options.progress, options.progressOnTerminal);
     const ContentSources sources = ContentSources::Load(options.sources);
     const BibleLibrary bible;
@@ -231,6 +232,8 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
         // Generator runs that give up log it; here that is routine, so it is counted instead.
         Engine::LogCapture generatorLog;
         ParallelFor(groups.size(), options.jobs, [&](size_t i) {
+            SystemRandom::ThreadSeed groupSeed(
+                NamedSeed(groups[i].translation->code + "/" + groups[i].category->id, seed));
             MakeLevels(groups[i], pickers.at(groups[i].translation->language));
             progress.Step();
         });
@@ -284,9 +287,8 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
     std::vector<LevelPicture> levelPictures;
     for (auto& [key, picture] : pictures)
         levelPictures.push_back(std::move(picture));
-    const std::uint32_t pictureSeed = options.seed.value_or(0);
     progress.Begin("level pictures", levelPictures.size());
-    PictureWriter::WriteLevelPictures(levelPictures, pictureSeed, options.jobs);
+    PictureWriter::WriteLevelPictures(levelPictures, seed, options.jobs);
     progress.End();
 
     std::vector<std::vector<std::string>> categoryList;
@@ -296,7 +298,7 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
         categoryIds.push_back(category.id);
     }
     progress.Begin("category pictures and tables");
-    PictureWriter::WriteCategoryPictures(categoryIds, assets, pictureSeed, options.jobs);
+    PictureWriter::WriteCategoryPictures(categoryIds, assets, seed, options.jobs);
     assets.WriteTable("CategoryList.txt", categoryList);
     for (const LanguageSource& language : sources.languages)
         assets.WriteTable("Quotes/quote_" + language.code + ".txt",

@@ -15,7 +15,7 @@ struct BuildOptions {
     std::filesystem::path sources; // the content/ folder
     std::filesystem::path out;     // the assets folder
     std::filesystem::path cloud;   // the cloud-storage folder; empty: "cloud-storage" beside out
-    std::optional<std::uint32_t> seed;
+    std::optional<std::uint32_t> seed; // none: 0, so that every build comes out the same
     unsigned jobs = 1;
     // A category with fewer levels in some translation fails the build.
     size_t minimumLevels = 30;

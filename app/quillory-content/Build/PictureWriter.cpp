@@ -1,5 +1,7 @@
 #include "PictureWriter.h"
 
+#include "NamedSeed.h"
+
 #include "AssetFolder.h"
 #include "ParallelFor.h"
 
@@ -17,16 +19,6 @@ namespace {
 namespace Media = ::Quillory::ContentMedia;
 
 } // namespace
-
-// FNV-1a of the name.
-std::uint32_t PictureWriter::PictureSeed(const std::string& name, std::uint32_t seed) {
-    std::uint32_t hash = 2166136261u ^ seed;
-    for (unsigned char c : name) {
-        hash ^= c;
-        hash *= 16777619u;
-    }
-    return hash;
-}
 
 void PictureWriter::WriteLevelPictures(const std::vector<LevelPicture>& pictures,
                                        std::uint32_t seed, unsigned jobs) {
@@ -47,7 +39,7 @@ void PictureWriter::WriteLevelPictures(const std::vector<LevelPicture>& pictures
             std::vector<Media::VerseText> texts;
             for (const auto& [language, text] : picture.verses)
                 texts.push_back({language, text});
-            set.push_back({PictureSeed(picture.categoryId + "/" + picture.imageName, seed),
+            set.push_back({NamedSeed(picture.categoryId + "/" + picture.imageName, seed),
                            Media::MotifsOfVerse(texts)});
         }
         Media::SetApart(Media::PictureThemeAt(pictures[members.front()].categoryIndex), set);
@@ -70,7 +62,7 @@ void PictureWriter::WriteCategoryPictures(const std::vector<std::string>& catego
                                           unsigned jobs) {
     ParallelFor(categoryIds.size(), jobs, [&](size_t i) {
         const auto jpeg = Media::EncodeJpeg(
-            Media::RenderPicture(Media::PictureThemeAt(i), PictureSeed(categoryIds[i], seed),
+            Media::RenderPicture(Media::PictureThemeAt(i), NamedSeed(categoryIds[i], seed),
                                  k_categoryPictureSize, k_categoryPictureSize),
             k_categoryJpegQuality);
         assets.Write("Image Categories/" + categoryIds[i] + ".jpg", jpeg);

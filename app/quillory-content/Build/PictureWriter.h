@@ -32,10 +32,6 @@ public:
     // of the bytes of a PNG.
     static constexpr int k_categoryJpegQuality = 90;
 
-    // The seed of a picture named name (a category id, or id + "/" + image name): the same
-    // from build to build.
-    static std::uint32_t PictureSeed(const std::string& name, std::uint32_t seed);
-
     static void WriteLevelPictures(const std::vector<LevelPicture>& pictures, std::uint32_t seed,
                                    unsigned jobs);
     // "Image Categories/" + id, for every category id in list order.

@@ -12,11 +12,9 @@ namespace Engine {
 
 namespace {
 
-enum class Kind { Filled, Shadow, Outline };
-
 std::mutex s_mutex;
-// By kind, radius and blur or thickness.
-std::map<std::tuple<Kind, int, int>, std::shared_ptr<Sprite>> s_cache;
+// By radius, blur and outline thickness (0 for a filled shape).
+std::map<std::tuple<int, int, int>, std::shared_ptr<Sprite>> s_cache;
 
 // Signed distance from p to a rounded rectangle centred at the origin (negative inside).
 float RoundedRectDistance(float px, float py, float halfWidth, float halfHeight, float radius) {
@@ -51,33 +49,30 @@ std::shared_ptr<Sprite> MakeShape(int radius, int margin, int border, Coverage c
     return sprite;
 }
 
-std::shared_ptr<Sprite> Cached(Kind kind, int radius, int size) {
+std::shared_ptr<Sprite> Cached(int radius, int blur, int thickness = 0) {
     std::lock_guard lock(s_mutex);
-    auto& slot = s_cache[{kind, radius, size}];
+    auto& slot = s_cache[{radius, blur, thickness}];
     if (slot)
         return slot;
-    // One texel of transparent margin beyond a one-texel ramp centred on the edge.
-    constexpr int margin = 2;
-    switch (kind) {
-    case Kind::Filled:
+    if (thickness > 0) {
+        // The band between the edge and thickness inside it, both edges one-texel ramps.
+        constexpr int margin = 2;
+        const float t = float(thickness);
+        slot = MakeShape(radius, margin, margin + std::max({radius, thickness, 1}),
+                         [t](float d) { return std::min(0.5f - d, 0.5f + d + t); });
+    } else if (blur == 0) {
+        // One texel of transparent margin beyond a one-texel ramp centred on the edge.
+        constexpr int margin = 2;
         slot = MakeShape(radius, margin, margin + std::max(radius, 1),
                          [](float d) { return 0.5f - d; });
-        break;
-    case Kind::Outline:
-        // The same edge outside, and a second ramp size texels further in.
-        slot = MakeShape(radius, margin, margin + std::max(radius, size + 1),
-                         [size](float d) { return std::min(0.5f - d, 0.5f + d + float(size)); });
-        break;
-    case Kind::Shadow: {
+    } else {
         // The blur of an edge: the error function across the edge, sigma = blur / 4, so the
         // fade spans the blur width.
-        int blurMargin = (size + 1) / 2 + 1;
-        float sigma = std::max(size / 4.0f, 0.5f);
-        slot = MakeShape(radius, blurMargin, blurMargin + std::max(radius, size), [sigma](float d) {
+        int margin = (blur + 1) / 2 + 1;
+        float sigma = std::max(blur / 4.0f, 0.5f);
+        slot = MakeShape(radius, margin, margin + std::max(radius, blur), [sigma](float d) {
             return 0.5f * std::erfc(d / (sigma * std::numbers::sqrt2_v<float>));
         });
-        break;
-    }
     }
     return slot;
 }
@@ -91,16 +86,15 @@ int WholeTexels(float value, int limit) {
 } // namespace
 
 std::shared_ptr<Sprite> ShapeSprites::RoundedRect(float radius) {
-    return Cached(Kind::Filled, WholeTexels(radius, 1024), 0);
+    return Cached(WholeTexels(radius, 1024), 0);
 }
 
 std::shared_ptr<Sprite> ShapeSprites::SoftShadow(float radius, float blur) {
-    return Cached(Kind::Shadow, WholeTexels(radius, 1024), std::max(WholeTexels(blur, 512), 1));
+    return Cached(WholeTexels(radius, 1024), std::max(WholeTexels(blur, 512), 1));
 }
 
-std::shared_ptr<Sprite> ShapeSprites::Outline(float radius, float thickness) {
-    return Cached(Kind::Outline, WholeTexels(radius, 1024),
-                  std::max(WholeTexels(thickness, 1024), 1));
+std::shared_ptr<Sprite> ShapeSprites::RoundedOutline(float radius, float thickness) {
+    return Cached(WholeTexels(radius, 1024), 0, std::max(WholeTexels(thickness, 1024), 1));
 }
 
 void ShapeSprites::ClearCache() {

@@ -14,11 +14,11 @@ public:
     // A filled rounded rectangle with this corner radius (texels = canvas units at a
     // multiplier of 1). Drawn into a square of side 2 × radius it is a circle.
     static std::shared_ptr<Sprite> RoundedRect(float radius);
+    // The outline of a rounded rectangle: a band thickness wide inside its edge.
+    static std::shared_ptr<Sprite> RoundedOutline(float radius, float thickness);
     // The shadow of a rounded rectangle: opaque inside, fading out over blur units around
     // the edge (half of it inside, half outside).
     static std::shared_ptr<Sprite> SoftShadow(float radius, float blur);
-    // The outline of a rounded rectangle: a band this thick inside its edge, empty within.
-    static std::shared_ptr<Sprite> Outline(float radius, float thickness);
     // Drops every cached shape (their textures live on while images still use them).
     static void ClearCache();
 };

@@ -32,6 +32,8 @@ public:
     static std::shared_ptr<Texture> Load(const std::string& path);
 
     ~Texture();
+    // A copy of the pixels in a texture of its own.
+    std::shared_ptr<Texture> Duplicate() const;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 

@@ -24,7 +24,7 @@ public:
 
     struct Parts {
         ViewParts view;
-        Engine::Ref<Engine::RectTransform> coinbar;    // where the coins fly to
+        Engine::Ref<Engine::RectTransform> coinbar;    // where the coins fly to (may be none)
         Engine::Ref<Engine::RectTransform> coinholder; // the coins' parent
         Engine::Ref<Engine::Image> backgroundImg;      // the dimming
         CoinTemplate coinPrefab;
@@ -48,6 +48,10 @@ public:
     void SetData(const std::any&) override {}
 
 private:
+    // The counter the coins fly to: coinbar while it is on screen, else the last coin counter on
+    // screen (the store's over the menu's).
+    Engine::RectTransform* Target() const;
+
     static inline Engine::Ref<CoinAnim> s_instance;
     std::vector<Engine::Ref<Engine::RectTransform>> m_coins;
     Engine::SequenceRef m_anim; // it dies with the view

@@ -9,14 +9,6 @@
 
 namespace Halvane::Quillory {
 
-namespace {
-const GameConfig& Config() {
-    static const GameConfig k_defaults;
-    const GameConfig* config = GameConfig::Instance();
-    return config ? *config : k_defaults;
-}
-} // namespace
-
 void TutorialManager::Awake() {
     if (GameplaceEventsHandler* events = m_parts.eventsHandler.Get()) {
         events->ListenGameLoaded(
@@ -39,7 +31,7 @@ void TutorialManager::CheckTutorial(const GameplaceState& state) {
     WordHintButton* word = m_parts.wordHintButton.Get();
     WindHintButton* wind = m_parts.windHintButton.Get();
     RotateHintButton* rotate = m_parts.rotateHintButton.Get();
-    const GameConfig& config = Config();
+    const GameConfig& config = GameConfig::Current();
     if (letter)
         letter->SetCost(config.CostHintLetter);
     if (word)

@@ -17,6 +17,10 @@ SystemRandom::Shared& SystemRandom::SharedState() {
 }
 
 SystemRandom::Generator& SystemRandom::Acquire(std::unique_lock<std::mutex>& lock) {
+    if (ThreadSeed* own = t_threadSeed) {
+        lock = std::unique_lock(own->m_lock);
+        return own->m_generator;
+    }
     Shared& shared = SharedState();
     lock = std::unique_lock(shared.lock);
     if (!shared._random)

@@ -76,6 +76,25 @@ public:
     // never reseeds.
     static void Seed(std::uint64_t seed);
 
+    // While one lives, draws on its thread come from a generator of its own, seeded here, and
+    // not from the shared one: a content tool gives each piece of work a seed of its own and
+    // gets the same result whichever thread runs it and however many run.
+    class ThreadSeed {
+    public:
+        explicit ThreadSeed(std::uint64_t seed) : m_generator(seed), m_outer(t_threadSeed) {
+            t_threadSeed = this;
+        }
+        ~ThreadSeed() { t_threadSeed = m_outer; }
+        ThreadSeed(const ThreadSeed&) = delete;
+        ThreadSeed& operator=(const ThreadSeed&) = delete;
+
+    private:
+        friend class SystemRandom;
+        Generator m_generator;
+        std::mutex m_lock; // a LockedGenerator holds a lock; no other thread ever takes this one
+        ThreadSeed* m_outer;
+    };
+
 private:
     // Locks the shared generator, creating it on first use. SysRand stays inline so that the
     // copy a LockedGenerator draws from never leaves the caller's frame.
@@ -83,6 +102,7 @@ private:
 
     struct Shared;
     static Shared& SharedState();
+    static inline thread_local ThreadSeed* t_threadSeed = nullptr;
 };
 
 } // namespace Halvane::Quillory

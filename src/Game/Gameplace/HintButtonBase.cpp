@@ -4,6 +4,7 @@
 #include "Game/EventDispatcher/EventDispatcher.h"
 #include "Game/Save/SaveSystem.h"
 #include "Game/Sound/SoundManager.h"
+#include "Game/Views/StoreView.h"
 #include "Game/Views/ViewManager.h"
 
 #include <string>
@@ -52,7 +53,8 @@ void HintButtonBase::TryUseHint() {
         AppSaveData& app = SaveSystem::LoadApp();
         if (app.Coin < m_cost) {
             Toast::Show(Toast::String_NotEnoughCoin(), 2.5f, true);
-            OpenStore();
+            if (ViewManager* views = ViewManager::Instance())
+                views->OpenIndependently<StoreView>();
             PlaySound(SoundId::ButtonClick);
         } else if (UseHint()) {
             app.Coin -= m_cost;
@@ -64,10 +66,6 @@ void HintButtonBase::TryUseHint() {
         DestroyTutorialView();
     }
     UpdateUI();
-}
-
-void HintButtonBase::OpenStore() {
-    // STORE: ViewManager::Instance()->OpenIndependently<StoreView>() once the coin store lands.
 }
 
 void HintButtonBase::DestroyTutorialView() {

@@ -55,7 +55,6 @@ protected:
 private:
     void TryUseHint();
     void DestroyTutorialView();
-    void OpenStore();
     void OnCoinUpdated(const std::any&) { UpdateUI(); }
 
     Engine::Ref<Engine::Button> _button;

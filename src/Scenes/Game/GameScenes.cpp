@@ -4,7 +4,13 @@
 #include "Game/App/AppStarter.h"
 #include "Game/Buttons/PlayCurrentLevelButton.h"
 #include "Game/Gameplace/HomeAfterVictory.h"
+#include "Game/Monetize/BannerAdObject.h"
+#include "Game/Views/StoreView.h"
 #include "Game/Views/ViewManager.h"
+#include "Scenes/Backgrounds/BackgroundCatalogue.h"
+#include "Scenes/Backgrounds/BackgroundViewTemplate.h"
+#include "Scenes/CoinAnim/CoinAnimTemplate.h"
+#include "Scenes/CoinBar/CoinBarTemplate.h"
 #include "Scenes/Game/PersistentObjects.h"
 #include "Scenes/Gameplace/GameplaceTemplate.h"
 #include "Scenes/Hints/HintButtonsTemplate.h"
@@ -14,10 +20,17 @@
 #include "Scenes/Loading/LoadingSceneTemplate.h"
 #include "Scenes/MainMenu/MainMenuTemplate.h"
 #include "Scenes/Popups/ChangeUsernamePopupTemplate.h"
+#include "Scenes/Popups/InformationPopupTemplates.h"
 #include "Scenes/Popups/LanguagePopupTemplate.h"
 #include "Scenes/Popups/QuestionPopupTemplates.h"
+#include "Scenes/Popups/ReportPopupTemplate.h"
+#include "Scenes/Popups/Settings2PopupTemplate.h"
+#include "Scenes/Popups/SettingsPopupTemplate.h"
+#include "Scenes/Popups/UnlockBackgroundPopupTemplate.h"
+#include "Scenes/Store/StoreViewTemplate.h"
 #include "Scenes/Toast/ToastTemplate.h"
 #include "Scenes/Tools/Tools_ModifySaveTemplate.h"
+#include "Scenes/WatchAdsPopup/WatchAdsPopupTemplate.h"
 #include "Tessivar/Ads/AdUtils.h"
 
 namespace Halvane::Quillory::GameScenes {
@@ -33,26 +46,47 @@ void BuildLoadingScene() {
 }
 
 void BuildGameScene() {
-    Kit::CanvasFrame canvas("GameCanvas");
+    // The chosen background, on a canvas of its own behind every view.
+    BackgroundCatalogue::CreateManager();
+    Kit::CanvasFrame canvas("GameCanvas", Kit::Backdrop::None);
     // Views first, then what lies over them: popups, the toast, the loading overlay, the tools.
     Engine::Object* views = Kit::Node(canvas, "Views", Place::Fill());
     views->AddComponent<ViewManager>();
     MainMenuView* menu = MainMenuTemplate::Create(views);
+    CoinBarTemplate::Create(menu->GetObject()->Find(MainMenuTemplate::k_coinBarPlace));
     GameplaceView* gameplace = GameplaceTemplate::Create(views);
     gameplace->Controller()->victoryRoute = HomeAfterVictory::Route();
+    CoinBarTemplate::Create(gameplace->GetObject()->Find(GameplaceTemplate::k_coinBarPlace));
     HintButtonsTemplate::Create(gameplace);
     // Until the level selection exists, Play opens the player's current level.
     if (Engine::Object* play = menu->GetObject()->Find("PlayButton")) {
         Kit::SetEnabled(play->GetComponent<Engine::Button>(), true);
         play->AddComponent<PlayCurrentLevelButton>();
     }
+    BackgroundViewTemplate::Create(views);
+    // Over whatever view is on screen.
+    StoreViewTemplate::Create(views);
 
     Engine::Object* popups = Kit::Node(canvas, "Popups", Place::Fill());
     LanguagePopupTemplate::Create(popups);
     LeaderboardPopupTemplate::Create(popups);
+    SettingsPopupTemplate::Create(popups);
+    UnlockBackgroundPopupTemplate::Create(popups, [] {
+        if (auto* manager = ViewManager::Instance())
+            manager->OpenIndependently<StoreView>();
+    });
+    Settings2PopupTemplate::Create(popups);
     ChangeUsernamePopupTemplate::Create(popups);
+    ReportPopupTemplate::Create(popups,
+                                gameplace->Controller()->GetComponent<GameplaceEventsHandler>());
+    RequestReviewPopupTemplate::Create(popups);
+    MoreGamesPopupTemplate::Create(popups);
+    MusicLicensesPopupTemplate::Create(popups);
     RequestTrackingPopupTemplate::Create(popups);
     RequestNotificationPopupTemplate::Create(popups);
+    WatchAdsPopupTemplate::Create(popups);
+    // Over the popups: the coins fly to the counter on screen.
+    CoinAnimTemplate::Create(canvas, nullptr);
 
     ToastTemplate::Create(canvas);
     LoadingAnimTemplate::Create(canvas);
@@ -64,6 +98,8 @@ void BuildGameScene() {
     Tools_ModifySaveTemplate::Create(canvas);
 
     Kit::Node(canvas, "AppStarter", Place::Fill())->AddComponent<AppStarter>();
+    // The banner shows at the bottom of every screen of the game; they keep its room free.
+    canvas.Root()->AddComponent<BannerAdObject>();
 }
 
 } // namespace Halvane::Quillory::GameScenes

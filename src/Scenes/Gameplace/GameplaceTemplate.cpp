@@ -5,6 +5,7 @@
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/VerticalGradient.h"
 #include "Game/Buttons/HomeButton.h"
+#include "Game/Buttons/SettingsButton.h"
 #include "Game/Gameplace/CorrectAnim.h"
 #include "Game/Gameplace/CorrectLineSpawner.h"
 #include "Game/Gameplace/DragLineComponent.h"
@@ -14,6 +15,7 @@
 #include "Game/Gameplay/QuestionPanelManager.h"
 #include "Game/Gameplay/RandomColorList.h"
 #include "Game/Gameplay/SelectedLetterLabel.h"
+#include "Scenes/Gameplace/RewardAdBonusInPlayingTemplate.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
 
@@ -174,7 +176,7 @@ void MakeTopBar(Object* controls) {
         {Style::k_referenceWidth - 2 * Style::k_margin - k_roundDiameter / 2, k_topBarHeight / 2},
         k_roundDiameter);
     Icons::Gear(Kit::FaceOf(settings), k_roundDiameter);
-    Kit::SetEnabled(settings, false); // until the settings popup exists
+    settings->GetObject()->AddComponent<SettingsButton>();
 }
 
 } // namespace
@@ -251,6 +253,9 @@ GameplaceView* GameplaceTemplate::Create(Object* parent) {
     GameplaceController* controller =
         CreateBoard(root, Place::Middle(0, k_questionMiddle, k_side, k_questionHeight),
                     Place::Middle(0, k_boardMiddle, k_side, k_side), gameInteraction);
+    // Over the hint row; it stays usable when the board stops taking touches.
+    RewardAdBonusInPlayingTemplate::Create(
+        root, root->GetComponentInChildren<GameplaceEventsHandler>(true));
     Kit::Node(root, k_tutorialPlace, Place::Fill());
     return view.Add<GameplaceView>(
         GameplaceView::Parts{.frame = view.parts,

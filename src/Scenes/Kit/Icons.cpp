@@ -77,6 +77,27 @@ void Cross(Object* face, float side) {
             .localRotation = angle;
 }
 
+void Note(Object* face, float side) {
+    Part(face, side, "Stem", 46, 54, 7, 40, Palette::PrimaryText, 3.5f);
+    Part(face, side, "Stem", 76, 48, 7, 40, Palette::PrimaryText, 3.5f);
+    Part(face, side, "Beam", 61, 33, 38, 10, Palette::PrimaryText, 4)->Transform().localRotation =
+        11;
+    Part(face, side, "Head", 38, 74, 22, 18, Palette::PrimaryText, 9);
+    Part(face, side, "Head", 68, 68, 22, 18, Palette::PrimaryText, 9);
+}
+
+void Padlock(Object* face, float side) {
+    Part(face, side, "Shackle", 54, 42, 40, 44, Palette::PrimaryText, 20);
+    Part(face, side, "Opening", 54, 46, 24, 34, Palette::Light, 12);
+    Part(face, side, "Body", 54, 66, 52, 40, Palette::PrimaryText, 9);
+    Part(face, side, "Keyhole", 54, 64, 10, 14, Palette::Light, 5);
+}
+
+void Tick(Object* face, float side) {
+    Part(face, side, "Short", 42, 60, 30, 12, Palette::Light, 6)->Transform().localRotation = -45;
+    Part(face, side, "Long", 62, 52, 50, 12, Palette::Light, 6)->Transform().localRotation = 50;
+}
+
 void LetterHint(Object* face, float side) {
     Object* dot = Part(face, side, "Dot", 54, 54, 64, 64, Style::WordColors[0], 32);
     Kit::Text(dot, "Letter", Place::Middle(0, -2 * side / 108, 0, 0), std::string("A"),

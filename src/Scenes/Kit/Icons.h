@@ -15,6 +15,12 @@ void Podium(Engine::Object* face, float side);
 // Coin store: a coin with a plus.
 void CoinPlus(Engine::Object* face, float side);
 void Cross(Engine::Object* face, float side);
+// Music: two joined notes.
+void Note(Engine::Object* face, float side);
+// A locked thing: a padlock.
+void Padlock(Engine::Object* face, float side);
+// The chosen one: a tick, in the light colour for a coloured badge.
+void Tick(Engine::Object* face, float side);
 // The four hints: a letter on a coloured dot, a word's capsule, wind strokes blowing a letter
 // away, a turning arrow.
 void LetterHint(Engine::Object* face, float side);

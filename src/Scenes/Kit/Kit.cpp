@@ -277,8 +277,11 @@ void MakePressable(Object* object) {
         image->raycastTarget = true;
 }
 
-CanvasFrame::CanvasFrame(std::string name) : Subtree(nullptr, std::move(name), Place::Fill()) {
+CanvasFrame::CanvasFrame(std::string name, Backdrop backdrop)
+    : Subtree(nullptr, std::move(name), Place::Fill()) {
     Root()->AddComponent<Canvas>();
+    if (backdrop == Backdrop::None)
+        return;
     Object* sky = Node(Root(), "Background", Place::Fill());
     Shape(sky, Color::White(), 0);
     sky->AddComponent<VerticalGradient>()->SetColors(Palette::BackgroundTop,

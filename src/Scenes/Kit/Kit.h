@@ -92,10 +92,12 @@ void StripeCell(Engine::Object* cell, int index);
 void MakePressable(Engine::Object* object);
 
 // A scene's canvas at the top level, the default theme's background (the sunrise gradient)
-// first; a Subtree, so what the caller builds into it wakes when it goes.
+// first unless the scene shows the chosen background behind its canvas; a Subtree, so what the
+// caller builds into it wakes when it goes.
+enum class Backdrop { Sunrise, None };
 class CanvasFrame : public Subtree {
 public:
-    explicit CanvasFrame(std::string name);
+    explicit CanvasFrame(std::string name, Backdrop backdrop = Backdrop::Sunrise);
 };
 
 // A view's template root: fills parent, hidden, with its fade; a Subtree, so the template's

@@ -41,7 +41,7 @@ TutorialView* TutorialViewTemplate::Create(Object* parent, const LocalizedString
     Object* space = Kit::Node(pointer, "Space", Place::Centred(0, 0, k_ringWidth, k_ringHeight));
     Object* halo = Kit::Node(space, "Halo", Place::Fill());
     Image* ring = Kit::Shape(halo, Palette::Primary, 0);
-    ring->SetSprite(ShapeSprites::Outline(k_ringWidth / 2, k_ringThickness));
+    ring->SetSprite(ShapeSprites::RoundedOutline(k_ringWidth / 2, k_ringThickness));
     ring->SetType(Image::Type::Sliced);
     Object* finger = Finger(space);
 

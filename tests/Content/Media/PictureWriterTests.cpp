@@ -1,6 +1,7 @@
 // The pictures the content build writes: compact category pictures, and level pictures that
 // differ from one another within a category.
 #include "AssetFolder.h"
+#include "NamedSeed.h"
 #include "PictureWriter.h"
 
 #include "Content/FixtureFolder.h"
@@ -27,8 +28,8 @@ TEST(PictureWriterTest, CategoryPicturesTakeAThirdOfThePngBytesAtTheSameLook) {
         const auto jpeg = Media::ReadBinaryFile(fixture.Root() / "assets" / "Image Categories" /
                                                 (ids[i] + ".jpg"));
         const Media::Picture picture = Media::RenderPicture(
-            Media::PictureThemeAt(i), PictureWriter::PictureSeed(ids[i], 7),
-            PictureWriter::k_categoryPictureSize, PictureWriter::k_categoryPictureSize);
+            Media::PictureThemeAt(i), NamedSeed(ids[i], 7), PictureWriter::k_categoryPictureSize,
+            PictureWriter::k_categoryPictureSize);
         EXPECT_LE(3 * jpeg.size(), Media::EncodePng(picture).size()) << ids[i];
         EXPECT_LT(Media::MeanDifference(Media::DecodeJpeg(jpeg), picture), 2.0) << ids[i];
     }

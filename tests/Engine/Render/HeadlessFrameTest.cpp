@@ -90,7 +90,7 @@ TEST_F(HeadlessFrameTest, RoundedRectangleHasRoundCornersAndAFullMiddle) {
 TEST_F(HeadlessFrameTest, AnOutlineIsABandInsideTheEdgeAndEmptyWithin) {
     ui->clearColor = Color::White();
     auto* image = ImageAt(canvasObject, 100, 100, 200, 300, {0, 0, 0, 1});
-    image->SetSprite(Engine::ShapeSprites::Outline(100, 12));
+    image->SetSprite(Engine::ShapeSprites::RoundedOutline(100, 12));
     image->SetType(Engine::Image::Type::Sliced);
     Frame();
     ExpectColor(backend->ReadPixel(105, 250), {0, 0, 0}); // the band along a straight side

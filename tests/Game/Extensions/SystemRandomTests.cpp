@@ -50,3 +50,46 @@ TEST(SystemRandomTests, ConcurrentDrawsStayValid) {
         thread.join();
     EXPECT_EQ(outside, std::vector<int>(8, 0));
 }
+
+TEST(SystemRandomTests, AThreadSeedGivesItsThreadTheSameDrawsWhateverElseDraws) {
+    auto draws = [] {
+        std::vector<int> drawn;
+        for (int i = 0; i < 200; ++i)
+            drawn.push_back(SystemRandom::Next(0, 1000));
+        return drawn;
+    };
+    std::vector<int> alone;
+    {
+        SystemRandom::ThreadSeed seed(42);
+        alone = draws();
+    }
+    // The same seed on two threads at once, while a third draws from the shared generator.
+    std::vector<int> first, second;
+    std::thread shared([] {
+        for (int i = 0; i < 5000; ++i)
+            SystemRandom::Next(0, 1000);
+    });
+    std::thread a([&] {
+        SystemRandom::ThreadSeed seed(42);
+        first = draws();
+    });
+    std::thread b([&] {
+        SystemRandom::ThreadSeed seed(42);
+        second = draws();
+    });
+    shared.join();
+    a.join();
+    b.join();
+    EXPECT_EQ(first, alone);
+    EXPECT_EQ(second, alone);
+
+    // Once it ends, the thread draws from the shared generator again.
+    SystemRandom::Seed(3);
+    const std::vector<int> sharedDraws = draws();
+    SystemRandom::Seed(3);
+    {
+        SystemRandom::ThreadSeed seed(42);
+        draws();
+    }
+    EXPECT_EQ(draws(), sharedDraws);
+}

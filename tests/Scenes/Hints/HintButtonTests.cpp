@@ -60,8 +60,9 @@ TEST_F(HintButtonTest, APaidUseTakesItsPriceOnceSavesItAndAnnouncesIt) {
     EXPECT_EQ(Coins(), 80);
 }
 
-TEST_F(HintButtonTest, TooFewCoinsShowTheToastAndTakeNothing) {
+TEST_F(HintButtonTest, TooFewCoinsShowTheToastOpenTheStoreAndTakeNothing) {
     Open(Shipped(0));
+    ASSERT_FALSE(store->GetObject()->ActiveSelf());
     SetCoins(29);
     Click(word); // 30
     EXPECT_EQ(Coins(), 29);
@@ -71,6 +72,7 @@ TEST_F(HintButtonTest, TooFewCoinsShowTheToastAndTakeNothing) {
     Run(0.5);
     EXPECT_TRUE(toast->GetObject()->ActiveInHierarchy());
     EXPECT_EQ(toast->messageText->Text(), "Not enough coins.");
+    EXPECT_TRUE(store->GetObject()->ActiveSelf()) << "the coin store opens over the puzzle";
 }
 
 TEST_F(HintButtonTest, WithCoinsJustThePriceTheUseLeavesNoneAndEveryPaidIconTurnsGrey) {

@@ -20,6 +20,7 @@
 #include "Game/Views/ViewManager.h"
 #include "Scenes/Gameplace/GameplaceTemplate.h"
 #include "Scenes/Hints/HintButtonsTemplate.h"
+#include "Scenes/Store/StoreViewTemplate.h"
 #include "Scenes/Style/Style.h"
 #include "Scenes/Toast/ToastTemplate.h"
 
@@ -83,6 +84,7 @@ HintTest::HintTest(bool drawn)
         views->AddComponent<ViewManager>();
         view = GameplaceTemplate::Create(views);
         tutorial = HintButtonsTemplate::Create(view);
+        store = StoreViewTemplate::Create(views);
         toast = ToastTemplate::Create(canvas);
         auto* sound = Engine::Object::Create("Sound");
         auto* manager = sound->AddComponent<SoundManager>();

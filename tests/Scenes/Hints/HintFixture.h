@@ -1,8 +1,8 @@
 #pragma once
-// The puzzle view as the game builds it, with its row of hint buttons and the toast, on a
-// 1080 × 1920 screen (canvas units are screen points), the game's built assets and a fresh data
-// folder. Sounds are written down instead of played. Levels are the shipped ones; a test that
-// needs a particular layout makes its own.
+// The puzzle view as the game builds it, with its row of hint buttons, the coin store and the
+// toast, on a 1080 × 1920 screen (canvas units are screen points), with the game's built assets
+// and a fresh data folder. Sounds are written down instead of played. Levels are the shipped
+// ones; a test that needs a particular layout makes its own.
 //
 // By default a player who has solved many levels (every button shown at its price, no
 // tutorial); a test of the tutorial sets the count it needs before opening a level.
@@ -15,6 +15,7 @@
 #include "Game/Gameplace/HintDotSpawner.h"
 #include "Game/Gameplay/LevelAsset.h"
 #include "Game/Views/GameplaceView.h"
+#include "Game/Views/StoreView.h"
 #include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,7 @@ protected:
     Halvane::Quillory::WindHintButton* wind = nullptr;
     Halvane::Quillory::RotateHintButton* rotate = nullptr;
     Halvane::Quillory::Toast* toast = nullptr;
+    Halvane::Quillory::StoreView* store = nullptr;
 };
 
 } // namespace HintTests
