@@ -2,8 +2,6 @@
 
 #include "Engine/Core/ConstructionBatch.h"
 #include "Engine/Input/EventSystem.h"
-#include "Engine/Services/AudioClip.h"
-#include "Engine/Services/AudioDevice.h"
 #include "Engine/Services/AudioSource.h"
 #include "Engine/Services/Localization/Localization.h"
 #include "Engine/UI/Canvas.h"
@@ -23,6 +21,7 @@
 #include "Scenes/Store/StoreViewTemplate.h"
 #include "Scenes/Style/Style.h"
 #include "Scenes/Toast/ToastTemplate.h"
+#include "Support/RecordingAudioDevice.h"
 
 #include <algorithm>
 #include <utility>
@@ -32,22 +31,6 @@ namespace HintTests {
 using namespace Halvane::Quillory;
 
 namespace {
-
-// An audio output that writes down the effects it is asked to play.
-class RecordingAudio : public Engine::AudioDevice {
-public:
-    explicit RecordingAudio(std::vector<std::string>& played) : m_played(played) {}
-    void PlayOneShot(SourceId, std::shared_ptr<const Engine::AudioClip> clip, bool) override {
-        m_played.push_back(clip->Name());
-    }
-    void PlayStream(SourceId, std::shared_ptr<const Engine::AudioClip>, bool, bool) override {}
-    void Stop(SourceId) override {}
-    void SetMuted(SourceId, bool) override {}
-    bool IsPlaying(SourceId) const override { return false; }
-
-private:
-    std::vector<std::string>& m_played;
-};
 
 std::unique_ptr<Engine::HeadlessBackend>
 Backend(bool drawn, ServiceTests::ServiceTestFolder& folder, Engine::Runtime& runtime) {
@@ -62,7 +45,7 @@ Backend(bool drawn, ServiceTests::ServiceTestFolder& folder, Engine::Runtime& ru
 
 HintTest::HintTest(bool drawn)
     : backend(Backend(drawn, folder, runtime)), ui(runtime, backend.get()) {
-    Engine::AudioDevice::Install(std::make_unique<RecordingAudio>(played));
+    Engine::AudioDevice::Install(std::make_unique<TestSupport::RecordingAudioDevice>(played));
     SaveSystem::UnloadApp();
     GameConfig::Clear();
     for (int i = 0; i < 10 && !Engine::Localization::Instance().IsReady(); ++i)
@@ -226,7 +209,11 @@ Engine::Color HintTest::FoundLineColour(int line) const {
 }
 
 std::vector<std::string> HintTest::TakeSounds() {
-    return std::exchange(played, {});
+    std::vector<std::string> effects;
+    for (const std::string& call : std::exchange(played, {}))
+        if (call.starts_with("effect "))
+            effects.push_back(call.substr(7));
+    return effects;
 }
 
 void HintTest::Run(double seconds, double frame) {

@@ -74,7 +74,7 @@ protected:
     void Run(double seconds, double frame = 0.05);
 
     ServiceTests::ServiceTestFolder folder;
-    std::vector<std::string> played;
+    std::vector<std::string> played; // what the audio output was asked to play
     Engine::Runtime runtime;
     std::unique_ptr<Engine::HeadlessBackend> backend;
     Engine::UISystem ui;

@@ -72,8 +72,9 @@ TEST_F(TutorialTest, TheButtonsShownAndTheOnePresentedFollowTheLevelsSolved) {
         }
         Run(0.9);
         EXPECT_FALSE(Pointer() && Pointer()->IsOpening());
-        if (presented)
+        if (presented) {
             EXPECT_EQ(presented->Transform().localScale.x, 0) << "hidden in its place at first";
+        }
         Run(0.2);
         if (!presented) {
             EXPECT_FALSE(Pointer());
@@ -157,5 +158,5 @@ TEST_F(TutorialTest, TheFirstLevelShowsAFreeLineOverEachNextWordOneSecondOfRealT
     Run(1.1);
     EXPECT_EQ(word->CurrentHintIndex(), 1);
     EXPECT_EQ(Coins(), 150);
-    EXPECT_EQ(std::ranges::count(played, "Hint"), 0) << "the free lines are silent";
+    EXPECT_EQ(std::ranges::count(TakeSounds(), "Hint"), 0) << "the free lines are silent";
 }
