@@ -1,5 +1,7 @@
 #include "Engine/Services/LinkOpener.h"
 
+#include "Engine/Services/PercentEncoding.h"
+
 #include <cctype>
 #include <string>
 
@@ -31,23 +33,7 @@ bool LinkOpener::IsAllowedUrl(std::string_view url) {
 }
 
 std::string LinkOpener::EscapeDataString(std::string_view text, std::string_view keep) {
-    static constexpr char k_hex[] = "0123456789ABCDEF";
-    std::string escaped;
-    escaped.reserve(text.size() * 3);
-    for (unsigned char c : text) {
-        // ASCII ranges, not isalnum: the bytes of other letters are escaped whatever the locale.
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                                (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
-                                c == '~' || keep.find(char(c)) != std::string_view::npos;
-        if (unreserved) {
-            escaped += char(c);
-        } else {
-            escaped += '%';
-            escaped += k_hex[c >> 4];
-            escaped += k_hex[c & 0xF];
-        }
-    }
-    return escaped;
+    return PercentEncode(text, keep);
 }
 
 } // namespace Engine

@@ -88,6 +88,8 @@ inline constexpr float Button = 52;
 inline constexpr float Quotation = 50;
 inline constexpr float Body = 42;
 inline constexpr float Small = 34;
+// The coins a reward gives, large on the reward screen.
+inline constexpr float Amount = 132;
 } // namespace TypeSize
 
 inline constexpr float k_margin = 48;     // from the screen's edges to its content

@@ -1,4 +1,4 @@
-#include "LocalHttpServer.h"
+#include "Support/LocalHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace ServiceTests {
@@ -30,6 +31,8 @@ const char* Reason(int status) {
         return "Found";
     case 404:
         return "Not Found";
+    case 500:
+        return "Internal Server Error";
     default:
         return "Status";
     }
@@ -93,6 +96,8 @@ void LocalHttpServer::Serve(int connection) {
         if (WaitReadable(connection, m_stopping)) // the client gave up before the server stopped
             ++m_abandoned;
     } else {
+        for (int waited = 0; waited < answer.delayMilliseconds && !m_stopping; waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::string response =
             "HTTP/1.1 " + std::to_string(answer.status) + " " + Reason(answer.status) +
             "\r\nContent-Length: " + std::to_string(answer.body.size()) + "\r\n" +

@@ -1,7 +1,8 @@
 #pragma once
-// A tiny HTTP/1.1 server on 127.0.0.1 for the HTTP client's tests. Each route answers with a
-// status, headers and a body; a route marked silent accepts the request and never answers
-// (until the server stops), for time-outs and cancellation.
+// A tiny HTTP/1.1 server on 127.0.0.1 (a free port) for tests of what downloads. Each route
+// answers with a status, headers and a body, after a delay when it has one; a route marked
+// silent accepts the request and never answers (until the server stops), for time-outs and
+// cancellation.
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -18,6 +19,7 @@ public:
         std::string body;
         std::string extraHeaders; // each line ending with "\r\n"
         bool silent = false;
+        int delayMilliseconds = 0; // before the answer
     };
 
     explicit LocalHttpServer(std::map<std::string, Route> routes);
@@ -26,6 +28,8 @@ public:
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
     std::string Url(const std::string& path) const;
+    // The base URL, without a final '/'.
+    std::string Url() const { return Url(""); }
     int RequestCount() const { return m_requests; }
     // Silent requests whose client closed the connection while waiting for the answer.
     int AbandonedCount() const { return m_abandoned; }
