@@ -5,7 +5,6 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Services/Localization/Localization.h"
 #include "Engine/Tweens/Tweens.h"
-#include "Game/Extensions/SystemRandom.h"
 #include "Game/Gameplace/GameConfig.h"
 #include "Game/Gameplay/LevelGridFill.h"
 #include "Game/Localizations/Alphabet.h"
@@ -33,9 +32,6 @@ double AngleDegrees(Vector2 u, Vector2 d) {
     const double cosine = std::clamp((double(u.x) * d.x + double(u.y) * d.y) / root, -1.0, 1.0);
     return std::acos(cosine) * 180 / std::numbers::pi;
 }
-
-// The colour a drag gets when the palette holds no colour at all.
-constexpr Color k_fallbackColor{0.42f, 0.44f, 0.56f, 1};
 
 const GameConfig& Config() {
     static const GameConfig k_defaults;
@@ -158,15 +154,7 @@ Color GameplaceController::PickDraggingColor(const LetterComponent& first) const
     const auto reserved = m_currentState->UsedColorsByLetter.find(&first);
     if (reserved != m_currentState->UsedColorsByLetter.end())
         return reserved->second;
-    const std::vector<Color>& free = m_currentState->CurrentRandomColors;
-    if (!free.empty())
-        return free[SystemRandom::Next(0, int(free.size()))];
-    // More words than colours: the words found last share colours of the whole palette.
-    if (_randomColorList && !_randomColorList->colors.empty()) {
-        const std::vector<Color>& palette = _randomColorList->colors;
-        return palette[SystemRandom::Next(0, int(palette.size()))];
-    }
-    return k_fallbackColor;
+    return RandomColorList::PickColor(m_currentState->CurrentRandomColors, _randomColorList.Get());
 }
 
 void GameplaceController::HandleMouseMoveEvent(Vector2 screenPosition) {
