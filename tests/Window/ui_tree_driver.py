@@ -65,8 +65,10 @@ class Game:
             self.window = subprocess.check_output(
                 ["xdotool", "search", "--sync", "--name", "^Quillory$"]).split()[0].decode()
         x, y, w, h = node["rect"]
-        subprocess.check_call(["xdotool", "mousemove", "--window", self.window,
-                               str(x + w // 2), str(y + h // 2)])
+        # Two moves: a pointer already at the place (a new window under it) moves all the same.
+        for dx in (1, 0):
+            subprocess.check_call(["xdotool", "mousemove", "--window", self.window,
+                                   str(x + w // 2 + dx), str(y + h // 2)])
         subprocess.check_call(["xdotool", "click", "1"])
 
     def click_when_touchable(self, path_end, timeout):

@@ -32,6 +32,7 @@ HINTS = PLAY + "Controls/Hints/HintButtons/Row/"
 TOOL = "GameCanvas/Tools_ModifySave/Panel/"
 STORE = VIEWS + "StoreView/Content/"
 AD = "TestAdNetwork/FullScreenAd"
+REVIEW = POPUPS + "RequestReviewPopup/"
 SPANISH = "Reina-Valera 1909"
 RIVALS = {"walk-rival-high": 1000, "walk-rival-low": 1}
 
@@ -50,11 +51,29 @@ class Walk:
         # xdg-user-dir reads the pictures folder from the configuration folder the game is given.
         with open(os.path.join(self.data, "user-dirs.dirs"), "w") as f:
             f.write('XDG_PICTURES_DIR="%s"\n' % self.pictures)
-        self.server_url = server_url
-        self.game = Game(program, self.data, env={"QUILLORY_SERVER": server_url})
+        self.program, self.server_url = program, server_url
+        self.game = None
+        self.start()
         self.step_number = 0
         self.watching_ad = False
         self.translation = "en-kjv"
+
+    def start(self):
+        """The game started (again) on the walk's data folder."""
+        env = {"QUILLORY_SERVER": self.server_url} if self.server_url else {}
+        tree = os.path.join(self.data, "ui-tree.json")
+        if os.path.exists(tree):  # the last run's, killed: not what this one shows
+            os.remove(tree)
+        self.game = Game(self.program, self.data, env=env)
+
+    def keep_failure(self):
+        """The last UI tree and a screenshot beside the step screenshots."""
+        with open(os.path.join(self.shots, "last-ui-tree.json"), "w") as f:
+            json.dump(self.game.tree(), f, indent=1)
+        try:
+            screenshot(os.path.join(self.shots, "failed.png"))
+        except (subprocess.CalledProcessError, AssertionError):
+            pass
 
     # -- looking and pressing ---------------------------------------------------------------
 
@@ -72,13 +91,21 @@ class Walk:
 
     def wait(self, condition, what, timeout=10):
         """Waits as a player does: an interstitial test ad that comes meanwhile is closed once
-        it lets itself be closed (the walk's own rewarded ads are watched by watch_test_ad)."""
+        it lets itself be closed (the walk's own rewarded ads are watched by watch_test_ad), and
+        the request for a review is closed unanswered."""
         def met():
             close = not self.watching_ad and self.game.find(AD + "/Corner/Close", touchable=True)
             if close:
                 self.shot("interstitial-ad")
                 self.game.click(close)
                 self.game.wait_for(lambda: self.game.find(AD) is None, 5, "the ad to close")
+                return None
+            close = self.game.find(REVIEW + "Panel/Close", touchable=True)
+            if close:
+                self.shot("review-request")
+                self.game.click(close)
+                self.game.wait_for(lambda: self.game.find(REVIEW) is None, 5,
+                                   "the review request to close")
                 return None
             return condition()
         return self.game.wait_for(met, timeout, what)
@@ -451,12 +478,7 @@ def main(program, content_tool, assets, server, files, shots):
         print("walk: every step played in %.0f s; screenshots in %s"
               % (time.monotonic() - started, shots))
     except BaseException:
-        with open(os.path.join(shots, "last-ui-tree.json"), "w") as f:
-            json.dump(walk.game.tree(), f, indent=1)
-        try:
-            screenshot(os.path.join(shots, "failed.png"))
-        except (subprocess.CalledProcessError, AssertionError):
-            pass
+        walk.keep_failure()
         raise
     finally:
         walk.game.quit()
