@@ -1,13 +1,14 @@
 """The four hints bought in the real game window with the mouse, at the places the UI tree
-reports: a player who has come to all of them (set with the save tool) opens the current level;
-the letter hint puts a dot on the board, the word hint a line, the wind blows away a third of
-the letters of no word, each for its price off the coin counter; the board turns a quarter
-clockwise for free, and a word is then found by dragging on the turned board."""
+reports: a player who has come to all of them (set with the save tool) opens the first
+category's current level through the level selection; the letter hint puts a dot on the board,
+the word hint a line, the wind blows away a third of the letters of no word, each for its price
+off the coin counter; the board turns a quarter clockwise for free, and a word is then found by
+dragging on the turned board."""
 import subprocess
 import sys
 import time
 
-from play_level_test import centre, cells, drag, level_file
+from play_level_test import centre, cells, drag, level_file, open_current_level
 from ui_tree_driver import Game
 
 VIEW = "GameCanvas/Views/GameplaceView/"
@@ -45,11 +46,9 @@ def main(program, content_tool, assets):
         game.window = subprocess.check_output(
             ["xdotool", "search", "--sync", "--name", "^Quillory$"]).split()[0].decode()
         use_tool(game, "solved 7")
-        game.click_when_touchable("MainMenuView/PlayButton", 10)
-        game.wait_for(lambda: game.find(VIEW + "Board/Card", touchable=True), 10,
-                      "the board to take a drag")
+        category = open_current_level(game)["category"]
         author = game.find("Question/Card/Author")["text"]
-        level = next(level for level in level_file(content_tool, assets, "en-kjv", "love")
+        level = next(level for level in level_file(content_tool, assets, "en-kjv", category)
                      if level["level_info"]["author"] == author)
         grid = level["letter_grid"]
         n = grid["size"]

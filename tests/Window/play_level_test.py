@@ -78,6 +78,20 @@ def wait_for_board(game, timeout=10):
                          "the board to take a drag")
 
 
+def open_current_level(game):
+    """From the main menu through the level selection: the first category, then its current
+    level's tile (once its picture has come), then Play in the preview, until the board takes a
+    drag. Answers the category's node."""
+    game.click_when_touchable("MainMenuView/PlayButton", 10)
+    category = game.wait_for(lambda: with_field(game, "category"), 10, "the categories")
+    game.click_when_touchable(category["path"] + "/Card", 10)
+    game.click(game.wait_for(lambda: current_tile_card(game), 15,
+                             "the current level's picture to take a press"))
+    game.click_when_touchable("PreviewImagePopup/Panel/Card/Body/Content/Play", 10)
+    wait_for_board(game)
+    return category
+
+
 def solve(game, content_tool, assets, translation, category):
     """Drags every answer of the level on the board; the level found by its reference."""
     board = cells(game)
@@ -108,16 +122,7 @@ def main(program, content_tool, assets, translation):
         game.play_first_start()
         coins_before = coins(game)
 
-        # The level selection: the first category, then its current level's tile (once its
-        # picture has come), then Play in the preview.
-        game.click_when_touchable("MainMenuView/PlayButton", 10)
-        category = game.wait_for(lambda: with_field(game, "category"), 10, "the categories")
-        game.click_when_touchable(category["path"] + "/Card", 10)
-        game.click(game.wait_for(lambda: current_tile_card(game), 15,
-                                 "the current level's picture to take a press"))
-        game.click_when_touchable("PreviewImagePopup/Panel/Card/Body/Content/Play", 10)
-
-        wait_for_board(game)
+        category = open_current_level(game)
         # Released beside the window: nothing stays selected.
         width = game.tree()["window"][0]
         start = centre(cells(game)[(0, 0)])
