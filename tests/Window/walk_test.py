@@ -22,7 +22,7 @@ import tempfile
 import time
 import urllib.request
 
-from play_level_test import cells, centre, drag, level_file
+from play_level_test import cells, centre, drag, level_file, open_current_level
 from ui_tree_driver import Game, screenshot
 
 VIEWS = "GameCanvas/Views/"
@@ -132,22 +132,7 @@ class Walk:
 
     def open_first_category_level(self):
         """Play, the first category, its current level's tile, Play in the preview."""
-        self.press(VIEWS + "MainMenuView/PlayButton")
-        category = self.wait(lambda: next((n for n in self.game.nodes() if "category" in n), None),
-                             "the categories")
-        self.category = category["category"]
-        self.press(category["path"] + "/Card")
-        current = lambda: next((n for n in self.game.nodes() if n.get("state") == "current"
-                                and n.get("picture") and n["touchable"]), None)
-        self.wait(current, "the current level's picture", 15)
-        time.sleep(0.6)  # the panels' slide
-        self.game.click(current())
-        self.press(POPUPS + "PreviewImagePopup/Panel/Card/Body/Content/Play")
-        self.wait_for_board()
-
-    def wait_for_board(self):
-        self.wait(lambda: self.game.find(PLAY + "Board/Card", touchable=True),
-                  "the board to take a drag", 15)
+        self.category = open_current_level(self.game)["category"]
 
     def level(self):
         author = self.game.find("Question/Card/Author")["text"]
