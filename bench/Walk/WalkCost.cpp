@@ -89,9 +89,10 @@ public:
         m_runtime.Scenes().LoadScene(GameScenes::k_loadingScene);
     }
 
-    // One frame, timed, counted under the screen shown before it ran.
+    // One frame, timed, counted under the screen last seen in the tree (the tree is read only
+    // when the walk looks for something: reading it every frame would double the run).
     void Frame() {
-        const std::string screen = Screen();
+        const std::string screen = m_screen;
         const double before = ThreadCpuMs();
         m_runtime.Step(k_frame);
         const double used = ThreadCpuMs() - before;
@@ -108,6 +109,7 @@ public:
         if (!m_tree) {
             Engine::UiTreeWriter reader(m_runtime, m_ui, "/dev/null");
             m_tree = Json::parse(reader.Describe())["nodes"];
+            m_screen = Screen();
         }
         return *m_tree;
     }
@@ -122,7 +124,7 @@ public:
     // What the player looks at: the ad, else the top popup, else the view, else loading.
     std::string Screen() {
         std::string view, popup;
-        for (const Json& node : Nodes()) {
+        for (const Json& node : *m_tree) {
             const std::string path = node["path"];
             if (path == "TestAdNetwork/FullScreenAd")
                 return "TestAd";
@@ -148,7 +150,7 @@ public:
                 return;
             Frame();
         }
-        throw std::runtime_error("gave up waiting for " + what + " on " + Screen());
+        throw std::runtime_error("gave up waiting for " + what + " on " + m_screen);
     }
 
     static Engine::Vector2 Centre(const Json& node) {
@@ -183,7 +185,8 @@ public:
 
     // Still frames paced at 60 a second in real time: the CPU the process spends meanwhile.
     void Idle(double seconds) {
-        const std::string screen = Screen();
+        Nodes();
+        const std::string screen = m_screen;
         const double before = ProcessCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         auto next = start;
@@ -351,6 +354,7 @@ private:
     std::optional<Json> m_tree;
     std::string m_category;
     std::string m_author; // of the level on the board
+    std::string m_screen = "Loading";
     bool m_firstFrame = true;
     bool m_firstOpening = true; // the level list and the preview idle the first time
 };

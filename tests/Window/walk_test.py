@@ -339,6 +339,8 @@ class Walk:
         assert amount(mine) == score, (mine, score)
         ranked = [amount(n) for n in rows()]
         assert ranked == sorted(ranked, reverse=True) and ranked[0] == 1000, ranked
+        self.wait(lambda: self.game.find(POPUPS + "LeaderboardPopup/Panel/Close", touchable=True),
+                  "the leaderboard opened")  # a popup takes no press while it opens
         self.shot("leaderboard")
         self.press(POPUPS + "LeaderboardPopup/Panel/Close")
         self.at_menu()
