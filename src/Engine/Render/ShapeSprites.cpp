@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <numbers>
+#include <tuple>
 #include <utility>
 
 namespace Engine {
@@ -12,7 +13,8 @@ namespace Engine {
 namespace {
 
 std::mutex s_mutex;
-std::map<std::pair<int, int>, std::shared_ptr<Sprite>> s_cache;
+// By radius, blur and ring thickness (0: a filled shape).
+std::map<std::tuple<int, int, int>, std::shared_ptr<Sprite>> s_cache;
 
 // Signed distance from p to a rounded rectangle centred at the origin (negative inside).
 float RoundedRectDistance(float px, float py, float halfWidth, float halfHeight, float radius) {
@@ -47,12 +49,18 @@ std::shared_ptr<Sprite> MakeShape(int radius, int margin, int border, Coverage c
     return sprite;
 }
 
-std::shared_ptr<Sprite> Cached(int radius, int blur) {
+std::shared_ptr<Sprite> Cached(int radius, int blur, int ring = 0) {
     std::lock_guard lock(s_mutex);
-    auto& slot = s_cache[{radius, blur}];
+    auto& slot = s_cache[{radius, blur, ring}];
     if (slot)
         return slot;
-    if (blur == 0) {
+    if (ring > 0) {
+        // The band between the edge and ring texels inside it, both edges ramped as a filled
+        // shape's edge is.
+        constexpr int margin = 2;
+        slot = MakeShape(radius, margin, margin + std::max(radius, ring + 1),
+                         [ring](float d) { return std::min(0.5f - d, 0.5f + d + float(ring)); });
+    } else if (blur == 0) {
         // One texel of transparent margin beyond a one-texel ramp centred on the edge.
         constexpr int margin = 2;
         slot = MakeShape(radius, margin, margin + std::max(radius, 1),
@@ -79,6 +87,10 @@ int WholeTexels(float value, int limit) {
 
 std::shared_ptr<Sprite> ShapeSprites::RoundedRect(float radius) {
     return Cached(WholeTexels(radius, 1024), 0);
+}
+
+std::shared_ptr<Sprite> ShapeSprites::Ring(float radius, float thickness) {
+    return Cached(WholeTexels(radius, 1024), 0, std::max(WholeTexels(thickness, 512), 1));
 }
 
 std::shared_ptr<Sprite> ShapeSprites::SoftShadow(float radius, float blur) {

@@ -8,6 +8,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Game/Views/IBackHandler.h"
 
 #include <any>
 #include <functional>
@@ -18,7 +19,7 @@ struct ViewParts {
     Engine::Ref<Engine::CanvasGroup> fadeComponent; // alpha and interactivity
 };
 
-class ViewBase : public Engine::Component {
+class ViewBase : public Engine::Component, public IBackHandler {
 public:
     using Callback = std::function<void()>;
 
@@ -33,6 +34,11 @@ public:
     // Receives an object of the view's own type (a level record, a coin amount, ...); views
     // with data derive from TypedView, which checks the type.
     virtual void SetData(const std::any& data) = 0;
+
+    // Escape on a shown view: the current view of the stack closes and the one below opens
+    // again, unless it is the only one. A view with a way back of its own (a panel to return
+    // to, a view laid over the stack that closes) overrides it. Always taken.
+    bool GoBack() override;
 
     // A non-interactable view ignores touches.
     bool Interactable() const { return fadeComponent && fadeComponent->interactable; }

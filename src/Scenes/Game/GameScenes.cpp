@@ -1,11 +1,13 @@
 #include "Scenes/Game/GameScenes.h"
 
 #include "Engine/Core/SceneManager.h"
+#include "Game/Accessibility/BackOnEscape.h"
 #include "Game/App/AppStarter.h"
 #include "Game/Buttons/PlayCurrentLevelButton.h"
 #include "Game/Gameplace/HomeAfterVictory.h"
 #include "Game/Views/ViewManager.h"
 #include "Scenes/Game/PersistentObjects.h"
+#include "Scenes/FocusRing/FocusRingTemplate.h"
 #include "Scenes/Gameplace/GameplaceTemplate.h"
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Leaderboard/LeaderboardPopupTemplate.h"
@@ -60,6 +62,9 @@ void BuildGameScene() {
             active ? loading->Show() : loading->Hide();
     });
     Tools_ModifySaveTemplate::Create(canvas);
+    // The keyboard's way about: the focus drawn over everything, Escape to go back.
+    FocusRingTemplate::Create(canvas);
+    canvas.Root()->AddComponent<BackOnEscape>();
 
     Kit::Node(canvas, "AppStarter", Place::Fill())->AddComponent<AppStarter>();
 }

@@ -9,6 +9,7 @@
 #include "Game/Gameplace/CorrectLineSpawner.h"
 #include "Game/Gameplace/DragLineComponent.h"
 #include "Game/Gameplace/GameplaceInterstitialAdPlacement.h"
+#include "Game/Gameplace/GameplaceKeyboard.h"
 #include "Game/Gameplace/HintDotSpawner.h"
 #include "Game/Gameplace/HintLineComponent.h"
 #include "Game/Gameplay/QuestionPanelManager.h"
@@ -215,6 +216,12 @@ GameplaceController* GameplaceTemplate::CreateBoard(Object* parent, const Place&
     letterGrid->fixedWidth = side;
     letterGrid->defaultTextColor = Palette::PrimaryText;
     letterGrid->selectedTextColor = Palette::OnColour;
+
+    // The keyboard's cursor, over the letters.
+    Object* cursorObject = Kit::Node(card, "Cursor", Place::Middle(0, 0, 0, 0));
+    Image* cursor = Kit::Shape(cursorObject, Palette::BoardCursor, 0);
+    card->AddComponent<GameplaceKeyboard>(GameplaceKeyboard::Parts{
+        .input = input, .eventsHandler = events, .layout = layout, .cursor = cursor});
 
     SelectedLetterLabel* pill = MakePill(gridRect, side);
     CorrectAnim* praise = MakePraise(gridRect, side);

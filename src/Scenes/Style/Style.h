@@ -49,6 +49,11 @@ inline constexpr Color MedalBronzeRim = Color::FromHex(0xC07640);
 inline constexpr Color RowGold = Color::FromHex(0xFFF0C2);
 inline constexpr Color RowSilver = Color::FromHex(0xEEF1F6);
 inline constexpr Color RowBronze = Color::FromHex(0xFCE5D3);
+// The keyboard focus: a dark band with a light line inside it, seen on every background.
+inline constexpr Color FocusBand = PrimaryText;
+inline constexpr Color FocusLine = Color::White();
+// The board's keyboard cursor, round the cell it is on.
+inline constexpr Color BoardCursor = PrimaryText;
 // The avatars of the leaderboard: the usual one and the alternative one.
 inline constexpr Color AvatarBack = Color::FromHex(0xFFE0CC);
 inline constexpr Color AvatarBackAlternate = Color::FromHex(0xD3F0EC);
@@ -91,5 +96,10 @@ inline constexpr float k_buttonEdge = 10; // the darker bottom edge of a pill bu
 inline constexpr float k_shadowDrop = 18;
 inline constexpr float k_shadowBlur = 30;
 inline constexpr float k_lockedDim = 0.45f; // alpha of a locked thumbnail
+// The keyboard focus's ring: its distance from the widget, its dark band and the light line
+// just inside the band.
+inline constexpr float k_focusGap = 6;
+inline constexpr float k_focusBand = 8;
+inline constexpr float k_focusLine = 4;
 
 } // namespace Halvane::Quillory::Style
