@@ -80,7 +80,7 @@ def main(program, content_tool, assets, translation):
                                    answer["length"])
             drag(game, centre(board[(x, y)]), centre(board[(x + dx * (n - 1), y + dy * (n - 1))]))
             time.sleep(0.6)
-        quotation = game.find("Question/Card/Quotation")["text"]
+        quotation = game.find("Question/Card/Viewport/Quotation")["text"]
         for word in info["answer_word_list_orginal"]:
             assert word in quotation, (word, quotation)
         game.wait_for(game.at_main_menu, 15, "the main menu after the level")

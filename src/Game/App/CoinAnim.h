@@ -1,7 +1,9 @@
 #pragma once
 // The coin shower around every coin credit: the screen dims, eight coins burst out from the
 // middle and fly into the coin counter. It opens and closes through the view manager without
-// touching the view stack; the opening's callback runs when the shower is over.
+// touching the view stack; the opening's callback runs when the shower is over. With reduced
+// motion (Engine/Tweens/Motion.h) it is brief and still: the coins glow up round the counter and
+// fade, in under a second.
 //
 //   ViewManager::Instance()->OpenIndependently<CoinAnim>(
 //       [] { ViewManager::Instance()->CloseIndependently<CoinAnim>(); });
@@ -48,6 +50,8 @@ public:
     void SetData(const std::any&) override {}
 
 private:
+    void OpenBriefly(Callback onAnimCompleted);
+
     static inline Engine::Ref<CoinAnim> s_instance;
     std::vector<Engine::Ref<Engine::RectTransform>> m_coins;
     Engine::SequenceRef m_anim; // it dies with the view

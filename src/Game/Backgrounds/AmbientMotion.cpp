@@ -3,6 +3,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Tweens/Motion.h"
 #include "Engine/UI/Graphic.h"
 
 #include <cmath>
@@ -30,6 +31,8 @@ void AmbientMotion::Awake() {
 }
 
 void AmbientMotion::Update() {
+    if (Engine::Motion::IsReduced())
+        return;
     m_elapsed += Engine::Time::deltaTime;
     ShowAt(m_elapsed);
 }

@@ -2,7 +2,8 @@
 // The slow, endless motion of one effect of a background: a drift that wraps around the
 // parent's rectangle (clouds crossing the sky, petals falling), a sway about the drifting
 // point, a spin, and a pulse of the graphic's alpha (stars twinkling, fireflies glowing). All of
-// it follows from the time since start, so a frame only moves what moves.
+// it follows from the time since start, so a frame only moves what moves. While motion is
+// reduced (Engine/Tweens/Motion.h) it holds still where it stands.
 #include "Engine/Core/Component.h"
 #include "Engine/Math/Vector2.h"
 

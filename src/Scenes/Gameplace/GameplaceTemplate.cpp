@@ -3,6 +3,7 @@
 #include "Engine/Render/ShapeSprites.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/RectMask.h"
+#include "Engine/UI/ScrollView.h"
 #include "Engine/UI/VerticalGradient.h"
 #include "Game/Buttons/HomeButton.h"
 #include "Game/Gameplace/CorrectAnim.h"
@@ -17,6 +18,7 @@
 #include "Game/Gameplay/SelectedLetterLabel.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
+#include "Scenes/Kit/WordMarkPictures.h"
 
 #include <string>
 
@@ -69,15 +71,18 @@ CorrectLineComponent* MakeFoundLine(Object* parent) {
     Image* glowImage = Kit::Shape(glow, Color::White(), 1);
     glow->SetActive(false);
     Image* capsule = Capsule(line, "Capsule");
+    Image* mark = Kit::Shape(Kit::Node(line, "Mark", Place::Middle(0, 0, 0, 0)), Color::White(), 0);
     return line.Add<CorrectLineComponent>(
-        CorrectLineComponent::Parts{&line.Root()->Transform(), {capsule}},
+        CorrectLineComponent::Parts{&line.Root()->Transform(), {capsule}, mark},
         CorrectLineComponent::Glow{&glow->Transform(), glowFade, {glowImage}});
 }
 
 HintDotComponent* MakeDot(Object* parent) {
     Kit::Subtree dot(parent, "Hint Dot", Place::Middle(0, 0, 0, 0));
     Image* image = Kit::Shape(dot, Color::White().WithAlpha(0), 64);
-    return dot.Add<HintDotComponent>(HintDotComponent::Parts{image, &dot.Root()->Transform()});
+    Image* mark = Kit::Shape(Kit::Node(dot, "Mark", Place::Middle(0, 0, 0, 0)), Color::White(), 0);
+    return dot.Add<HintDotComponent>(
+        HintDotComponent::Parts{image, &dot.Root()->Transform(), mark});
 }
 
 HintLineComponent* MakeHintLine(Object* lines) {
@@ -101,20 +106,28 @@ HintLineComponent* MakeHintLine(Object* lines) {
 
 QuestionPanelManager* MakeQuestion(Object* questionRect) {
     Object* card = Kit::Card(questionRect, "Card", Place::Fill());
-    Label* text =
-        Kit::Text(card, "Quotation", Place::Fill(Style::k_margin, 36, Style::k_margin, 96),
-                  std::string(), Style::Face::Body, Style::TypeSize::Quotation);
-    text->SetFontSizeRange(Style::TypeSize::Small, Style::TypeSize::Quotation);
-    text->SetAutoSizing(true);
+    // The text scrolls when large letters make it longer than the card.
+    Object* viewport =
+        Kit::Node(card, "Viewport", Place::Fill(Style::k_margin, 36, Style::k_margin, 96));
+    Kit::Shape(viewport, Color::Clear(), 0);
+    Kit::MakePressable(viewport);
+    viewport->AddComponent<RectMask>();
+    Label* text = Kit::Text(viewport, "Quotation", Place::Fill(), std::string(), Style::Face::Body,
+                            Style::TypeSize::Quotation);
     text->SetLineSpacing(1.15f);
+    auto* scroll = viewport->AddComponent<ScrollView>();
+    scroll->content = &text->Transform();
+    scroll->movementType = ScrollView::MovementType::Clamped;
     Label* author =
         Kit::Text(card, "Author", Place::Bottom(28, 52, Style::k_margin), std::string(),
                   Style::Face::BodyBold, Style::TypeSize::Small, Palette::SecondaryText);
     author->SetRichText(false);
-    auto* panel =
-        questionRect->AddComponent<QuestionPanelManager>(QuestionPanelManager::Parts{author, text});
+    auto* panel = questionRect->AddComponent<QuestionPanelManager>(
+        QuestionPanelManager::Parts{author, text, scroll});
     panel->underlineColor = Palette::SecondaryText.WithAlpha(0.55f);
     panel->firstLetterColor = Palette::PrimaryText;
+    panel->textSizes = {Style::TypeSize::Small, Style::TypeSize::Quotation};
+    panel->largeTextSizes = {Style::TypeSize::LargeQuotationMin, Style::TypeSize::LargeQuotation};
     return panel;
 }
 
@@ -186,6 +199,8 @@ GameplaceController* GameplaceTemplate::CreateBoard(Object* parent, const Place&
     auto* adPlacement = controllerObject.Add<GameplaceInterstitialAdPlacement>();
     auto* colors = controllerObject.Add<RandomColorList>();
     colors->colors.assign(Style::WordColors.begin(), Style::WordColors.end());
+    colors->safeColors.assign(Style::SafeWordColors.begin(), Style::SafeWordColors.end());
+    WordMarkPictures::Register();
 
     Object* questionRect = Kit::Node(parent, "Question", question);
     QuestionPanelManager* panel = MakeQuestion(questionRect);
@@ -198,7 +213,8 @@ GameplaceController* GameplaceTemplate::CreateBoard(Object* parent, const Place&
     Object* lines = Kit::Node(card, "Lines", Place::Fill());
     auto* correctLines = Kit::Node(lines, "Found Lines", Place::Fill())
                              ->AddComponent<CorrectLineSpawner>(MakeFoundLine);
-    Kit::Node(lines, "Hint Dots", Place::Fill())->AddComponent<HintDotSpawner>(MakeDot);
+    auto* hintDots =
+        Kit::Node(lines, "Hint Dots", Place::Fill())->AddComponent<HintDotSpawner>(MakeDot);
     MakeHintLine(lines);
 
     Object* dragObject = Kit::Node(card, "Drag Line", Place::Middle(0, 0, 0, 0));
@@ -238,7 +254,8 @@ GameplaceController* GameplaceTemplate::CreateBoard(Object* parent, const Place&
                                    .letterGrid = letterGrid,
                                    .layout = layout,
                                    .adPlacement = adPlacement,
-                                   .randomColorList = colors});
+                                   .randomColorList = colors,
+                                   .hintDots = hintDots});
 }
 
 GameplaceView* GameplaceTemplate::Create(Object* parent) {
