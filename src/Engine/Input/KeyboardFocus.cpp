@@ -1,5 +1,6 @@
 #include "Engine/Input/KeyboardFocus.h"
 
+#include "Engine/Core/Time.h"
 #include "Engine/Input/HandlerCalls.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasWalk.h"
@@ -15,8 +16,8 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t k_waitingLimit = 8;
-// Without a focus, the keyboard looks for one to give every this many frames.
-constexpr int k_framesBetweenLooks = 6;
+// Without a focus, the keyboard looks for one to give this often (seconds of real time).
+constexpr double k_secondsBetweenLooks = 0.1;
 
 // A live widget the keyboard may focus, reachable or not.
 bool IsFocusWidget(const Object& object) {
@@ -222,13 +223,13 @@ void KeyboardFocus::Refresh() {
         if (m_waiting.size() > k_waitingLimit)
             m_waiting.erase(m_waiting.begin());
         SetFocused(nullptr);
-        m_framesToNextLook = 0;
+        m_nextLook = 0;
     }
     if (m_focused || !(m_fromKeyboard || alwaysShown))
         return;
-    if (m_framesToNextLook-- > 0)
+    if (Time::unscaledTime < m_nextLook)
         return;
-    m_framesToNextLook = k_framesBetweenLooks;
+    m_nextLook = Time::unscaledTime + k_secondsBetweenLooks;
     std::erase_if(m_waiting, [](const Ref<Object>& o) { return !o || o->IsDestroyed(); });
     for (auto it = m_waiting.rbegin(); it != m_waiting.rend(); ++it)
         if (CanFocus(**it)) {

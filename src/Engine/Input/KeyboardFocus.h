@@ -64,7 +64,7 @@ private:
     // Widgets that lost the focus by going out of reach, the most recent last.
     std::vector<Ref<Object>> m_waiting;
     bool m_fromKeyboard = false;
-    int m_framesToNextLook = 0;
+    double m_nextLook = 0; // real time
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Input/EventSystem.h"
 #include "Engine/Render/ShapeSprites.h"
+#include "Engine/UI/Selectable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,23 @@ void FocusRing::LateUpdate() {
     ring->localRotation = 0;
     ring->localScale = {1, 1};
     ring->sizeDelta = {size.x + 2 * outset, size.y + 2 * outset};
-    Round(std::min(std::min(size.x, size.y) / 2, largestRadius) + outset);
+    Round(CornerRadius(*focused, size) + outset);
+}
+
+float FocusRing::CornerRadius(const Engine::Object& widget, Vector2 size) const {
+    const float half = std::min(size.x, size.y) / 2;
+    const Engine::Image* image = nullptr;
+    if (auto* selectable = widget.GetComponent<Engine::Selectable>())
+        image = dynamic_cast<const Engine::Image*>(selectable->targetGraphic.Get());
+    if (!image)
+        image = widget.GetComponent<Engine::Image>();
+    const Engine::Sprite* sprite = image ? image->GetSprite().get() : nullptr;
+    // A rounded shape's slices reach from its edge (past its margin) to the end of its corner.
+    if (sprite && image->GetType() == Engine::Image::Type::Sliced && !sprite->border.IsEmpty() &&
+        image->PixelsPerUnitMultiplier() > 0)
+        return std::min((sprite->border.left - sprite->margin) / image->PixelsPerUnitMultiplier(),
+                        half);
+    return std::min(half, largestRadius);
 }
 
 void FocusRing::Round(float radius) {

@@ -2,8 +2,8 @@
 // Draws the keyboard focus (Engine::KeyboardFocus) while it is shown: a dark band with a light
 // line inside it around the focused widget, over everything else of the canvas. It takes the
 // widget's rectangle as drawn every frame, so it follows a button that presses in or a panel
-// that moves, and rounds its corners as the house rounds the widget's: a circle round a round
-// button, a capsule round a pill or a switch, a rounded square round a card.
+// that moves, and rounds its corners as the widget's own picture is rounded: a circle round a
+// round button, a capsule round a pill or a switch, a rounded square round a card.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Ref.h"
@@ -26,12 +26,15 @@ public:
     float gap = 6;            // from the widget's edge to the band
     float bandWidth = 8;      // the dark band
     float lineWidth = 4;      // the light line, just inside the band
-    float largestRadius = 48; // a widget's corners are rounded by half its short side at most
+    // For a widget whose picture says nothing of its corners.
+    float largestRadius = 48;
 
 protected:
     void LateUpdate() override;
 
 private:
+    // The corner radius of the widget's picture, in canvas units.
+    float CornerRadius(const Engine::Object& widget, Engine::Vector2 size) const;
     void Round(float radius);
 
     Engine::Ref<Engine::RectTransform> _ring;

@@ -14,6 +14,7 @@
 #include "Scenes/Loading/LoadingAnimTemplate.h"
 #include "Scenes/Loading/LoadingSceneTemplate.h"
 #include "Scenes/MainMenu/MainMenuTemplate.h"
+#include "Scenes/Popups/AccessibilityPopupTemplate.h"
 #include "Scenes/Popups/ChangeUsernamePopupTemplate.h"
 #include "Scenes/Popups/LanguagePopupTemplate.h"
 #include "Scenes/Popups/QuestionPopupTemplates.h"
@@ -53,6 +54,7 @@ void BuildGameScene() {
     ChangeUsernamePopupTemplate::Create(popups);
     RequestTrackingPopupTemplate::Create(popups);
     RequestNotificationPopupTemplate::Create(popups);
+    AccessibilityPopupTemplate::Create(popups);
 
     ToastTemplate::Create(canvas);
     LoadingAnimTemplate::Create(canvas);
