@@ -1,92 +1,52 @@
 // One full frame of a 1080 × 1920 headless screen (update, layout, draw list and the software
-// renderer) with a stand-in of the puzzle view — top bar, quotation card, board card with an
-// 8 × 8 grid of letters, four hint buttons — over each background, against the same frame over
-// the plain one (bg_def). A background should cost little more: extra_ms is the difference.
+// renderer) with the puzzle view and a level of the shipped content over each background,
+// against the same frame over the plain one (bg_def). A background should cost little more:
+// extra_ms is the difference.
 #include "Engine/Backends/HeadlessBackend.h"
 #include "Engine/Core/ConstructionBatch.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Runtime.h"
-#include "Engine/Render/ShapeSprites.h"
+#include "Engine/Services/Localization/Localization.h"
 #include "Engine/UI/Canvas.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/Label.h"
 #include "Engine/UI/UISystem.h"
+#include "Game/Managers/QuestionManager.h"
 #include "Scenes/Backgrounds/BackgroundCatalogue.h"
+#include "Scenes/Gameplace/GameplaceTemplate.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace Engine;
+using namespace Halvane::Quillory;
 
-Object* Box(Object* parent, Vector2 centre, Vector2 size) {
-    Object* o = Object::Create("Box", parent);
-    auto& t = o->Transform();
-    t.anchorMin = t.anchorMax = {0, 1};
-    t.anchoredPosition = {centre.x, -centre.y};
-    t.sizeDelta = size;
-    return o;
-}
-
-void Shape(Object* o, float radius, Color color) {
-    auto* image = o->AddComponent<Image>();
-    image->SetSprite(ShapeSprites::RoundedRect(radius));
-    image->SetType(Image::Type::Sliced);
-    image->color = color;
-}
-
-Label* Text(Object* parent, const std::string& text, float size) {
-    Object* o = Object::Create("Text", parent);
-    o->Transform().Stretch();
-    auto* label = o->AddComponent<Label>();
-    label->SetFont(Font::Get("Quicksand"));
-    label->SetFontSize(size);
-    label->SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
-    label->color = Color::FromHex(0x2B2F4C);
-    label->SetText(text);
-    return label;
-}
-
-// Card positions from the top left, canvas units.
-void BuildPuzzleStandIn() {
-    Object* canvas = Object::Create("Puzzle");
-    canvas->AddComponent<Canvas>();
-    const Color card{1, 1, 1, 0.96f};
-    for (float x : {96.0f, 984.0f})
-        Shape(Box(canvas, {x, 100}, {104, 104}), 52, card);
-    Shape(Box(canvas, {540, 100}, {320, 88}), 44, card);
-    Object* quotation = Box(canvas, {540, 340}, {984, 320});
-    Shape(quotation, 36, card);
-    Label* verse = Text(quotation,
-                        "Love is patient and is kind; love doesn't envy. Love doesn't "
-                        "brag, is not proud.",
-                        50);
-    verse->SetFont(Font::Get("Lato"));
-    verse->SetWrapping(true);
-    Object* board = Box(canvas, {540, 1040}, {984, 984});
-    Shape(board, 36, card);
-    const std::string letters = "SLOVEHMPWKBCAYFRTGIMLEBOHRSNOWAUEMBCDTLDFAWHRYSEPATIENTGLOYBMHCS";
-    for (int row = 0; row < 8; ++row)
-        for (int column = 0; column < 8; ++column) {
-            Object* cell = Box(board, {72 + 120.0f * column, 72 + 120.0f * row}, {112, 112});
-            Text(cell, letters.substr(std::size_t(row * 8 + column), 1), 64);
-        }
-    const Color hints[] = {Color::FromHex(0xFF7A45), Color::FromHex(0x748FFC),
-                           Color::FromHex(0x3BB3A8), Color::FromHex(0xDA77F2)};
-    for (int i = 0; i < 4; ++i)
-        Shape(Box(canvas, {150 + 260.0f * i, 1700}, {150, 150}), 75, hints[i]);
+// The puzzle view as the game builds it, with a level of the shipped content loaded.
+void BuildPuzzleView() {
+    GameplaceView* view = nullptr;
+    {
+        ConstructionBatch batch;
+        Object* canvas = Object::Create("Puzzle");
+        canvas->AddComponent<Canvas>();
+        view = GameplaceTemplate::Create(canvas);
+    }
+    auto levels = QuestionManager::GetQuestions("en-kjv", "love");
+    if (!levels || levels->empty())
+        throw std::runtime_error("no levels in the built assets");
+    view->SetData(levels->front());
+    view->OpenAnim({});
 }
 
 // Frames over the plain background and over another one alternate, so that whatever else the
 // machine does weighs on both alike; the figure is the median of the paired differences.
 void PuzzleFrameOverBackground(benchmark::State& state) {
-    const auto catalogue = Halvane::Quillory::BackgroundCatalogue::Create();
+    const auto catalogue = BackgroundCatalogue::Create();
     const auto& plain = catalogue.front();
     const auto& background = catalogue.at(std::size_t(state.range(0)));
     Runtime runtime;
@@ -96,15 +56,18 @@ void PuzzleFrameOverBackground(benchmark::State& state) {
     {
         ConstructionBatch batch;
         Object* behind = Object::Create("Backgrounds");
-        behind->AddComponent<Canvas>()->sortingOrder =
-            Halvane::Quillory::BackgroundCatalogue::k_sortingOrder;
+        behind->AddComponent<Canvas>()->sortingOrder = BackgroundCatalogue::k_sortingOrder;
         shown[0] = plain.GetBackgroundObject()(behind)->GetObject();
         shown[1] = background.GetBackgroundObject()(behind)->GetObject();
-        BuildPuzzleStandIn();
     }
-    // The scenery is drawn into its picture and the letters are rasterised outside the
-    // measured frames.
+    // The languages (the grid's filler letters) are read on a later frame.
+    Localization::Instance();
     for (int i = 0; i < 3; ++i)
+        runtime.Step(1 / 60.0);
+    BuildPuzzleView();
+    // The view's opening and the scenery's drawing into its picture lie outside the measured
+    // frames.
+    for (int i = 0; i < 90; ++i)
         runtime.Step(1 / 60.0);
     auto frame = [&](int which) {
         shown[which]->SetActive(true);

@@ -100,8 +100,8 @@ TEST_F(LeaderboardPopupTest, ShowsThePlayerAt100PlusWhileLoadingThenTheBoardWith
     for (int i = 0; i < 6; ++i)
         Store("device-" + std::to_string(i), 500 - i * 60, names[i], i % 2);
     Build();
+    // The answer reaches the popup on the main thread, in a frame: none has run yet.
     popup->Open({});
-    runtime.Step(1 / 60.0);
     EXPECT_EQ(PlayerLabel("Rank")->Text(), "100+");
     EXPECT_FALSE(Find("Panel/Card/Body/Content/Leaderboard/Viewport")->ActiveSelf());
     EXPECT_TRUE(Find("Panel/Card/Body/Content/Leaderboard/LoadingArea/Loading")->ActiveSelf());

@@ -70,8 +70,7 @@ TEST_F(MainMenuTest, OpensItselfAsTheMasterViewInTheHouseStyle) {
 
 TEST_F(MainMenuTest, ButtonsToScreensNotBuiltYetAreGreyAndIgnorePresses) {
     Build();
-    for (const char* path :
-         {"PlayButton", "MenuButtons/Settings", "MenuButtons/Backgrounds", "MenuButtons/Store"}) {
+    for (const char* path : {"PlayButton"}) {
         auto* button = Find(path)->GetComponent<Engine::Button>();
         EXPECT_FALSE(button->IsInteractable()) << path;
         int clicks = 0;

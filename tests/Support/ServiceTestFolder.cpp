@@ -2,14 +2,18 @@
 
 #include "Engine/Services/AdSdk.h"
 #include "Engine/Services/AudioDevice.h"
+#include "Engine/Services/Clipboard.h"
+#include "Engine/Services/CloudFileStorage.h"
 #include "Engine/Services/DeviceInfo.h"
 #include "Engine/Services/HttpClient.h"
 #include "Engine/Services/JsonTree/JsonTreeDatabase.h"
 #include "Engine/Services/LinkOpener.h"
 #include "Engine/Services/LocalNotifications.h"
 #include "Engine/Services/Localization/Localization.h"
+#include "Engine/Services/PhotoGallery.h"
 #include "Engine/Services/PreferenceStore.h"
 #include "Engine/Services/ResourceStore.h"
+#include "Engine/Services/ShareSheet.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -40,9 +44,13 @@ void ServiceTestFolder::ResetServices() {
     Engine::Localization::Reset();
     Engine::JsonTreeDatabase::Reset();
     Engine::LocalNotifications::Reset();
+    Engine::CloudFileStorage::Reset();
+    Engine::PhotoGallery::Reset();
     Engine::HttpClient::Reset();
     Engine::AudioDevice::Reset();
     Engine::LinkOpener::Reset();
+    Engine::ShareSheet::Reset();
+    Engine::Clipboard::Reset();
     Engine::PreferenceStore::Reset();
     Engine::ResourceStore::Reset();
     Engine::DeviceInfo::Reset();

@@ -1,8 +1,10 @@
-"""A level played to its end in the real game window with the mouse, in the translation given:
-the first start picks it, Play opens the current level, each answer is dragged from its first to
-its last letter at the cells the UI tree reports (the answers are read from the level file with
-the content tool), a drag released outside the window leaves nothing selected, and the solved
-level pays its coins and goes back to the main menu."""
+"""A level played the whole way round in the real game window with the mouse, in the translation
+given: the first start picks it; Play, the first category and its current level lead through
+the level's preview to the board; each answer is dragged from its first to its last letter at
+the cells the UI tree reports (the answers are read from the level file with the content tool),
+a drag released outside the window leaving nothing selected; the reward is taken, the victory
+view shows the level's picture, Next opens the following level, and home leads back to the main
+menu with the coins credited once."""
 import json
 import os
 import subprocess
@@ -14,6 +16,7 @@ from ui_tree_driver import Game
 
 NAMES = {"en-kjv": "King James Version", "en-web": "World English Bible",
          "es-rv1909": "Reina-Valera 1909"}
+REWARD_VICTORY_COIN = 30  # GameConfig's default for a first solve
 
 
 def level_file(content_tool, assets, translation, category):
@@ -48,6 +51,39 @@ def drag(game, start, end, steps=8):
     subprocess.check_call(["xdotool", "mouseup", "1"])
 
 
+def with_field(game, name, value=None):
+    """The first node that carries the field (with that value, when given)."""
+    return next((n for n in game.nodes() if name in n and (value is None or n[name] == value)),
+                None)
+
+
+def coins(game):
+    node = game.find("MainMenuView/TopBar/CoinBar/CoinBar/Pill/Amount")
+    return int(node["text"]) if node and node.get("text", "").isdigit() else None
+
+
+def wait_for_board(game, timeout=10):
+    return game.wait_for(lambda: game.find("GameplaceView/Board/Card", touchable=True), timeout,
+                         "the board to take a drag")
+
+
+def solve(game, content_tool, assets, translation, category):
+    """Drags every answer of the level on the board; the level found by its reference."""
+    board = cells(game)
+    author = game.find("Question/Card/Author")["text"]
+    level = next(level for level in level_file(content_tool, assets, translation, category)
+                 if level["level_info"]["author"] == author)
+    for answer in level["letter_grid"]["answers"]:
+        (x, y), (dx, dy), n = (answer["start_position"], answer["normalized_delta"],
+                               answer["length"])
+        drag(game, centre(board[(x, y)]), centre(board[(x + dx * (n - 1), y + dy * (n - 1))]))
+        time.sleep(0.6)
+    quotation = game.find("Question/Card/Viewport/Quotation")["text"]
+    for word in level["level_info"]["answer_word_list_orginal"]:
+        assert word in quotation, (word, quotation)
+    return level["level_info"]
+
+
 def main(program, content_tool, assets, translation):
     game = Game(program)
     try:
@@ -59,33 +95,50 @@ def main(program, content_tool, assets, translation):
                              NAMES[translation])
         game.click(item)
         game.play_first_start()
-        game.click_when_touchable("MainMenuView/PlayButton", 10)
-        game.wait_for(lambda: game.find("GameplaceView/Board/Card", touchable=True), 10,
-                      "the board to take a drag")
-        board = cells(game)
-        author = game.find("Question/Card/Author")["text"]
-        level = next(level for level in level_file(content_tool, assets, translation, "love")
-                     if level["level_info"]["author"] == author)
-        info = level["level_info"]
+        coins_before = coins(game)
 
+        # The level selection: the first category, then its current level's tile (once its
+        # picture has come), then Play in the preview.
+        game.click_when_touchable("MainMenuView/PlayButton", 10)
+        category = game.wait_for(lambda: with_field(game, "category"), 10, "the categories")
+        time.sleep(0.8)  # the view's opening
+        game.click(game.find(category["path"] + "/Card", touchable=True))
+        current = lambda: next((n for n in game.nodes() if n.get("state") == "current"
+                                and n.get("picture")), None)
+        game.wait_for(current, 15, "the current level's picture")
+        time.sleep(0.8)  # the panels' slide
+        game.click(current())
+        game.click_when_touchable("PreviewImagePopup/Panel/Card/Body/Content/Play", 10)
+
+        wait_for_board(game)
         # Released beside the window: nothing stays selected.
         width = game.tree()["window"][0]
-        start = centre(board[(0, 0)])
+        start = centre(cells(game)[(0, 0)])
         drag(game, start, (width + 40, start[1]))
         time.sleep(0.5)
         assert game.find("Board/Card/Drag Line") is None, "the drag line stayed"
+        info = solve(game, content_tool, assets, translation, category["category"])
 
-        for answer in level["letter_grid"]["answers"]:
-            (x, y), (dx, dy), n = (answer["start_position"], answer["normalized_delta"],
-                                   answer["length"])
-            drag(game, centre(board[(x, y)]), centre(board[(x + dx * (n - 1), y + dy * (n - 1))]))
-            time.sleep(0.6)
-        quotation = game.find("Question/Card/Viewport/Quotation")["text"]
-        for word in info["answer_word_list_orginal"]:
-            assert word in quotation, (word, quotation)
-        game.wait_for(game.at_main_menu, 15, "the main menu after the level")
-        print("%s: %s level %d solved in the window" % (translation, info["category_id"],
-                                                        info["level_index"]))
+        # The reward, then the victory view with the level's picture.
+        game.click_when_touchable("RewardVictoryView/Receive", 15)
+        game.wait_for(lambda: game.find("VictoryView/Next", touchable=True), 15,
+                      "the victory view")
+        game.wait_for(lambda: with_field(game, "picture", True)
+                      and game.find("VictoryView/Options/Save", touchable=True), 10,
+                      "the picture and its save button")
+        game.click_when_touchable("VictoryView/Next", 5)
+
+        # The next level of the category is on the board.
+        game.wait_for(lambda: game.find("GameplaceView/Board/Card", touchable=True)
+                      and game.find("Question/Card/Author")["text"] != info["author"], 15,
+                      "the next level")
+        game.click_when_touchable("GameplaceView/Controls/TopBar/Home", 5)
+        game.wait_for(game.at_main_menu, 10, "the main menu")
+        if coins_before is not None:
+            game.wait_for(lambda: coins(game) == coins_before + REWARD_VICTORY_COIN, 5,
+                          "the reward credited once")
+        print("%s: %s level %d solved in the window, the next level opened"
+              % (translation, info["category_id"], info["level_index"]))
     finally:
         game.quit()
 

@@ -97,6 +97,40 @@ bool IsUprightQuad(const SDL_Vertex* v, const int* index) {
     return true;
 }
 
+// Levels below this many texels a side are not made.
+constexpr int k_smallestLevelSide = 16;
+
+// The picture at 1/2^level of its size: each texel the average of a square of the original's,
+// colours weighted by their alpha so that transparent margins leave no dark fringe.
+std::vector<std::uint32_t> Reduced(const Texture& texture, int level, int& width, int& height) {
+    const int step = 1 << level;
+    width = std::max(texture.Width() >> level, 1);
+    height = std::max(texture.Height() >> level, 1);
+    std::vector<std::uint32_t> out(std::size_t(width) * std::size_t(height));
+    const std::uint32_t* pixels = texture.Pixels();
+    const int pitch = texture.PitchInPixels();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint64_t a = 0, r = 0, g = 0, b = 0;
+            int count = 0;
+            for (int sy = y * step; sy < std::min((y + 1) * step, texture.Height()); ++sy)
+                for (int sx = x * step; sx < std::min((x + 1) * step, texture.Width()); ++sx) {
+                    const std::uint32_t p = pixels[sy * pitch + sx];
+                    const std::uint32_t pa = p >> 24;
+                    a += pa;
+                    r += ((p >> 16) & 0xFF) * pa;
+                    g += ((p >> 8) & 0xFF) * pa;
+                    b += (p & 0xFF) * pa;
+                    ++count;
+                }
+            const std::uint32_t oa = std::uint32_t(a / std::uint64_t(std::max(count, 1)));
+            auto channel = [a](std::uint64_t sum) { return a ? std::uint32_t(sum / a) : 0u; };
+            out[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
+                oa << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
+        }
+    return out;
+}
+
 } // namespace
 
 RenderBackend::~RenderBackend() {
@@ -130,38 +164,82 @@ Vector2 RenderBackend::PixelSize() const {
     return {float(w), float(h)};
 }
 
-SDL_Texture* RenderBackend::Uploaded(const Texture& texture) {
+void RenderBackend::DestroyLevels(Upload& upload) {
+    for (SDL_Texture* level : upload.levels)
+        if (level)
+            SDL_DestroyTexture(level);
+    upload.levels.clear();
+}
+
+SDL_Texture* RenderBackend::Uploaded(const Texture& texture, int level) {
     Upload& upload = m_uploads[texture.Id()];
-    if (upload.texture && upload.version == texture.Version())
-        return upload.texture;
-    if (!upload.texture) {
-        upload.texture =
-            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                              texture.Width(), texture.Height());
-        if (!upload.texture) {
-            Log::Warning(std::string("texture upload failed: ") + SDL_GetError());
-            m_uploads.erase(texture.Id());
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(upload.texture, SDL_ScaleModeLinear);
+    if (upload.version != texture.Version()) {
+        DestroyLevels(upload);
+        upload.version = texture.Version();
         upload.source = texture.weak_from_this();
     }
-    SDL_UpdateTexture(upload.texture, nullptr, texture.Pixels(), texture.PitchInPixels() * 4);
-    upload.version = texture.Version();
-    return upload.texture;
+    if (int(upload.levels.size()) <= level)
+        upload.levels.resize(std::size_t(level) + 1, nullptr);
+    SDL_Texture*& uploaded = upload.levels[std::size_t(level)];
+    if (uploaded)
+        return uploaded;
+    int width = texture.Width(), height = texture.Height();
+    std::vector<std::uint32_t> reduced;
+    if (level > 0)
+        reduced = Reduced(texture, level, width, height);
+    uploaded = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                 width, height);
+    if (!uploaded) {
+        Log::Warning(std::string("texture upload failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
+    if (level > 0)
+        SDL_UpdateTexture(uploaded, nullptr, reduced.data(), width * 4);
+    else
+        SDL_UpdateTexture(uploaded, nullptr, texture.Pixels(), texture.PitchInPixels() * 4);
+    return uploaded;
+}
+
+int RenderBackend::MipLevel(const DrawList& list, std::size_t batchIndex) {
+    const DrawBatch& batch = list.Batches()[batchIndex];
+    const SDL_Vertex* v = list.Vertices().data() + batch.firstVertex;
+    const int* index = list.Indices().data() + batch.firstIndex;
+    const double tw = batch.texture->Width(), th = batch.texture->Height();
+    // The largest number of screen pixels one texel of the batch covers, along any edge.
+    double pixelsPerTexel = 0;
+    for (int i = 0; i + 2 < batch.indexCount; i += 3)
+        for (int k = 0; k < 3; ++k) {
+            const SDL_Vertex& a = v[index[i + k]];
+            const SDL_Vertex& b = v[index[i + (k + 1) % 3]];
+            const double texels = std::hypot((b.tex_coord.x - a.tex_coord.x) * tw,
+                                             (b.tex_coord.y - a.tex_coord.y) * th);
+            if (texels < 1)
+                continue;
+            pixelsPerTexel = std::max(
+                pixelsPerTexel,
+                std::hypot(b.position.x - a.position.x, b.position.y - a.position.y) / texels);
+        }
+    int level = 0;
+    while (pixelsPerTexel > 0 && pixelsPerTexel * double(2 << level) <= 1 &&
+           std::min(tw, th) / double(2 << level) >= k_smallestLevelSide)
+        ++level;
+    return level;
 }
 
 void RenderBackend::DropUnusedUploads() {
     if (++m_framesSincePrune < 60)
         return;
     m_framesSincePrune = 0;
-    std::erase_if(m_uploads, [](auto& entry) {
-        if (!entry.second.source.expired())
-            return false;
-        SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
+    for (auto it = m_uploads.begin(); it != m_uploads.end();) {
+        if (it->second.source.expired()) {
+            DestroyLevels(it->second);
+            it = m_uploads.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void RenderBackend::Render(const DrawList& list) {
@@ -191,11 +269,12 @@ void RenderBackend::Render(const DrawList& list) {
         } else {
             SDL_RenderSetClipRect(m_renderer, nullptr);
         }
-        SDL_Texture* texture = batch.texture ? Uploaded(*batch.texture) : nullptr;
+        const int level = batch.texture && batch.texture->IsMipmapped() ? MipLevel(list, i) : 0;
+        SDL_Texture* texture = batch.texture ? Uploaded(*batch.texture, level) : nullptr;
         if (batch.texture && !texture)
             continue;
         if (m_software && texture) {
-            if (int pieces = PiecesPerEdge(list, vertices, i); pieces > 1) {
+            if (int pieces = PiecesPerEdge(list, vertices, i, level); pieces > 1) {
                 DrawInPieces(list, vertices, i, pieces, texture);
                 continue;
             }
@@ -229,11 +308,12 @@ const std::vector<SDL_Vertex>& RenderBackend::SnapUprightQuads(const DrawList& l
 }
 
 int RenderBackend::PiecesPerEdge(const DrawList& list, const std::vector<SDL_Vertex>& vertices,
-                                 std::size_t batchIndex) {
+                                 std::size_t batchIndex, int level) {
     const DrawBatch& batch = list.Batches()[batchIndex];
     const SDL_Vertex* v = vertices.data() + batch.firstVertex;
     const int* index = list.Indices().data() + batch.firstIndex;
-    const float tw = float(batch.texture->Width()), th = float(batch.texture->Height());
+    const float tw = float(std::max(batch.texture->Width() >> level, 1));
+    const float th = float(std::max(batch.texture->Height() >> level, 1));
     double load = 0;
     for (int i = 0; i + 2 < batch.indexCount; i += 3) {
         if (i + 5 < batch.indexCount && IsUprightQuad(v, index + i)) {

@@ -1,6 +1,10 @@
 #pragma once
 // What both backends share: an SDL renderer that draws a DrawList with SDL_RenderGeometry, one
-// call per batch, and keeps each texture's uploaded copy until the texture is gone.
+// call per batch, and keeps each texture's uploaded copies until the texture is gone. A
+// mipmapped texture drawn at half its size or less is drawn from a smaller copy (a mipmap level,
+// each a quarter of the one before, made when first needed): the picture stays smooth instead
+// of shimmering, and the software renderer reads a few texels per pixel instead of many far
+// apart.
 #include "Engine/Math/Vector2.h"
 #include "Engine/Render/DrawList.h"
 
@@ -40,17 +44,20 @@ protected:
 
 private:
     struct Upload {
-        SDL_Texture* texture = nullptr;
+        std::vector<SDL_Texture*> levels; // level k: 1/2^k of the size; none where not needed yet
         std::uint64_t version = 0;
         std::weak_ptr<const Texture> source;
     };
-    SDL_Texture* Uploaded(const Texture& texture);
+    SDL_Texture* Uploaded(const Texture& texture, int level);
+    void DestroyLevels(Upload& upload);
+    // The smallest level whose texels still cover every pixel of the batch's triangles.
+    static int MipLevel(const DrawList& list, std::size_t batchIndex);
     void DropUnusedUploads();
     // Large textured triangles, drawn in pieces by the software renderer (see the .cpp): how
     // many parts each edge of a batch's triangles is cut into (1: none), and the drawing.
     // Upright quads are left whole: SDL copies them as rectangles.
     static int PiecesPerEdge(const DrawList& list, const std::vector<SDL_Vertex>& vertices,
-                             std::size_t batchIndex);
+                             std::size_t batchIndex, int level);
     void DrawInPieces(const DrawList& list, const std::vector<SDL_Vertex>& vertices,
                       std::size_t batchIndex, int piecesPerEdge, SDL_Texture* texture);
     // The software renderer copies an upright quad as a rectangle of whole pixels, rounding

@@ -13,7 +13,7 @@ namespace Engine {
 namespace {
 
 std::mutex s_mutex;
-// By radius, blur and ring thickness (0: a filled shape).
+// By radius, blur and outline thickness (0 for a filled shape).
 std::map<std::tuple<int, int, int>, std::shared_ptr<Sprite>> s_cache;
 
 // Signed distance from p to a rounded rectangle centred at the origin (negative inside).
@@ -49,17 +49,17 @@ std::shared_ptr<Sprite> MakeShape(int radius, int margin, int border, Coverage c
     return sprite;
 }
 
-std::shared_ptr<Sprite> Cached(int radius, int blur, int ring = 0) {
+std::shared_ptr<Sprite> Cached(int radius, int blur, int thickness = 0) {
     std::lock_guard lock(s_mutex);
-    auto& slot = s_cache[{radius, blur, ring}];
+    auto& slot = s_cache[{radius, blur, thickness}];
     if (slot)
         return slot;
-    if (ring > 0) {
-        // The band between the edge and ring texels inside it, both edges ramped as a filled
-        // shape's edge is.
+    if (thickness > 0) {
+        // The band between the edge and thickness inside it, both edges one-texel ramps.
         constexpr int margin = 2;
-        slot = MakeShape(radius, margin, margin + std::max(radius, ring + 1),
-                         [ring](float d) { return std::min(0.5f - d, 0.5f + d + float(ring)); });
+        const float t = float(thickness);
+        slot = MakeShape(radius, margin, margin + std::max({radius, thickness, 1}),
+                         [t](float d) { return std::min(0.5f - d, 0.5f + d + t); });
     } else if (blur == 0) {
         // One texel of transparent margin beyond a one-texel ramp centred on the edge.
         constexpr int margin = 2;
@@ -89,12 +89,12 @@ std::shared_ptr<Sprite> ShapeSprites::RoundedRect(float radius) {
     return Cached(WholeTexels(radius, 1024), 0);
 }
 
-std::shared_ptr<Sprite> ShapeSprites::Ring(float radius, float thickness) {
-    return Cached(WholeTexels(radius, 1024), 0, std::max(WholeTexels(thickness, 512), 1));
-}
-
 std::shared_ptr<Sprite> ShapeSprites::SoftShadow(float radius, float blur) {
     return Cached(WholeTexels(radius, 1024), std::max(WholeTexels(blur, 512), 1));
+}
+
+std::shared_ptr<Sprite> ShapeSprites::RoundedOutline(float radius, float thickness) {
+    return Cached(WholeTexels(radius, 1024), 0, std::max(WholeTexels(thickness, 1024), 1));
 }
 
 void ShapeSprites::ClearCache() {

@@ -76,6 +76,10 @@ Texture::~Texture() {
     SDL_FreeSurface(m_surface);
 }
 
+std::shared_ptr<Texture> Texture::Duplicate() const {
+    return FromSurface(SDL_DuplicateSurface(m_surface));
+}
+
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
     if (!surface)
         return nullptr;

@@ -32,6 +32,8 @@ public:
     static std::shared_ptr<Texture> Load(const std::string& path);
 
     ~Texture();
+    // A copy of the pixels in a texture of its own.
+    std::shared_ptr<Texture> Duplicate() const;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
@@ -45,6 +47,11 @@ public:
     std::uint32_t PixelAt(int x, int y) const { return Pixels()[y * PitchInPixels() + x]; }
     SDL_Surface* Surface() const { return m_surface; }
     void MarkChanged() { ++m_version; }
+    // Drawn from smaller copies where it is drawn at half its size or less (RenderBackend.h):
+    // for pictures, not for textures edited in place, whose copies would be made again after
+    // every edit.
+    void SetMipmapped(bool mipmapped) { m_mipmapped = mipmapped; }
+    bool IsMipmapped() const { return m_mipmapped; }
     std::uint64_t Version() const { return m_version; }
     std::uint64_t Id() const { return m_id; }
 
@@ -55,6 +62,7 @@ private:
     explicit Texture(SDL_Surface* surface);
     SDL_Surface* m_surface;
     std::uint64_t m_version = 1;
+    bool m_mipmapped = false;
     std::uint64_t m_id;
 };
 

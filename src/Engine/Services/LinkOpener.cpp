@@ -1,5 +1,7 @@
 #include "Engine/Services/LinkOpener.h"
 
+#include "Engine/Services/PercentEncoding.h"
+
 #include <cctype>
 #include <string>
 
@@ -28,6 +30,10 @@ bool LinkOpener::IsAllowedUrl(std::string_view url) {
     for (char& c : scheme)
         c = char(std::tolower(static_cast<unsigned char>(c)));
     return scheme == "http" || scheme == "https" || scheme == "mailto";
+}
+
+std::string LinkOpener::EscapeDataString(std::string_view text, std::string_view keep) {
+    return PercentEncode(text, keep);
 }
 
 } // namespace Engine

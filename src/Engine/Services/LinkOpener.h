@@ -4,6 +4,7 @@
 #include "Engine/Services/Service.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -22,6 +23,10 @@ public:
     // from a configuration file; any other scheme would hand the system's opener local files,
     // network shares or whatever custom handler is installed.
     static bool IsAllowedUrl(std::string_view url);
+    // RFC 3986 data-string escaping, for a part of a link: every byte of the UTF-8 text other
+    // than letters, digits, "-", ".", "_", "~" (and the characters in keep) becomes "%" and two
+    // upper-case hex digits.
+    static std::string EscapeDataString(std::string_view text, std::string_view keep = {});
 };
 
 } // namespace Engine

@@ -64,11 +64,11 @@ void FocusRing::Round(float radius) {
         return;
     m_radius = radius;
     if (Engine::Image* band = _band.Get()) {
-        band->SetSprite(Engine::ShapeSprites::Ring(radius, bandWidth));
+        band->SetSprite(Engine::ShapeSprites::RoundedOutline(radius, bandWidth));
         band->SetType(Engine::Image::Type::Sliced);
     }
     if (Engine::Image* line = _line.Get()) {
-        line->SetSprite(Engine::ShapeSprites::Ring(radius - bandWidth, lineWidth));
+        line->SetSprite(Engine::ShapeSprites::RoundedOutline(radius - bandWidth, lineWidth));
         line->SetType(Engine::Image::Type::Sliced);
     }
 }

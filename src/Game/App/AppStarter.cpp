@@ -10,6 +10,7 @@
 #include "Game/Popups/RequestTrackingPopup.h"
 #include "Game/Save/SaveSystem.h"
 #include "Game/Sound/SoundManager.h"
+#include "Game/Views/RewardVictoryView.h"
 #include "Tessivar/AppTrackingForApple14/AppTrackingForApple14.h"
 #include "Tessivar/Notification/AppNotificationCrossPlatform.h"
 #include "Tessivar/Utils/JsonExtensions.h"
@@ -39,6 +40,8 @@ template <class Popup> Engine::Task OpenAndWaitForClose() {
 } // namespace
 
 void AppStarter::Start() {
+    // A reward left pending by a run that stopped before it was taken.
+    RewardVictoryView::CreditLeftOverReward();
     Engine::StartTask(this, Run());
 }
 

@@ -7,6 +7,7 @@
 #include "Engine/Tweens/RectTransformTweens.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/UITweens.h"
+#include "Game/App/CoinBar.h"
 #include "Game/Extensions/SystemRandom.h"
 #include "Game/Sound/SoundManager.h"
 
@@ -39,6 +40,7 @@ CoinAnim* CoinAnim::Instance() {
 void CoinAnim::OpenAnim(Callback onAnimCompleted) {
     Engine::OwnerScope owner(GetObject());
     GetObject()->SetActive(true);
+    GetObject()->SetAsLastSibling(); // over the store and the views it celebrates
     m_anim.Kill();
     if (m_coins.empty() && coinPrefab && coinholder)
         for (int i = 0; i < k_coinCount; ++i)
@@ -52,7 +54,8 @@ void CoinAnim::OpenAnim(Callback onAnimCompleted) {
     m_anim.Append(Engine::TweenAlpha(*backgroundImg, k_dimAlpha, 0.5).From(0))
         .AppendInterval(0.5)
         .AppendCallback([this] { PlayCollectCoin(this); });
-    const Engine::Vector2 target = coinbar ? coinbar->Position() : Engine::Vector2{};
+    Engine::RectTransform* bar = Target();
+    const Engine::Vector2 target = bar ? bar->Position() : Engine::Vector2{};
     for (auto& coin : m_coins) {
         if (!coin)
             continue;
@@ -87,7 +90,8 @@ void CoinAnim::OpenBriefly(Callback onAnimCompleted) {
     m_anim = Engine::NewSequence();
     m_anim.Append(Engine::TweenAlpha(*backgroundImg, k_dimAlpha, 0.2).From(0))
         .AppendCallback([this] { PlayCollectCoin(this); });
-    const Engine::Vector2 target = coinbar ? coinbar->Position() : Engine::Vector2{};
+    Engine::RectTransform* bar = Target();
+    const Engine::Vector2 target = bar ? bar->Position() : Engine::Vector2{};
     const float scale = coinholder ? coinholder->WorldScale().x : 1;
     for (auto& coin : m_coins) {
         if (!coin)
@@ -107,6 +111,16 @@ void CoinAnim::OpenBriefly(Callback onAnimCompleted) {
             if (onAnimCompleted)
                 onAnimCompleted();
         });
+}
+
+Engine::RectTransform* CoinAnim::Target() const {
+    if (coinbar && coinbar->GetObject()->ActiveInHierarchy())
+        return coinbar.Get();
+    CoinBar* shown = nullptr;
+    for (CoinBar* bar : Engine::Scene::FindAll<CoinBar>())
+        if (bar->GetObject()->ActiveInHierarchy())
+            shown = bar;
+    return shown ? &shown->Transform() : coinbar.Get();
 }
 
 void CoinAnim::CloseAnim(Callback onAnimCompleted) {

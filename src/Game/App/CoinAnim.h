@@ -26,7 +26,7 @@ public:
 
     struct Parts {
         ViewParts view;
-        Engine::Ref<Engine::RectTransform> coinbar;    // where the coins fly to
+        Engine::Ref<Engine::RectTransform> coinbar;    // where the coins fly to (may be none)
         Engine::Ref<Engine::RectTransform> coinholder; // the coins' parent
         Engine::Ref<Engine::Image> backgroundImg;      // the dimming
         CoinTemplate coinPrefab;
@@ -51,6 +51,9 @@ public:
 
 private:
     void OpenBriefly(Callback onAnimCompleted);
+    // The counter the coins fly to: coinbar while it is on screen, else the last coin counter on
+    // screen (the store's over the menu's).
+    Engine::RectTransform* Target() const;
 
     static inline Engine::Ref<CoinAnim> s_instance;
     std::vector<Engine::Ref<Engine::RectTransform>> m_coins;

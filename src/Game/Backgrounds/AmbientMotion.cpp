@@ -4,6 +4,7 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Tweens/Motion.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 
 #include <cmath>
@@ -34,6 +35,10 @@ void AmbientMotion::Update() {
     if (Engine::Motion::IsReduced())
         return;
     m_elapsed += Engine::Time::deltaTime;
+    const auto tick = static_cast<long long>(std::floor(Engine::Time::time * k_updatesPerSecond));
+    if (tick == m_tick)
+        return;
+    m_tick = tick;
     ShowAt(m_elapsed);
 }
 
@@ -52,7 +57,10 @@ void AmbientMotion::ShowAt(double seconds) {
         p.x += sway.x * float(std::sin(k_tau * turn));
         p.y += sway.y * float(std::sin(k_tau * (0.7 * turn + 0.25)));
     }
-    t.anchoredPosition = p;
+    // On whole pixels: a move too small to see changes nothing on screen.
+    const Engine::Canvas* canvas = GetComponentInParent<Engine::Canvas>();
+    const float pixels = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
+    t.anchoredPosition = {std::round(p.x * pixels) / pixels, std::round(p.y * pixels) / pixels};
     if (spin != 0)
         t.localRotation = float(std::fmod(spin * seconds + 360 * phase, 360.0));
     if (pulseMax != pulseMin && pulsePeriod > 0)

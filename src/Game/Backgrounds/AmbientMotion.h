@@ -2,8 +2,12 @@
 // The slow, endless motion of one effect of a background: a drift that wraps around the
 // parent's rectangle (clouds crossing the sky, petals falling), a sway about the drifting
 // point, a spin, and a pulse of the graphic's alpha (stars twinkling, fireflies glowing). All of
-// it follows from the time since start, so a frame only moves what moves. While motion is
-// reduced (Engine/Tweens/Motion.h) it holds still where it stands.
+// it follows from the time since start. While motion is reduced (Engine/Tweens/Motion.h) it
+// holds still where it stands.
+//
+// A screen that does not change is not drawn again, so the effects change it as seldom as
+// looks smooth: every effect moves on the same ticks of the game clock, k_updatesPerSecond of
+// them a second, and lands on whole pixels; the frames between ticks are not drawn at all.
 #include "Engine/Core/Component.h"
 #include "Engine/Math/Vector2.h"
 
@@ -22,6 +26,8 @@ public:
     float phase = 0;       // 0 … 1, where in its cycles the effect starts
     float wrapMargin = 0;  // how far past the edges it travels before wrapping
 
+    static constexpr double k_updatesPerSecond = 30;
+
     // Places the effect as it stands after this many seconds from start.
     void ShowAt(double seconds);
 
@@ -32,6 +38,7 @@ protected:
 private:
     Engine::Vector2 m_origin; // the anchored position at start
     double m_elapsed = 0;
+    long long m_tick = -1; // the tick of the clock the effect last moved on
 };
 
 } // namespace Halvane::Quillory

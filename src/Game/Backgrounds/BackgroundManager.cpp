@@ -33,9 +33,12 @@ void BackgroundManager::Awake() {
     _instance = this;
     Engine::Object::DontDestroyOnLoad(GetObject());
     GetObject()->DestroyChildren();
+    // Shown when the manager wakes, not a frame later: the views above fade in from nothing,
+    // and the screen behind them would be bare for that first frame.
+    ShowSavedChoice();
 }
 
-void BackgroundManager::Start() {
+void BackgroundManager::ShowSavedChoice() {
     if (_backgrounds.empty())
         return;
     AppSaveData& app = SaveSystem::LoadApp();

@@ -39,13 +39,15 @@ public:
     static constexpr double k_fadeSeconds = 1;
 
 protected:
-    // The first manager becomes the live one; the editor's placeholders go.
+    // The first manager becomes the live one; the editor's placeholders go and the saved
+    // choice shows.
     void Awake() override;
-    // Shows the saved choice, or the free background (then owned) when the catalogue has no
-    // such entry.
-    void Start() override;
 
 private:
+    // Shows the saved choice, or the free background (then owned) when the catalogue has no
+    // such entry.
+    void ShowSavedChoice();
+
     static inline Engine::Ref<BackgroundManager> _instance;
     std::vector<Background> _backgrounds;
     std::string m_currentBackgroudId;

@@ -18,6 +18,12 @@ const GameConfig* GameConfig::Instance() {
     return _instance.get();
 }
 
+const GameConfig& GameConfig::Current() {
+    static const GameConfig defaults;
+    const GameConfig* loaded = Instance();
+    return loaded ? *loaded : defaults;
+}
+
 void GameConfig::Clear() {
     _instance.reset();
 }

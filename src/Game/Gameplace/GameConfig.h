@@ -38,6 +38,9 @@ public:
     // The loaded record; none while the resource is missing or unreadable (each access tries
     // again then).
     static const GameConfig* Instance();
+    // The loaded record, or the defaults above while it is missing: what a price or a reward is
+    // read from at the moment of use.
+    static const GameConfig& Current();
 
     // Forgets the loaded record, so that the next access reads the resource again.
     static void Clear();

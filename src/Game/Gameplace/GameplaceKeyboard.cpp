@@ -116,7 +116,7 @@ void GameplaceKeyboard::LateUpdate() {
     const float radius = std::round(side / 2);
     if (radius != m_cursorRadius) {
         m_cursorRadius = radius;
-        cursor->SetSprite(Engine::ShapeSprites::Ring(radius, cursorThickness));
+        cursor->SetSprite(Engine::ShapeSprites::RoundedOutline(radius, cursorThickness));
         cursor->SetType(Engine::Image::Type::Sliced);
     }
 }

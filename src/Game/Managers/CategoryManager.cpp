@@ -6,6 +6,7 @@
 #include "Engine/Render/Texture.h"
 #include "Engine/Services/ResourceStore.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -50,6 +51,16 @@ const std::vector<Category>& CategoryManager::GetCategories() {
         m_categories->emplace_back(std::move(texture), std::move(id), *requiredScore);
     }
     return *m_categories;
+}
+
+bool CategoryManager::MoveToFront(const std::string& id) {
+    GetCategories();
+    auto found = std::find_if(m_categories->begin(), m_categories->end(),
+                              [&id](const Category& c) { return c.Id() == id; });
+    if (found == m_categories->end() || found == m_categories->begin())
+        return false;
+    std::rotate(m_categories->begin(), found, found + 1);
+    return true;
 }
 
 void CategoryManager::Clear() {

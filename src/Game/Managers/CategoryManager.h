@@ -4,6 +4,7 @@
 #include "Game/Managers/Category.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Halvane::Quillory {
@@ -14,6 +15,11 @@ public:
     // cell that is not a whole number) is a content fault: it is logged and skipped. A final
     // line break is not a line.
     static const std::vector<Category>& GetCategories();
+
+    // Moves the category of this id to the front of the one shared list, the others keeping
+    // their order; false when it is not there or already first. Every later reader sees the
+    // new order.
+    static bool MoveToFront(const std::string& id);
 
     // Forgets the list, so that the next call reads the content again.
     static void Clear();

@@ -3,24 +3,42 @@
 #include "Engine/Core/SceneManager.h"
 #include "Game/Accessibility/BackOnEscape.h"
 #include "Game/App/AppStarter.h"
-#include "Game/Buttons/PlayCurrentLevelButton.h"
-#include "Game/Gameplace/HomeAfterVictory.h"
+#include "Game/Monetize/BannerAdObject.h"
+#include "Game/Views/StoreView.h"
 #include "Game/Views/ViewManager.h"
+#include "Scenes/Backgrounds/BackgroundCatalogue.h"
+#include "Scenes/Backgrounds/BackgroundViewTemplate.h"
+#include "Scenes/CoinAnim/CoinAnimTemplate.h"
+#include "Scenes/CoinBar/CoinBarTemplate.h"
 #include "Scenes/Game/PersistentObjects.h"
 #include "Scenes/FocusRing/FocusRingTemplate.h"
 #include "Scenes/Gameplace/GameplaceTemplate.h"
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Leaderboard/LeaderboardPopupTemplate.h"
+#include "Scenes/LevelOptions/LevelOptionsTemplate.h"
 #include "Scenes/Loading/LoadingAnimTemplate.h"
 #include "Scenes/Loading/LoadingSceneTemplate.h"
 #include "Scenes/MainMenu/MainMenuTemplate.h"
 #include "Scenes/Popups/AccessibilityPopupTemplate.h"
 #include "Scenes/Popups/ChangeUsernamePopupTemplate.h"
+#include "Scenes/Popups/DownloadImagePopupTemplate.h"
+#include "Scenes/Popups/InformationPopupTemplates.h"
 #include "Scenes/Popups/LanguagePopupTemplate.h"
+#include "Scenes/Popups/PreviewImagePopupTemplate.h"
 #include "Scenes/Popups/QuestionPopupTemplates.h"
+#include "Scenes/Popups/ReportPopupTemplate.h"
+#include "Scenes/Popups/Settings2PopupTemplate.h"
+#include "Scenes/Popups/SettingsPopupTemplate.h"
+#include "Scenes/Popups/UnlockBackgroundPopupTemplate.h"
+#include "Scenes/RewardVictory/RewardVictoryTemplate.h"
+#include "Scenes/ScoreBar/ScoreBarTemplate.h"
+#include "Scenes/Store/StoreViewTemplate.h"
 #include "Scenes/Toast/ToastTemplate.h"
 #include "Scenes/Tools/Tools_ModifySaveTemplate.h"
+#include "Scenes/Victory/VictoryTemplate.h"
+#include "Scenes/WatchAdsPopup/WatchAdsPopupTemplate.h"
 #include "Tessivar/Ads/AdUtils.h"
+#include "Tessivar/ImageRequester/ImageGarbageRecycler.h"
 
 namespace Halvane::Quillory::GameScenes {
 
@@ -35,26 +53,52 @@ void BuildLoadingScene() {
 }
 
 void BuildGameScene() {
-    Kit::CanvasFrame canvas("GameCanvas");
+    // The chosen background, on a canvas of its own behind every view.
+    BackgroundCatalogue::CreateManager();
+    Kit::CanvasFrame canvas("GameCanvas", Kit::Backdrop::None);
     // Views first, then what lies over them: popups, the toast, the loading overlay, the tools.
     Engine::Object* views = Kit::Node(canvas, "Views", Place::Fill());
     views->AddComponent<ViewManager>();
-    MainMenuView* menu = MainMenuTemplate::Create(views);
+    // The requester's memory cache is swept while the game runs.
+    views->AddComponent<Tessivar::ImageRequester::ImageGarbageRecycler>();
+    LevelOptionsView* levelOptions = LevelOptionsTemplate::Create(views);
+    MainMenuView* menu = MainMenuTemplate::Create(views, levelOptions);
+    CoinBarTemplate::Create(menu->GetObject()->Find(MainMenuTemplate::k_coinBarPlace));
+    ScoreBarTemplate::Create(menu->GetObject()->Find(MainMenuTemplate::k_scorePlace));
     GameplaceView* gameplace = GameplaceTemplate::Create(views);
-    gameplace->Controller()->victoryRoute = HomeAfterVictory::Route();
-    // Until the level selection exists, Play opens the player's current level.
-    if (Engine::Object* play = menu->GetObject()->Find("PlayButton")) {
-        Kit::SetEnabled(play->GetComponent<Engine::Button>(), true);
-        play->AddComponent<PlayCurrentLevelButton>();
-    }
+    gameplace->Controller()->victoryRoute = RewardVictoryView::VictoryRoute();
+    CoinBarTemplate::Create(gameplace->GetObject()->Find(GameplaceTemplate::k_coinBarPlace));
+    RewardVictoryView* reward = RewardVictoryTemplate::Create(views);
+    // The coin shower flies to this counter.
+    CoinBarTemplate::Create(reward->GetObject()->Find(RewardVictoryTemplate::k_coinBarPlace));
+    VictoryTemplate::Create(views);
+    BackgroundViewTemplate::Create(views);
+    // Over whatever view is on screen.
+    StoreViewTemplate::Create(views);
 
     Engine::Object* popups = Kit::Node(canvas, "Popups", Place::Fill());
     LanguagePopupTemplate::Create(popups);
     LeaderboardPopupTemplate::Create(popups);
+    SettingsPopupTemplate::Create(popups);
+    UnlockBackgroundPopupTemplate::Create(popups, [] {
+        if (auto* manager = ViewManager::Instance())
+            manager->OpenIndependently<StoreView>();
+    });
+    Settings2PopupTemplate::Create(popups);
     ChangeUsernamePopupTemplate::Create(popups);
+    ReportPopupTemplate::Create(popups,
+                                gameplace->Controller()->GetComponent<GameplaceEventsHandler>());
+    RequestReviewPopupTemplate::Create(popups);
+    MoreGamesPopupTemplate::Create(popups);
+    MusicLicensesPopupTemplate::Create(popups);
     RequestTrackingPopupTemplate::Create(popups);
     RequestNotificationPopupTemplate::Create(popups);
     AccessibilityPopupTemplate::Create(popups);
+    WatchAdsPopupTemplate::Create(popups);
+    PreviewImagePopupTemplate::Create(popups);
+    DownloadImagePopupTemplate::Create(popups);
+    // Over the popups: the coins fly to the counter on screen.
+    CoinAnimTemplate::Create(canvas, nullptr);
 
     ToastTemplate::Create(canvas);
     LoadingAnimTemplate::Create(canvas);
@@ -69,6 +113,8 @@ void BuildGameScene() {
     canvas.Root()->AddComponent<BackOnEscape>();
 
     Kit::Node(canvas, "AppStarter", Place::Fill())->AddComponent<AppStarter>();
+    // The banner shows at the bottom of every screen of the game; they keep its room free.
+    canvas.Root()->AddComponent<BannerAdObject>();
 }
 
 } // namespace Halvane::Quillory::GameScenes

@@ -4,6 +4,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Services/AudioSource.h"
 #include "Game/Sound/SoundManager.h"
+#include "Scenes/TestAds/TestAdScreenTemplate.h"
 #include "Tessivar/Ads/AdsManagerTemplate.h"
 #include "Tessivar/Utils/SimpleTaskExecutor.h"
 
@@ -20,6 +21,8 @@ void Create() {
 
     Tessivar::Utils::SimpleTaskExecutor::Instance();
 
+    // The ads: the test ad network's look first, then the manager that starts the SDK.
+    TestAdScreenTemplate::Install();
     Tessivar::Ads::AdsManagerTemplate::Create();
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/UI/ScrollView.h"
 #include "Engine/UI/VerticalGradient.h"
 #include "Game/Buttons/HomeButton.h"
+#include "Game/Buttons/SettingsButton.h"
 #include "Game/Gameplace/CorrectAnim.h"
 #include "Game/Gameplace/CorrectLineSpawner.h"
 #include "Game/Gameplace/DragLineComponent.h"
@@ -16,6 +17,7 @@
 #include "Game/Gameplay/QuestionPanelManager.h"
 #include "Game/Gameplay/RandomColorList.h"
 #include "Game/Gameplay/SelectedLetterLabel.h"
+#include "Scenes/Gameplace/RewardAdBonusInPlayingTemplate.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Kit/WordMarkPictures.h"
@@ -186,7 +188,7 @@ void MakeTopBar(Object* controls) {
         {Style::k_referenceWidth - 2 * Style::k_margin - k_roundDiameter / 2, k_topBarHeight / 2},
         k_roundDiameter);
     Icons::Gear(Kit::FaceOf(settings), k_roundDiameter);
-    Kit::SetEnabled(settings, false); // until the settings popup exists
+    settings->GetObject()->AddComponent<SettingsButton>();
 }
 
 } // namespace
@@ -270,6 +272,9 @@ GameplaceView* GameplaceTemplate::Create(Object* parent) {
     GameplaceController* controller =
         CreateBoard(root, Place::Middle(0, k_questionMiddle, k_side, k_questionHeight),
                     Place::Middle(0, k_boardMiddle, k_side, k_side), gameInteraction);
+    // Over the hint row; it stays usable when the board stops taking touches.
+    RewardAdBonusInPlayingTemplate::Create(
+        root, root->GetComponentInChildren<GameplaceEventsHandler>(true));
     return view.Add<GameplaceView>(
         GameplaceView::Parts{.frame = view.parts,
                              .controller = controller,

@@ -33,6 +33,42 @@ void Home(Object* face, float side) {
     Part(face, side, "Door", 54, 72, 12, 20, Palette::Light, 4);
 }
 
+void Back(Object* face, float side) {
+    Part(face, side, "Shaft", 58, 54, 44, 11, Palette::PrimaryText, 5.5f);
+    for (float angle : {45.0f, -45.0f})
+        Part(face, side, "Head", 44, 54 + (angle > 0 ? -10.5f : 10.5f), 32, 11,
+             Palette::PrimaryText, 5.5f)
+            ->Transform()
+            .localRotation = angle;
+}
+
+void Download(Object* face, float side) {
+    Part(face, side, "Shaft", 54, 44, 11, 40, Palette::Light, 5.5f);
+    for (float angle : {45.0f, -45.0f})
+        Part(face, side, "Head", 54 + (angle > 0 ? 9.5f : -9.5f), 56, 30, 11, Palette::Light, 5.5f)
+            ->Transform()
+            .localRotation = angle;
+    Part(face, side, "Tray", 54, 80, 56, 10, Palette::Light, 5);
+}
+
+void Star(Object* face, float side) {
+    for (float angle : {0.0f, 45.0f})
+        Part(face, side, "Point", 54, 54, 60, 60, Palette::CoinRim, 8)->Transform().localRotation =
+            angle;
+    for (float angle : {0.0f, 45.0f})
+        Part(face, side, "Face", 54, 54, 46, 46, Palette::Coin, 6)->Transform().localRotation =
+            angle;
+}
+
+void Video(Object* face, float side) {
+    Part(face, side, "Screen", 50, 54, 58, 44, Palette::Light, 10);
+    Part(face, side, "Lens", 84, 54, 14, 26, Palette::Light, 5);
+    // The play triangle: a square turned on its corner, half hidden by the screen's edge.
+    Object* play = Part(face, side, "Play", 50, 54, 22, 22, Palette::Primary, 3);
+    play->Transform().localRotation = 45;
+    play->Transform().localScale = {0.8f, 1.2f};
+}
+
 void Gear(Object* face, float side) {
     for (int k = 0; k < 8; ++k) {
         float angle = k * std::numbers::pi_v<float> / 4;
@@ -75,6 +111,27 @@ void Cross(Object* face, float side) {
         Part(face, side, "Bar", 54, 54, 48, 10, Palette::PrimaryText, 5)
             ->Transform()
             .localRotation = angle;
+}
+
+void Note(Object* face, float side) {
+    Part(face, side, "Stem", 46, 54, 7, 40, Palette::PrimaryText, 3.5f);
+    Part(face, side, "Stem", 76, 48, 7, 40, Palette::PrimaryText, 3.5f);
+    Part(face, side, "Beam", 61, 33, 38, 10, Palette::PrimaryText, 4)->Transform().localRotation =
+        11;
+    Part(face, side, "Head", 38, 74, 22, 18, Palette::PrimaryText, 9);
+    Part(face, side, "Head", 68, 68, 22, 18, Palette::PrimaryText, 9);
+}
+
+void Padlock(Object* face, float side) {
+    Part(face, side, "Shackle", 54, 42, 40, 44, Palette::PrimaryText, 20);
+    Part(face, side, "Opening", 54, 46, 24, 34, Palette::Light, 12);
+    Part(face, side, "Body", 54, 66, 52, 40, Palette::PrimaryText, 9);
+    Part(face, side, "Keyhole", 54, 64, 10, 14, Palette::Light, 5);
+}
+
+void Tick(Object* face, float side) {
+    Part(face, side, "Short", 42, 60, 30, 12, Palette::Light, 6)->Transform().localRotation = -45;
+    Part(face, side, "Long", 62, 52, 50, 12, Palette::Light, 6)->Transform().localRotation = 50;
 }
 
 } // namespace Halvane::Quillory::Icons

@@ -6,12 +6,18 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Font.h"
+#include "Engine/UI/HorizontalLayoutGroup.h"
+#include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/VerticalGradient.h"
 #include "Game/Layout/BounceEffectButton.h"
 #include "Game/Layout/ToggleAnim.h"
+#include "Game/Layout/TweenRotate.h"
 #include "Game/Sound/PlaySoundOnButton.h"
 #include "Scenes/Kit/Icons.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -182,6 +188,29 @@ Button* PillButton(Object* parent, std::string name, const Place& place, const W
     return button;
 }
 
+void PillIcon(Button* pill, void (*icon)(Object* face, float side)) {
+    ConstructionBatch batch;
+    Object* face = pill->GetObject()->Find("Face");
+    const float height = face->Transform().LocalRect().height;
+    const float side = height * 0.7f;
+    // Icon and label side by side, the pair centred whatever the label's language makes of it.
+    Object* row = Node(face, "Row", Place::Fill(24, 0, 24, 0));
+    auto* layout = row->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(Style::k_grid * 2);
+    layout->SetChildControl(true, false);
+    layout->SetChildForceExpand(false, false);
+    layout->SetChildAlignment(TextAnchor::MiddleCenter);
+    Object* iconObject = Node(row, "Icon", Place::Rect(0, 0, side, side));
+    auto* size = iconObject->AddComponent<LayoutElement>();
+    size->SetPreferredSize(0, side);
+    size->SetPreferredSize(1, side);
+    icon(iconObject, side);
+    if (Object* label = face->Find("Label")) {
+        label->SetParent(row);
+        Place::Rect(0, 0, 0, height).ApplyTo(label->Transform());
+    }
+}
+
 Button* RoundButton(Object* parent, std::string name, Vector2 centre, float diameter, Tone tone) {
     ConstructionBatch batch;
     constexpr float drop = 8;
@@ -219,6 +248,24 @@ Object* Coin(Object* parent, Vector2 centre, float diameter) {
         rim, "Face", Place::Centred(diameter / 2, diameter / 2 - diameter * 0.03f, inner, inner));
     Shape(face, Palette::Coin, inner / 2);
     return rim;
+}
+
+Object* Spinner(Object* parent, const Place& place) {
+    ConstructionBatch batch;
+    Object* ring = Node(parent, "Spinner", place);
+    const float side = std::min(place.sizeDelta.x, place.sizeDelta.y);
+    const float dot = side * 26 / 140, radius = side * 54 / 140;
+    for (int i = 0; i < 8; ++i) {
+        const float angle = float(i) * std::numbers::pi_v<float> / 4;
+        Object* d =
+            Node(ring, "Dot",
+                 Place::Centred(place.sizeDelta.x / 2 + radius * std::cos(angle),
+                                place.sizeDelta.y / 2 - radius * std::sin(angle), dot, dot));
+        // Fading round the ring, so the turn reads as motion.
+        Shape(d, Palette::Primary.WithAlpha(1 - float(i) / 9), dot / 2);
+    }
+    ring->AddComponent<TweenRotate>();
+    return ring;
 }
 
 Toggle* Switch(Object* parent, std::string name, Vector2 centre, bool on) {
@@ -277,8 +324,11 @@ void MakePressable(Object* object) {
         image->raycastTarget = true;
 }
 
-CanvasFrame::CanvasFrame(std::string name) : Subtree(nullptr, std::move(name), Place::Fill()) {
+CanvasFrame::CanvasFrame(std::string name, Backdrop backdrop)
+    : Subtree(nullptr, std::move(name), Place::Fill()) {
     Root()->AddComponent<Canvas>();
+    if (backdrop == Backdrop::None)
+        return;
     Object* sky = Node(Root(), "Background", Place::Fill());
     Shape(sky, Color::White(), 0);
     sky->AddComponent<VerticalGradient>()->SetColors(Palette::BackgroundTop,

@@ -6,10 +6,11 @@
 //   Shape        a filled rounded rectangle (a circle when square with half-side radius)
 //   Card         a white panel with a soft shadow
 //   Text         a label in one of the faces, fixed or localised
-//   PillButton   the large button with a darker bottom edge
+//   PillButton   the large button with a darker bottom edge (PillIcon puts an icon on it)
 //   RoundButton  the round icon button; its icon goes on FaceOf(button)
 //   SetEnabled   the disabled look (grey, not pressable) and back
 //   Coin         the gold coin
+//   Spinner      the turning ring of the loading face
 //   Switch       the on/off switch with its sliding knob
 //   TextField    a one-line text entry with its placeholder
 //   ListCell     a row of a scrolling list, striped every other row
@@ -74,6 +75,8 @@ Engine::Label* Text(Engine::Object* parent, std::string name, const Place& place
                     Engine::VerticalAlignment vertical = Engine::VerticalAlignment::Middle);
 Engine::Button* PillButton(Engine::Object* parent, std::string name, const Place& place,
                            const Words& label, Tone tone = Tone::Primary);
+// An icon at the start of a pill button's face, the label in the room after it.
+void PillIcon(Engine::Button* pill, void (*icon)(Engine::Object* face, float side));
 // Centred on centre (from the parent's top left); the darker edge shows below the face.
 Engine::Button* RoundButton(Engine::Object* parent, std::string name, Engine::Vector2 centre,
                             float diameter, Tone tone = Tone::Light);
@@ -81,6 +84,8 @@ Engine::Button* RoundButton(Engine::Object* parent, std::string name, Engine::Ve
 Engine::Object* FaceOf(Engine::Button* button);
 void SetEnabled(Engine::Button* button, bool enabled);
 Engine::Object* Coin(Engine::Object* parent, Engine::Vector2 centre, float diameter);
+// The loading face: a ring of dots fading round it, turning while it is shown.
+Engine::Object* Spinner(Engine::Object* parent, const Place& place);
 Engine::Toggle* Switch(Engine::Object* parent, std::string name, Engine::Vector2 centre, bool on);
 // A text entry on a field-coloured panel; the placeholder shows while it is empty.
 Engine::InputField* TextField(Engine::Object* parent, std::string name, const Place& place,
@@ -92,10 +97,12 @@ void StripeCell(Engine::Object* cell, int index);
 void MakePressable(Engine::Object* object);
 
 // A scene's canvas at the top level, the default theme's background (the sunrise gradient)
-// first; a Subtree, so what the caller builds into it wakes when it goes.
+// first unless the scene shows the chosen background behind its canvas; a Subtree, so what the
+// caller builds into it wakes when it goes.
+enum class Backdrop { Sunrise, None };
 class CanvasFrame : public Subtree {
 public:
-    explicit CanvasFrame(std::string name);
+    explicit CanvasFrame(std::string name, Backdrop backdrop = Backdrop::Sunrise);
 };
 
 // A view's template root: fills parent, hidden, with its fade; a Subtree, so the template's

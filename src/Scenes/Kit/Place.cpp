@@ -28,6 +28,10 @@ Place Place::Middle(float dx, float dy, float width, float height) {
     return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {dx, -dy}, {width, height}};
 }
 
+Place Place::MiddleLeft(float x, float width, float height) {
+    return {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {x, 0}, {width, height}};
+}
+
 Place Place::Fill(float left, float top, float right, float bottom) {
     return {{0, 0},
             {1, 1},

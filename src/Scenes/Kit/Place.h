@@ -8,6 +8,7 @@
 //   Place::BottomLeft / BottomRight    the same from the lower corners, y upwards from there
 //   Place::Centred(540, 102, 108, 108) centred on a point given from the top left
 //   Place::Middle(0, 200, 560, 160)    centred in the parent, moved 200 down, 560 × 160
+//   Place::MiddleLeft(24, 150, 48)     24 right of the left edge, centred in the height
 //   Place::Fill()                      the whole parent; Fill(48) keeps 48 free on every side
 //   Place::Top(58, 88)                 a full-width band 58 below the top edge, 88 tall
 //   Place::Bottom(120, 156, 48)        a full-width band whose lower edge is 120 above the
@@ -35,6 +36,8 @@ struct Place {
     static Place BottomRight(float x, float y, float width, float height);
     static Place Centred(float x, float y, float width, float height);
     static Place Middle(float dx, float dy, float width, float height);
+    // x right of the parent's left edge, centred between its top and bottom.
+    static Place MiddleLeft(float x, float width, float height);
     static Place Fill(float inset = 0) { return Fill(inset, inset, inset, inset); }
     static Place Fill(float left, float top, float right, float bottom);
     static Place Top(float y, float height, float side = 0);

@@ -1,7 +1,11 @@
 #include "Scenes/MainMenu/MainMenuTemplate.h"
 
+#include "Game/Buttons/BackgroundButton.h"
 #include "Game/Buttons/LeaderboardButton.h"
 #include "Game/Buttons/PlayButton.h"
+#include "Game/Buttons/Settings2Button.h"
+#include "Game/Buttons/SettingsButton.h"
+#include "Game/Buttons/StoreButton.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Kit/Logo.h"
@@ -26,16 +30,20 @@ struct MenuButton {
     void (*attach)(Engine::Button* button);
 };
 constexpr MenuButton k_menuButtons[] = {
-    {"Settings", "settings", Icons::Gear, nullptr},
-    {"Backgrounds", "backgrounds", Icons::Picture, nullptr},
+    {"Settings", "settings", Icons::Gear, Attach<SettingsButton>},
+    {"Music", "music", Icons::Note, Attach<Settings2Button>},
+    {"Backgrounds", "backgrounds", Icons::Picture, Attach<BackgroundButton>},
     {"Leaderboard", "leaderboard", Icons::Podium, Attach<LeaderboardButton>},
-    {"Store", "store", Icons::CoinPlus, nullptr},
+    {"Store", "store", Icons::CoinPlus, Attach<StoreButton>},
 };
 
 constexpr float k_roundDiameter = 148;
 
 void BuildRoundButtons(Object* view) {
     constexpr int count = int(std::size(k_menuButtons));
+    // The buttons and their names sit on a veil, readable over any background.
+    Kit::Shape(Kit::Node(view, "Dock", Place::Bottom(166, 296, Style::k_margin / 2)),
+               Style::Palette::Veil, Style::k_cardRadius);
     Object* row = Kit::Node(view, "MenuButtons", Place::Bottom(190, 240, Style::k_margin));
     const float slot = (Style::k_referenceWidth - 2 * Style::k_margin) / count;
     for (int i = 0; i < count; ++i) {
@@ -44,10 +52,15 @@ void BuildRoundButtons(Object* view) {
         Engine::Button* button =
             Kit::RoundButton(row, entry.name, {x, k_roundDiameter / 2}, k_roundDiameter);
         entry.icon(Kit::FaceOf(button), k_roundDiameter);
-        Kit::Text(row, std::string(entry.name) + " Label",
-                  Place::Centred(x, k_roundDiameter + 44, slot, 48),
-                  Engine::LocalizedString("MainMenu", entry.labelKey), Style::Face::BodyBold,
-                  Style::TypeSize::Small, Style::Palette::PrimaryText);
+        auto* label =
+            Kit::Text(row, std::string(entry.name) + " Label",
+                      Place::Centred(x, k_roundDiameter + 44, slot - Style::k_grid, 48),
+                      Engine::LocalizedString("MainMenu", entry.labelKey), Style::Face::BodyBold,
+                      Style::TypeSize::Small, Style::Palette::PrimaryText);
+        // Long names (in Spanish above all) shrink to their slot rather than run into the next.
+        label->SetWrapping(false);
+        label->SetFontSizeRange(Style::TypeSize::Small * 0.7f, Style::TypeSize::Small);
+        label->SetAutoSizing(true);
         if (entry.attach)
             entry.attach(button);
         else
@@ -66,9 +79,15 @@ MainMenuView* MainMenuTemplate::Create(Object* parent, ViewBase* levelOptionsVie
     Kit::Node(topBar, "Score", Place::TopRight(0, 0, 360, 88));
 
     Kit::Logo(root, Place::Middle(0, -440, 880, 130));
-    Kit::Text(root, "Tagline", Place::Middle(0, -310, 880, 60),
-              Engine::LocalizedString("MainMenu", "tagline"), Style::Face::Body,
-              Style::TypeSize::Body, Style::Palette::SecondaryText);
+    Kit::Shape(Kit::Node(root, "TaglineVeil", Place::Middle(0, -310, 900, 84)),
+               Style::Palette::Veil, 42);
+    auto* tagline = Kit::Text(root, "Tagline", Place::Middle(0, -310, 860, 60),
+                              Engine::LocalizedString("MainMenu", "tagline"), Style::Face::Body,
+                              Style::TypeSize::Body, Style::Palette::SecondaryText);
+    // One line on its veil, in every language.
+    tagline->SetWrapping(false);
+    tagline->SetFontSizeRange(Style::TypeSize::Small * 0.8f, Style::TypeSize::Body);
+    tagline->SetAutoSizing(true);
 
     Engine::Button* play = Kit::PillButton(root, "PlayButton", Place::Middle(0, 40, 620, 180),
                                            Engine::LocalizedString("MainMenu", "play"));

@@ -37,6 +37,9 @@ inline constexpr Color CoinRim = Color::FromHex(0xE0A100);
 inline constexpr Color Field = Color::FromHex(0xF3F4F8);
 inline constexpr Color RowStripe = Color::FromHex(0xFFF4E8);
 inline constexpr Color Chip = Color::FromHex(0xEEF0F6);
+// A light veil behind text that lies on the background (the menu's tagline and button names),
+// so it stays readable on the darker backgrounds too.
+inline constexpr Color Veil = Color(1, 1, 1, 0.7f);
 // The developer tools' dark panel.
 inline constexpr Color Tool = PrimaryText;
 // The leaderboard's three medals with their rims, and the rows of their places.
@@ -61,6 +64,9 @@ inline constexpr Color WordMarkBack = Color::White();
 // The avatars of the leaderboard: the usual one and the alternative one.
 inline constexpr Color AvatarBack = Color::FromHex(0xFFE0CC);
 inline constexpr Color AvatarBackAlternate = Color::FromHex(0xD3F0EC);
+// The stage of the test ad network's full-screen ads: darker than any screen of the game, so a
+// test ad is never taken for part of it.
+inline constexpr Color AdStage = Color::FromHex(0x15172B);
 } // namespace Palette
 
 // Found-word lines and hint dots: readable under white letters.
@@ -107,6 +113,8 @@ inline constexpr float Small = 34;
 // board's letters may fill.
 inline constexpr float LargeQuotationMin = Quotation;
 inline constexpr float LargeQuotation = 66;
+// The coins a reward gives, large on the reward screen.
+inline constexpr float Amount = 132;
 } // namespace TypeSize
 
 inline constexpr float k_margin = 48;     // from the screen's edges to its content

@@ -167,3 +167,33 @@ TEST_F(HeadlessFrameTest, FrameIsWrittenAsPng) {
 }
 
 } // namespace
+
+TEST_F(HeadlessFrameTest, AMipmappedPictureDrawnSmallShowsTheAverageOfItsTexels) {
+    // One black stripe in every four texels, drawn at an eighth of the size: its mipmap level
+    // shows the stripes' average, three quarters white, evenly; the picture itself shows what
+    // the few texels each pixel samples happen to hold.
+    auto stripes = [](bool mipmapped) {
+        auto texture = Engine::Texture::Create(256, 256);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                texture->Pixels()[y * texture->PitchInPixels() + x] =
+                    x % 4 ? 0xFFFFFFFFu : 0xFF000000u;
+        texture->SetMipmapped(mipmapped);
+        return texture;
+    };
+    Place(canvasObject, "Plain", 0, 0, 32, 32)
+        ->AddComponent<Engine::RawImage>()
+        ->SetTexture(stripes(false));
+    Place(canvasObject, "Mipmapped", 100, 0, 32, 32)
+        ->AddComponent<Engine::RawImage>()
+        ->SetTexture(stripes(true));
+    Frame();
+    auto worstError = [&](int left) {
+        float worst = 0;
+        for (int x = left + 2; x < left + 30; ++x)
+            worst = std::max(worst, std::abs(backend->ReadPixel(x, 16).r - 0.75f));
+        return worst;
+    };
+    EXPECT_GT(worstError(0), 0.15f) << "the plain picture aliases";
+    EXPECT_LT(worstError(100), 0.05f);
+}

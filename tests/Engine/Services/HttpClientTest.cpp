@@ -1,7 +1,7 @@
 #include "Engine/Services/Desktop/CurlHttpClient.h"
 
 #include "Engine/Core/Runtime.h"
-#include "LocalHttpServer.h"
+#include "Support/LocalHttpServer.h"
 #include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>

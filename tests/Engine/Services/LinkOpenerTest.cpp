@@ -1,15 +1,9 @@
 #include "Engine/Services/Desktop/SdlLinkOpener.h"
 
 #include "Engine/Core/Log.h"
-#include "Support/ServiceTestFolder.h"
+#include "Support/SystemOpenerStandIn.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <thread>
 
 namespace {
 
@@ -55,17 +49,9 @@ TEST(LinkOpenerTest, OnlyTheSchemesTheGameUsesAreAllowed) {
         EXPECT_EQ(Engine::LinkOpener::IsAllowedUrl(c.url), c.allowed) << c.url;
 }
 
-// SDL hands links to xdg-open, found on PATH: a stand-in writes down what it was given.
 TEST(LinkOpenerTest, HandsTheLinkToTheSystemOpener) {
     ServiceTests::ServiceTestFolder folder;
-    auto opener = folder.Root() / "xdg-open";
-    auto record = folder.Root() / "opened.txt";
-    std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << record.string() << ".part\"\n"
-                          << "mv \"" << record.string() << ".part\" \"" << record.string()
-                          << "\"\n";
-    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-    const char* path = std::getenv("PATH");
-    folder.Environment().Set("PATH", folder.Root().string() + ":" + (path ? path : ""));
+    ServiceTests::SystemOpenerStandIn opener(folder);
 
     Engine::SdlLinkOpener links;
     const std::string mail = "mailto:help@example.org?subject=Quillory%20-%20Android&body=Hi%0A";
@@ -76,12 +62,7 @@ TEST(LinkOpenerTest, HandsTheLinkToTheSystemOpener) {
     // Refused before the system's opener sees it: the record below holds the mail link only.
     EXPECT_FALSE(links.OpenUrl("file:///etc/passwd"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "only http, https and mailto"), 1);
-
-    for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::stringstream opened;
-    opened << std::ifstream(record).rdbuf();
-    EXPECT_EQ(opened.str(), mail);
+    EXPECT_EQ(opener.Opened(), mail);
 }
 
 } // namespace

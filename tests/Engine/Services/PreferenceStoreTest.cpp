@@ -360,10 +360,18 @@ TEST_F(PreferenceStoreTest, AKilledWriterLeavesEveryKeyWholeAndNoSaveIsLost) {
     std::vector<int> lastSeen(k_keys, -1);
 
     for (int attempt = 0; attempt < k_kills; ++attempt) {
+        // Every other writer is killed only after its first save, so that saves are completed
+        // however slowly a loaded machine opens the store; the others die anywhere, the opening
+        // included.
+        const bool afterFirstSave = attempt % 2 == 1;
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
         pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
             // Continue from what the store holds, one save per round, until killed.
+            close(saved[0]);
+            signal(SIGPIPE, SIG_IGN); // a parent that did not wait has closed its end
             SqlitePreferenceStore store(File());
             int round = store.GetInt("round", 0);
             for (;;) {
@@ -372,8 +380,19 @@ TEST_F(PreferenceStoreTest, AKilledWriterLeavesEveryKeyWholeAndNoSaveIsLost) {
                     store.SetString("key" + std::to_string(key), ValueOf(key, round));
                 store.SetInt("round", round);
                 store.Save();
+                if (saved[1] >= 0) {
+                    [[maybe_unused]] auto written = write(saved[1], "s", 1);
+                    close(saved[1]);
+                    saved[1] = -1;
+                }
             }
         }
+        close(saved[1]);
+        char byte;
+        if (afterFirstSave) {
+            ASSERT_EQ(read(saved[0], &byte, 1), 1);
+        }
+        close(saved[0]);
         usleep(useconds_t(delayMicroseconds(random)));
         kill(writer, SIGKILL);
         int status = 0;

@@ -15,6 +15,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/UISystem.h"
 #include "Support/ServiceTestFolder.h"
+#include "Support/TestAds.h"
 #include "Support/TestDevice.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,28 @@ using Engine::AdError;
 using Engine::AdFormat;
 using Engine::TestAdNetwork;
 
+// The screen's parts in their plainest form: what the network's screen shows and where the
+// pointer lands, without the game's look.
+Engine::TestAdScreen::Parts PlainScreen(Engine::Object* root) {
+    Engine::TestAdScreen::Parts parts;
+    auto* banner = Engine::Object::Create("Banner", root);
+    banner->AddComponent<Engine::Image>();
+    parts.banner = banner;
+    auto* full = Engine::Object::Create("FullScreenAd", root);
+    full->Transform().Stretch();
+    full->AddComponent<Engine::Image>();
+    parts.fullScreen = full;
+    auto button = [full](const char* name, Engine::Vector2 at) {
+        auto* object = Engine::Object::Create(name, full);
+        object->Transform().anchoredPosition = at;
+        object->AddComponent<Engine::Image>();
+        return object->AddComponent<Engine::Button>();
+    };
+    parts.close = button("Close", {400, 800});
+    parts.learnMore = button("LearnMore", {0, -700});
+    return parts;
+}
+
 struct TestAdNetworkTest : ::testing::Test {
     ServiceTests::ServiceTestFolder folder;
     TestSupport::TestDevice& device = TestSupport::TestDevice::Install();
@@ -39,16 +62,11 @@ struct TestAdNetworkTest : ::testing::Test {
     TestAdNetwork* network = nullptr;
 
     TestAdNetworkTest() {
+        Engine::TestAdScreen::SetTemplate(PlainScreen);
         runtime.SetScreenSize({1080, 1920});
-        auto installed =
-            std::make_unique<TestAdNetwork>(TestAdNetwork::Behaviour{.initializationSeconds = 0.05,
-                                                                     .minLoadSeconds = 0.5,
-                                                                     .maxLoadSeconds = 0.5,
-                                                                     .fillRate = 1,
-                                                                     .networkErrorRate = 0});
-        network = installed.get();
-        Engine::AdSdk::Install(std::move(installed));
+        network = &TestSupport::InstallFillingTestAdNetwork(0.5, 0.05);
     }
+    ~TestAdNetworkTest() override { Engine::TestAdScreen::SetTemplate({}); }
 
     void Frames(double seconds, double frame = 0.1) {
         for (double t = 0; t < seconds - 1e-9; t += frame)
@@ -247,7 +265,7 @@ TEST_F(TestAdNetworkTest, TheGameBelowTakesNoTouchWhileAnAdShows) {
     Tap({540, 960}); // on the ad's picture
     Tap({540, 1900});
     EXPECT_EQ(clicks, 0);
-    Tap(CentreOf(ScreenPart("FullScreenAd/LearnMore/Face")));
+    Tap(CentreOf(ScreenPart("FullScreenAd/LearnMore")));
     EXPECT_EQ(seen->back(), "clicked");
     network->FinishAd();
     Frames(0.2);

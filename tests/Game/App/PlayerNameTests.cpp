@@ -11,6 +11,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UISystem.h"
 #include "Game/Save/SaveSystem.h"
+#include "Support/BarePopup.h"
 #include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -53,19 +54,10 @@ struct PlayerNameTest : ::testing::Test {
         Engine::ConstructionBatch batch;
         auto* canvas = Engine::Object::Create("Canvas");
         canvas->AddComponent<Engine::Canvas>();
-        auto* root = Engine::Object::Create("ChangeUsernamePopup", canvas);
-        root->SetActive(false);
-        PopupParts frame;
-        frame.fadeComponent = root->AddComponent<Engine::CanvasGroup>();
-        auto* panel = Engine::Object::Create("Panel", root);
-        frame.panelTrans = &panel->Transform();
-        frame.bodyFade = panel->AddComponent<Engine::CanvasGroup>();
-        auto* quit = Engine::Object::Create("Quit", panel);
-        frame.quitButton = quit->AddComponent<Engine::Button>();
-        frame.quitBtnFade = quit->AddComponent<Engine::CanvasGroup>();
-        auto* ok = Engine::Object::Create("Ok", panel)->AddComponent<Engine::Button>();
-        return root->AddComponent<ChangeUsernamePopup>(
-            ChangeUsernamePopup::Parts{.frame = frame, .input = Field(panel), .okButton = ok});
+        TestSupport::BarePopup popup(canvas, "ChangeUsernamePopup");
+        auto* ok = Engine::Object::Create("Ok", popup.panel)->AddComponent<Engine::Button>();
+        return popup.root->AddComponent<ChangeUsernamePopup>(ChangeUsernamePopup::Parts{
+            .frame = popup.parts, .input = Field(popup.panel), .okButton = ok});
     }
     void Run(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.1)

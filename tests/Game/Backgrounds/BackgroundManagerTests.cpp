@@ -6,6 +6,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Game/EventDispatcher/EventDispatcher.h"
 #include "Game/Save/SaveSystem.h"
+#include "PlainBackground.h"
 #include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,19 +15,9 @@
 #include <vector>
 
 using namespace Halvane::Quillory;
+using BackgroundTests::Plain;
 
 namespace {
-
-// A scene of nothing but its root and fade, named after its id.
-Background Plain(const std::string& id) {
-    return {id, [id](Engine::Object* parent) {
-                auto* root = Engine::Object::Create(id, parent);
-                root->Transform().Stretch();
-                auto* background = root->AddComponent<BackgroundObject>();
-                background->_fade = root->AddComponent<Engine::CanvasGroup>();
-                return background;
-            }};
-}
 
 int s_changes = 0;
 void CountChange(const std::any&) {

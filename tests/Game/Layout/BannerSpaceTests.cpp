@@ -13,6 +13,7 @@
 #include "Game/Layout/SafeAreaBottomLayoutBannerAdControl.h"
 #include "Game/Monetize/BannerAdObject.h"
 #include "Support/ServiceTestFolder.h"
+#include "Support/TestAds.h"
 #include "Support/TestDevice.h"
 #include "Tessivar/Ads/AdDelayUpdater.h"
 #include "Tessivar/Ads/AdsManager.h"
@@ -29,7 +30,15 @@ struct Screen {
     float dpi;
 };
 
+// The network's screen with its banner alone.
+Engine::TestAdScreen::Parts BannerOnly(Engine::Object* root) {
+    Engine::TestAdScreen::Parts parts;
+    parts.banner = Engine::Object::Create("Banner", root);
+    return parts;
+}
+
 TEST(BannerSpaceTest, TheBannerFitsTheRoomKeptForItOnPhonesAndTablets) {
+    Engine::TestAdScreen::SetTemplate(BannerOnly);
     for (Screen screen :
          {Screen{{540, 960}, 96}, Screen{{1080, 1920}, 420}, Screen{{1080, 2400}, 400},
           Screen{{720, 1280}, 320}, Screen{{1536, 2048}, 264}}) {
@@ -38,12 +47,7 @@ TEST(BannerSpaceTest, TheBannerFitsTheRoomKeptForItOnPhonesAndTablets) {
         ServiceTests::ServiceTestFolder folder;
         auto& device = TestSupport::TestDevice::Install();
         device.dpi = screen.dpi;
-        Engine::AdSdk::Install(std::make_unique<Engine::TestAdNetwork>(
-            Engine::TestAdNetwork::Behaviour{.initializationSeconds = 0,
-                                             .minLoadSeconds = 0.2,
-                                             .maxLoadSeconds = 0.2,
-                                             .fillRate = 1,
-                                             .networkErrorRate = 0}));
+        TestSupport::InstallFillingTestAdNetwork(0.2);
         Engine::Runtime runtime;
         Engine::UISystem ui(runtime);
         runtime.SetScreenSize(screen.pixels);
@@ -82,6 +86,7 @@ TEST(BannerSpaceTest, TheBannerFitsTheRoomKeptForItOnPhonesAndTablets) {
         EXPECT_GT(bannerTop, 0);
         EXPECT_LE(bannerTop, contentBottom + 0.5f);
     }
+    Engine::TestAdScreen::SetTemplate({});
 }
 
 } // namespace

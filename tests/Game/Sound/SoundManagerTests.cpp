@@ -7,6 +7,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Services/AudioDevice.h"
 #include "Game/Save/SaveSystem.h"
+#include "Support/RecordingAudioDevice.h"
 #include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,25 +20,7 @@ using Engine::LogLevel;
 
 namespace {
 
-// An audio output that writes down what it is asked to do.
-class RecordingAudioDevice : public Engine::AudioDevice {
-public:
-    explicit RecordingAudioDevice(std::vector<std::string>& calls) : m_calls(calls) {}
-    void PlayOneShot(SourceId, std::shared_ptr<const Engine::AudioClip> clip, bool) override {
-        m_calls.push_back("effect " + clip->Name());
-    }
-    void PlayStream(SourceId, std::shared_ptr<const Engine::AudioClip> clip, bool loop,
-                    bool muted) override {
-        m_calls.push_back("music " + clip->Name() + (loop ? " loop" : "") +
-                          (muted ? " muted" : ""));
-    }
-    void Stop(SourceId) override {}
-    void SetMuted(SourceId, bool) override {}
-    bool IsPlaying(SourceId) const override { return false; }
-
-private:
-    std::vector<std::string>& m_calls;
-};
+using TestSupport::RecordingAudioDevice;
 
 struct SoundManagerTest : ::testing::Test {
     ServiceTests::ServiceTestFolder folder;

@@ -1,27 +1,14 @@
 #include "AdsFixture.h"
 
 #include "Engine/Core/ConstructionBatch.h"
+#include "Support/TestAds.h"
 #include "Tessivar/Ads/AdUtils.h"
 
 #include <memory>
 
 namespace AdsTests {
 
-namespace {
-Engine::TestAdNetwork* InstallNetwork() {
-    auto network = std::make_unique<Engine::TestAdNetwork>(
-        Engine::TestAdNetwork::Behaviour{.initializationSeconds = 0.01,
-                                         .minLoadSeconds = AdsFixture::k_loadSeconds,
-                                         .maxLoadSeconds = AdsFixture::k_loadSeconds,
-                                         .fillRate = 1,
-                                         .networkErrorRate = 0});
-    auto* raw = network.get();
-    Engine::AdSdk::Install(std::move(network));
-    return raw;
-}
-} // namespace
-
-AdsFixture::AdsFixture() : network(InstallNetwork()) {
+AdsFixture::AdsFixture() : network(&TestSupport::InstallFillingTestAdNetwork(k_loadSeconds, 0.01)) {
     runtime.SetScreenSize({1080, 1920});
     Tessivar::Ads::AdUtils::SetLoadingOverlay([this](bool active) { overlay.push_back(active); });
 }

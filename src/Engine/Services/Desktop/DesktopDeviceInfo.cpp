@@ -3,6 +3,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Services/WholeFile.h"
 
 #include <SDL.h>
 #include <ifaddrs.h>
@@ -86,22 +87,6 @@ std::string NewIdentifier() {
         text << device();
     }
     return text.str();
-}
-
-// Written next to its final name and renamed over it, so a reader never sees half a file.
-bool WriteWhole(const std::filesystem::path& file, const std::string& content) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    auto temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << content;
-        if (!out.flush())
-            return false;
-    }
-    std::filesystem::rename(temporary, file, error);
-    return !error;
 }
 
 } // namespace
@@ -192,7 +177,7 @@ std::string DesktopDeviceInfo::DeviceUniqueIdentifier() const {
     std::string identifier = FirstLine(file);
     if (!IsIdentifier(identifier)) {
         identifier = NewIdentifier();
-        if (!WriteWhole(file, identifier))
+        if (!WriteWholeFile(file, identifier))
             Log::Warning("Could not store the device identifier in " + file.string());
     }
     m_identifierFolder = folder;

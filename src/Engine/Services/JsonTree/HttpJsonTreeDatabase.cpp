@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Services/DeviceInfo.h"
 #include "Engine/Services/HttpClient.h"
+#include "Engine/Services/PercentEncoding.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -16,21 +17,6 @@
 namespace Engine {
 
 namespace {
-
-std::string PercentEncoded(std::string_view text) {
-    constexpr char digits[] = "0123456789ABCDEF";
-    std::string encoded;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || std::string_view("-._~").find(char(c)) != std::string_view::npos) {
-            encoded += char(c);
-        } else {
-            encoded += '%';
-            encoded += digits[c >> 4];
-            encoded += digits[c & 0xF];
-        }
-    }
-    return encoded;
-}
 
 bool IsSecret(const std::string& text) {
     return text.size() == 64 && std::ranges::all_of(text, [](char c) {
@@ -87,7 +73,7 @@ HttpJsonTreeDatabase::HttpJsonTreeDatabase(std::string serverUrl) : m_server(std
 std::string HttpJsonTreeDatabase::UrlOf(const TreePath& path) const {
     std::string url = m_server;
     for (const std::string& key : path.Keys())
-        url += "/" + PercentEncoded(key);
+        url += "/" + PercentEncode(key);
     return url + (path.IsRoot() ? "/.json" : ".json");
 }
 
@@ -106,7 +92,7 @@ std::string HttpJsonTreeDatabase::WriterSecret() {
 AsyncOperation<DataSnapshot> HttpJsonTreeDatabase::Read(const TreeQuery& query) {
     std::string url = UrlOf(query.path);
     if (!query.orderByChild.empty())
-        url += "?orderBy=" + PercentEncoded("\"" + query.orderByChild + "\"") +
+        url += "?orderBy=" + PercentEncode("\"" + query.orderByChild + "\"") +
                "&limitToLast=" + std::to_string(query.limitToLast);
     auto answer = HttpClient::Instance().Get(url, k_timeout, k_maxAnswerBytes);
     auto snapshot = AsyncOperation<DataSnapshot>::Create();

@@ -1,0 +1,54 @@
+#include "Game/Backgrounds/BackgroundList.h"
+
+#include "Engine/Core/Object.h"
+#include "Game/Backgrounds/BackgroundManager.h"
+#include "Game/EventDispatcher/EventDispatcher.h"
+#include "Game/Save/SaveSystem.h"
+
+namespace Halvane::Quillory {
+
+void BackgroundList::Awake() {
+    if (!content || !backgroundObjectPrefab)
+        return;
+    content->GetObject()->DestroyChildren();
+    if (auto* manager = BackgroundManager::Instance())
+        for (const Background& entry : manager->GetBackgrounds()) {
+            BackgroundSelector* cell = backgroundObjectPrefab(content->GetObject());
+            if (!cell)
+                continue;
+            cell->SetBackground(entry);
+            cell->GetObject()->SetActive(true);
+            m_objects.emplace_back(cell);
+        }
+    UpdateStates();
+    m_backgroundChanged = EventDispatcher::Subscribe(EventID::OnBackgroundChanged,
+                                                     {this, &BackgroundList::UpdateStates});
+}
+
+void BackgroundList::UpdateStates(const std::any&) {
+    const AppSaveData& app = SaveSystem::LoadApp();
+    for (auto& cell : m_objects) {
+        if (!cell || !cell->GetBackground())
+            continue;
+        const std::string& id = cell->GetBackground()->Id();
+        cell->SetState(id == app.SelectedBackgroundId             ? BackgroundState::Selected
+                       : app.OwnedBackgroundIds.Items().count(id) ? BackgroundState::Unselected
+                                                                  : BackgroundState::Locked);
+    }
+}
+
+void BackgroundList::Reorder() {
+    BackgroundSelector* selected = nullptr;
+    for (auto& cell : m_objects) {
+        if (!cell)
+            continue;
+        if (cell->State() != BackgroundState::Locked)
+            cell->GetObject()->SetAsFirstSibling();
+        if (cell->State() == BackgroundState::Selected)
+            selected = cell.Get();
+    }
+    if (selected)
+        selected->GetObject()->SetAsFirstSibling();
+}
+
+} // namespace Halvane::Quillory

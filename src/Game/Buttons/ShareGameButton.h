@@ -1,0 +1,36 @@
+#pragma once
+// Shares the game: its picture and the share message with the store links (sits on a button's
+// object). The picture is made when first shared.
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/Services/Localization/LocalizedString.h"
+#include "Engine/UI/Button.h"
+
+#include <functional>
+#include <memory>
+
+namespace Halvane::Quillory {
+
+class ShareGameButton : public Engine::Component {
+public:
+    using Picture = std::function<std::shared_ptr<const Engine::Texture>()>;
+    struct Parts {
+        Picture logoTex;
+        Engine::LocalizedString shareMessage;
+    };
+    explicit ShareGameButton(Parts parts)
+        : logoTex(std::move(parts.logoTex)), shareMessage(std::move(parts.shareMessage)) {}
+
+    Picture logoTex;                      // the game's picture (set in the editor)
+    Engine::LocalizedString shareMessage; // (set in the editor)
+    Engine::Ref<Engine::Button> button;   // the button on the same object
+
+protected:
+    void Awake() override;
+
+private:
+    std::shared_ptr<const Engine::Texture> m_picture;
+};
+
+} // namespace Halvane::Quillory

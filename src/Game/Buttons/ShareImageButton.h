@@ -1,0 +1,29 @@
+#pragma once
+// Shares the picture an image shows, with the share message and the store links (sits on a
+// button's object). While the image shows no picture a press does nothing.
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Services/Localization/LocalizedString.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/RawImage.h"
+
+namespace Halvane::Quillory {
+
+class ShareImageButton : public Engine::Component {
+public:
+    struct Parts {
+        Engine::Ref<Engine::RawImage> image;
+        Engine::LocalizedString shareMessage;
+    };
+    explicit ShareImageButton(Parts parts)
+        : image(parts.image), shareMessage(std::move(parts.shareMessage)) {}
+
+    Engine::Ref<Engine::RawImage> image;  // whose picture is shared (set in the editor)
+    Engine::LocalizedString shareMessage; // (set in the editor)
+    Engine::Ref<Engine::Button> button;   // the button on the same object
+
+protected:
+    void Awake() override;
+};
+
+} // namespace Halvane::Quillory

@@ -1,0 +1,22 @@
+#pragma once
+// A catalogue entry whose scene is nothing but its root and fade, named after its id.
+#include "Engine/Core/Object.h"
+#include "Engine/Core/RectTransform.h"
+#include "Game/Backgrounds/Background.h"
+#include "Game/Backgrounds/BackgroundObject.h"
+
+#include <string>
+
+namespace BackgroundTests {
+
+inline Halvane::Quillory::Background Plain(const std::string& id) {
+    return {id, [id](Engine::Object* parent) {
+                auto* root = Engine::Object::Create(id, parent);
+                root->Transform().Stretch();
+                auto* background = root->AddComponent<Halvane::Quillory::BackgroundObject>();
+                background->_fade = root->AddComponent<Engine::CanvasGroup>();
+                return background;
+            }};
+}
+
+} // namespace BackgroundTests
