@@ -4,6 +4,7 @@
 #include "Engine/Input/HandlerCalls.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasWalk.h"
+#include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/UISystem.h"
 
@@ -80,14 +81,48 @@ void KeyboardFocus::SetFocused(Object* object) {
     FocusChanged.Raise(m_focused.Get());
 }
 
-bool KeyboardFocus::CanFocus(const Object& object) const {
-    if (object.IsDestroyed() || !object.ActiveInHierarchy() || !IsFocusWidget(object))
-        return false;
-    UISystem::Hit hit = m_ui.Raycast(Middle(WorldBounds(object)));
+namespace {
+
+// Whether a press at the middle of bounds reaches object or what lies in it.
+bool PressReaches(const UISystem& ui, const Rect& bounds, const Object& object) {
+    UISystem::Hit hit = ui.Raycast(Middle(bounds));
     if (!hit.graphic || hit.blocked)
         return false;
     const Object* reached = hit.graphic->GetObject();
     return reached == &object || reached->IsChildOf(&object);
+}
+
+// The scroll view whose content holds object, if any.
+ScrollView* ScrollingParent(const Object& object) {
+    for (const Object* o = object.Parent(); o; o = o->Parent())
+        if (auto* scroll = o->GetComponent<ScrollView>();
+            scroll && scroll->IsActiveAndEnabled() && scroll->content &&
+            object.IsChildOf(scroll->content->GetObject()))
+            return scroll;
+    return nullptr;
+}
+
+} // namespace
+
+bool KeyboardFocus::CanFocus(const Object& object) const {
+    if (object.IsDestroyed() || !object.ActiveInHierarchy() || !IsFocusWidget(object))
+        return false;
+    if (PressReaches(m_ui, WorldBounds(object), object))
+        return true;
+    // Scrolled out of sight: reachable while the list itself is, and revealed when focused.
+    ScrollView* scroll = ScrollingParent(object);
+    if (!scroll)
+        return false;
+    const Object& view = scroll->viewport ? *scroll->viewport->GetObject() : *scroll->GetObject();
+    return PressReaches(m_ui, WorldBounds(view), *scroll->GetObject());
+}
+
+void KeyboardFocus::Reveal(Object* object) {
+    if (!object)
+        return;
+    for (ScrollView* scroll = ScrollingParent(*object); scroll;
+         scroll = ScrollingParent(*scroll->GetObject()))
+        scroll->Reveal(object->Transform());
 }
 
 std::vector<Object*> KeyboardFocus::Reachable() const {
@@ -173,16 +208,21 @@ void KeyboardFocus::Move(Key key) {
         long index = at == order.end() ? 0 : long(at - order.begin());
         index = (index + (key == Key::Tab ? 1 : n - 1)) % n;
         SetFocused(order[std::size_t(index)]);
+        Reveal(m_focused.Get());
         return;
     }
-    if (Object* next = Nearest(*focused, key))
+    if (Object* next = Nearest(*focused, key)) {
         SetFocused(next);
+        Reveal(next);
+    }
 }
 
 void KeyboardFocus::FocusFirst(bool last) {
     const std::vector<Object*> order = Reachable();
-    if (!order.empty())
-        SetFocused(last ? order.back() : order.front());
+    if (order.empty())
+        return;
+    SetFocused(last ? order.back() : order.front());
+    Reveal(m_focused.Get());
 }
 
 Object* KeyboardFocus::Nearest(const Object& from, Key direction) const {

@@ -7,9 +7,10 @@
 //
 // The focus is shown (RingShown) once the keyboard has moved it and until the pointer presses
 // somewhere, or all the time when alwaysShown is set; then a screen that opens also gets its
-// first widget focused. A widget that goes out of reach (a popup opened over it, its view
-// closed) loses the focus; when it can be reached again before anything else took the focus
-// from the keyboard, it gets it back.
+// first widget focused. A widget scrolled out of a list's sight is reachable while the list is,
+// and the list scrolls to it when it gets the focus. A widget that goes out of reach (a popup
+// opened over it, its view closed) loses the focus; when it can be reached again before anything
+// else took the focus from the keyboard, it gets it back.
 //
 // The event system owns it: EventSystem::Current()->Keyboard().
 #include "Engine/Core/Event.h"
@@ -58,6 +59,8 @@ private:
     void Move(Key key);
     void FocusFirst(bool last = false);
     Object* Nearest(const Object& from, Key direction) const;
+    // Scrolls every list that holds object so that it is in sight.
+    static void Reveal(Object* object);
 
     UISystem& m_ui;
     Ref<Object> m_focused;

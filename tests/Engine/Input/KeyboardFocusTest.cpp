@@ -9,6 +9,8 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/RectMask.h"
+#include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/UiTreeWriter.h"
 
@@ -206,6 +208,50 @@ TEST_F(KeyboardFocusTest, TheFocusShowsForTheKeyboardAndFollowsScreensThatCoverA
         Frame();
     EXPECT_EQ(Focused(), "Close");
     EXPECT_TRUE(Keyboard().RingShown());
+}
+
+TEST_F(KeyboardFocusTest, AListScrollsToTheWidgetThatGetsTheFocus) {
+    // Under the grid, a list 600 tall of six rows 200 tall: rows 0 to 2 in sight.
+    Engine::Object* view = Place(screen, "List", 100, 100, 800, 600);
+    view->AddComponent<Engine::Image>();
+    view->AddComponent<Engine::RectMask>();
+    Engine::Object* rows = Place(view, "Rows", 0, -600, 800, 1200);
+    for (int i = 0; i < 6; ++i)
+        MakeButton(rows, "Row" + std::to_string(i), 100, 1010 - 200 * float(i))
+            ->GetObject()
+            ->Transform()
+            .sizeDelta = {600, 180};
+    auto* scroll = view->AddComponent<Engine::ScrollView>();
+    scroll->content = &rows->Transform();
+    Frame();
+    auto inSight = [&](const std::string& name) {
+        auto corners = rows->Find(name)->Transform().WorldCorners();
+        return corners[0].y >= 100 - 0.5f && corners[2].y <= 700 + 0.5f;
+    };
+    ASSERT_FALSE(inSight("Row5"));
+
+    Keyboard().SetFocused(buttons[4]->GetObject()); // B2, above the list
+    for (int i = 0; i < 6; ++i) {
+        Press(Key::Down);
+        const std::string row = "Row" + std::to_string(i);
+        EXPECT_EQ(Focused(), row);
+        EXPECT_TRUE(inSight(row)) << row << " scrolled into sight";
+    }
+    EXPECT_FALSE(inSight("Row0"));
+    EXPECT_EQ(Walk(Key::Tab, 1), std::vector<std::string>{"A1"}) << "the list's end, then round";
+    EXPECT_EQ(Walk(Key::BackTab, 1), std::vector<std::string>{"Row5"});
+    Press(Key::BackTab); // Row 4, in sight already: nothing moves
+    const Engine::Vector2 at = rows->Transform().anchoredPosition;
+    EXPECT_EQ(Focused(), "Row4");
+    for (int i = 0; i < 4; ++i)
+        Press(Key::Up);
+    EXPECT_EQ(Focused(), "Row0");
+    EXPECT_TRUE(inSight("Row0"));
+    EXPECT_NE(rows->Transform().anchoredPosition, at);
+
+    // Covered by a popup, the rows out of sight are out of reach with the rest of the list.
+    OpenPopup();
+    EXPECT_EQ(Walk(Key::Tab, 2), (std::vector<std::string>{"Close", "Close"}));
 }
 
 TEST_F(KeyboardFocusTest, TheUiTreeNamesTheFocusedNodeAndTheStateOfSwitches) {
