@@ -6,10 +6,17 @@ namespace Halvane::Quillory {
 
 bool ViewBase::GoBack() {
     ViewManager* manager = ViewManager::Instance();
-    if (Interactable() && manager && manager->PeekOnCurrentStack() == this &&
-        manager->StackDepth() > 1)
-        manager->CloseWithPop(true);
+    if (!manager || manager->PeekOnCurrentStack() != this)
+        return false;
+    if (Interactable())
+        OnEscape();
     return true;
+}
+
+void ViewBase::OnEscape() {
+    ViewManager* manager = ViewManager::Instance();
+    if (manager->StackDepth() > 1)
+        manager->CloseWithPop(true);
 }
 
 } // namespace Halvane::Quillory

@@ -35,9 +35,8 @@ public:
     // with data derive from TypedView, which checks the type.
     virtual void SetData(const std::any& data) = 0;
 
-    // Escape on a shown view: the current view of the stack closes and the one below opens
-    // again, unless it is the only one. A view with a way back of its own (a panel to return
-    // to, a view laid over the stack that closes) overrides it. Always taken.
+    // Escape: taken by the current view of the stack, which goes back (OnEscape) once it takes
+    // touches; a view under it is not asked. A view laid over the stack overrides it.
     bool GoBack() override;
 
     // A non-interactable view ignores touches.
@@ -46,6 +45,11 @@ public:
         if (fadeComponent)
             fadeComponent->interactable = interactable;
     }
+
+protected:
+    // The current view's way back: it closes and the one below opens again, unless it is the
+    // only one. A view with a way back of its own (a panel to return to, home) overrides it.
+    virtual void OnEscape();
 };
 
 } // namespace Halvane::Quillory
