@@ -57,6 +57,17 @@ def with_field(game, name, value=None):
                 None)
 
 
+def current_tile_card(game):
+    """The card of the current level's tile once its picture has come and it takes a press
+    (tiles share their names, so the card is the one that follows its tile in the tree)."""
+    nodes = game.nodes()
+    for i, node in enumerate(nodes):
+        if node.get("state") == "current" and node.get("picture"):
+            card = next((n for n in nodes[i + 1:] if n["path"] == node["path"] + "/Card"), None)
+            return card if card and card["touchable"] else None
+    return None
+
+
 def coins(game):
     node = game.find("MainMenuView/TopBar/CoinBar/CoinBar/Pill/Amount")
     return int(node["text"]) if node and node.get("text", "").isdigit() else None
@@ -65,6 +76,20 @@ def coins(game):
 def wait_for_board(game, timeout=10):
     return game.wait_for(lambda: game.find("GameplaceView/Board/Card", touchable=True), timeout,
                          "the board to take a drag")
+
+
+def open_current_level(game):
+    """From the main menu through the level selection: the first category, then its current
+    level's tile (once its picture has come), then Play in the preview, until the board takes a
+    drag. Answers the category's node."""
+    game.click_when_touchable("MainMenuView/PlayButton", 10)
+    category = game.wait_for(lambda: with_field(game, "category"), 10, "the categories")
+    game.click_when_touchable(category["path"] + "/Card", 10)
+    game.click(game.wait_for(lambda: current_tile_card(game), 15,
+                             "the current level's picture to take a press"))
+    game.click_when_touchable("PreviewImagePopup/Panel/Card/Body/Content/Play", 10)
+    wait_for_board(game)
+    return category
 
 
 def solve(game, content_tool, assets, translation, category):
@@ -97,20 +122,7 @@ def main(program, content_tool, assets, translation):
         game.play_first_start()
         coins_before = coins(game)
 
-        # The level selection: the first category, then its current level's tile (once its
-        # picture has come), then Play in the preview.
-        game.click_when_touchable("MainMenuView/PlayButton", 10)
-        category = game.wait_for(lambda: with_field(game, "category"), 10, "the categories")
-        time.sleep(0.8)  # the view's opening
-        game.click(game.find(category["path"] + "/Card", touchable=True))
-        current = lambda: next((n for n in game.nodes() if n.get("state") == "current"
-                                and n.get("picture")), None)
-        game.wait_for(current, 15, "the current level's picture")
-        time.sleep(0.8)  # the panels' slide
-        game.click(current())
-        game.click_when_touchable("PreviewImagePopup/Panel/Card/Body/Content/Play", 10)
-
-        wait_for_board(game)
+        category = open_current_level(game)
         # Released beside the window: nothing stays selected.
         width = game.tree()["window"][0]
         start = centre(cells(game)[(0, 0)])

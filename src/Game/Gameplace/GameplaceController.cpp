@@ -35,9 +35,6 @@ double AngleDegrees(Vector2 u, Vector2 d) {
     return std::acos(cosine) * 180 / std::numbers::pi;
 }
 
-// The colour a drag gets when the palette holds no colour at all.
-constexpr Color k_fallbackColor{0.42f, 0.44f, 0.56f, 1};
-
 const GameConfig& Config() {
     static const GameConfig k_defaults;
     const GameConfig* config = GameConfig::Instance();
@@ -165,15 +162,7 @@ Color GameplaceController::PickDraggingColor(const LetterComponent& first) const
     const auto reserved = m_currentState->UsedColorsByLetter.find(&first);
     if (reserved != m_currentState->UsedColorsByLetter.end())
         return reserved->second;
-    const std::vector<Color>& free = m_currentState->CurrentRandomColors;
-    if (!free.empty())
-        return free[SystemRandom::Next(0, int(free.size()))];
-    // More words than colours: the words found last share colours of the whole palette.
-    if (_randomColorList && !_randomColorList->Palette().empty()) {
-        const std::vector<Color>& palette = _randomColorList->Palette();
-        return palette[SystemRandom::Next(0, int(palette.size()))];
-    }
-    return k_fallbackColor;
+    return RandomColorList::PickColor(m_currentState->CurrentRandomColors, _randomColorList.Get());
 }
 
 void GameplaceController::HandleMouseMoveEvent(Vector2 screenPosition) {

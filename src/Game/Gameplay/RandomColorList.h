@@ -15,9 +15,16 @@ public:
     std::vector<Engine::Color> safeColors; // none: colors serve for both
 
     // The palette in use now.
+    const std::vector<Engine::Color>& Palette() const;
     std::vector<Engine::Color>& Palette();
     // Shuffles the palette in use in place and returns a copy in the new order.
     std::vector<Engine::Color> GetRandomColors();
+
+    // The colour of a word that has none yet: one of the free colours at random. With none left
+    // (a level with more words than the palette has colours) one of the whole palette in use, so that
+    // the words coloured last share colours; a fixed neutral colour when there is no palette.
+    static Engine::Color PickColor(const std::vector<Engine::Color>& freeColors,
+                                   const RandomColorList* palette);
 };
 
 } // namespace Halvane::Quillory

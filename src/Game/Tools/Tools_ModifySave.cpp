@@ -63,6 +63,11 @@ void Tools_ModifySave::Run() {
         if (!value)
             return;
         app.Score = *value;
+    } else if (command == "solved") {
+        auto value = ParseInt(argument);
+        if (!value)
+            return;
+        app.TotalSolvedCount = *value;
     } else if (command == "level") {
         const auto split = argument.find(' ');
         if (split == std::string_view::npos)

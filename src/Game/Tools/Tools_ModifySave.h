@@ -3,6 +3,7 @@
 //
 //   coin 500          sets the coins (and announces them)
 //   score 1200        sets the score
+//   solved 4          sets the number of levels solved for the first time (the tutorial's)
 //   level faith 7     sets the solved count of a category in the current translation
 //
 // The component sits on an always-active object; F9 shows and hides its panel.

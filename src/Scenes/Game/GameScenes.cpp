@@ -13,6 +13,7 @@
 #include "Scenes/Game/PersistentObjects.h"
 #include "Scenes/FocusRing/FocusRingTemplate.h"
 #include "Scenes/Gameplace/GameplaceTemplate.h"
+#include "Scenes/Hints/HintButtonsTemplate.h"
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Leaderboard/LeaderboardPopupTemplate.h"
 #include "Scenes/LevelOptions/LevelOptionsTemplate.h"
@@ -68,6 +69,7 @@ void BuildGameScene() {
     GameplaceView* gameplace = GameplaceTemplate::Create(views);
     gameplace->Controller()->victoryRoute = RewardVictoryView::VictoryRoute();
     CoinBarTemplate::Create(gameplace->GetObject()->Find(GameplaceTemplate::k_coinBarPlace));
+    HintButtonsTemplate::Create(gameplace);
     RewardVictoryView* reward = RewardVictoryTemplate::Create(views);
     // The coin shower flies to this counter.
     CoinBarTemplate::Create(reward->GetObject()->Find(RewardVictoryTemplate::k_coinBarPlace));

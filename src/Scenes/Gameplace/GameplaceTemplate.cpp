@@ -43,7 +43,7 @@ constexpr float k_praiseHeight = 216, k_bandWidth = 560, k_bandAlpha = 0.7f;
 constexpr float k_topBarY = 58, k_topBarHeight = 88; // as on the main menu
 constexpr float k_roundDiameter = 88;
 constexpr float k_letterReach = 14;
-constexpr float k_hintsY = 212, k_hintsHeight = 146; // above the banner's 200
+constexpr float k_hintLineAlpha = 0.3f; // the band and its running fill, each
 
 Image* Capsule(Object* parent, const std::string& name) {
     Object* capsule = Kit::Node(parent, name, Place::Fill());
@@ -87,18 +87,20 @@ HintDotComponent* MakeDot(Object* parent) {
         HintDotComponent::Parts{image, &dot.Root()->Transform(), mark});
 }
 
+// A warm band over the word with a brighter fill running along it and a finger at its head.
 HintLineComponent* MakeHintLine(Object* lines) {
     Kit::Subtree line(lines, "Hint Line", Place::Middle(0, 0, 0, 0));
     Object* body = Kit::Node(line, "Body", Place::Fill());
     auto* bodyFade = body->AddComponent<CanvasGroup>();
     bodyFade->blocksRaycasts = false;
-    Image* capsule = Kit::Shape(body, Color::White(), 1);
+    Image* capsule = Kit::Shape(body, Palette::Primary.WithAlpha(k_hintLineAlpha), 1);
     Object* fill = Kit::Node(body, "Fill", Place::Fill());
     auto* fillFade = fill->AddComponent<CanvasGroup>();
     fillFade->blocksRaycasts = false;
-    Kit::Shape(fill, Color::White().WithAlpha(0.55f), 40);
+    Kit::Shape(fill, Palette::Primary.WithAlpha(k_hintLineAlpha), 40);
     Object* finger = Kit::Node(fill, "Finger", Place::BottomLeft(0, 0, 56, 56));
-    Kit::Shape(finger, Palette::Light, 28);
+    Kit::Shape(finger, Palette::Primary, 28);
+    Kit::Shape(Kit::Node(finger, "Tip", Place::Fill(8)), Palette::Light, 20);
     line.Root()->SetActive(false);
     return line.Add<HintLineComponent>(
         HintLineComponent::Parts{&line.Root()->Transform(), {capsule}},
@@ -215,9 +217,10 @@ GameplaceController* GameplaceTemplate::CreateBoard(Object* parent, const Place&
     Object* lines = Kit::Node(card, "Lines", Place::Fill());
     auto* correctLines = Kit::Node(lines, "Found Lines", Place::Fill())
                              ->AddComponent<CorrectLineSpawner>(MakeFoundLine);
+    MakeHintLine(lines);
+    // The dots lie over the hint line: a word can carry both.
     auto* hintDots =
         Kit::Node(lines, "Hint Dots", Place::Fill())->AddComponent<HintDotSpawner>(MakeDot);
-    MakeHintLine(lines);
 
     Object* dragObject = Kit::Node(card, "Drag Line", Place::Middle(0, 0, 0, 0));
     auto* dragFade = dragObject->AddComponent<CanvasGroup>();
@@ -267,7 +270,9 @@ GameplaceView* GameplaceTemplate::Create(Object* parent) {
     Object* controls = Kit::Node(root, "Controls", Place::Fill());
     auto* gameInteraction = controls->AddComponent<CanvasGroup>();
     MakeTopBar(controls);
-    Kit::Node(controls, "Hints", Place::Bottom(k_hintsY, k_hintsHeight, Style::k_margin));
+    Kit::Node(controls, "Hints",
+              Place::Bottom(GameplaceTemplate::k_hintsBottom, GameplaceTemplate::k_hintsHeight,
+                            Style::k_margin));
 
     GameplaceController* controller =
         CreateBoard(root, Place::Middle(0, k_questionMiddle, k_side, k_questionHeight),
@@ -275,6 +280,7 @@ GameplaceView* GameplaceTemplate::Create(Object* parent) {
     // Over the hint row; it stays usable when the board stops taking touches.
     RewardAdBonusInPlayingTemplate::Create(
         root, root->GetComponentInChildren<GameplaceEventsHandler>(true));
+    Kit::Node(root, k_tutorialPlace, Place::Fill());
     return view.Add<GameplaceView>(
         GameplaceView::Parts{.frame = view.parts,
                              .controller = controller,

@@ -21,6 +21,12 @@ class GameplaceTemplate {
 public:
     static constexpr const char* k_coinBarPlace = "Controls/TopBar/CoinBar";
     static constexpr const char* k_hintsPlace = "Controls/Hints";
+    // The row of hints: its lower edge above the banner's room, from the screen's bottom, and
+    // its height.
+    static constexpr float k_hintsBottom = 212, k_hintsHeight = 146;
+    // A full-screen layer over everything else of the view that takes no touch: the tutorial's
+    // pointer.
+    static constexpr const char* k_tutorialPlace = "Tutorial";
     // The two rectangles the rotate hint turns: the found lines (with the hint dots and the hint
     // line) and the letter cells.
     static constexpr const char* k_linesPath = "Board/Card/Lines";

@@ -134,4 +134,43 @@ void Tick(Object* face, float side) {
     Part(face, side, "Long", 62, 52, 50, 12, Palette::Light, 6)->Transform().localRotation = 50;
 }
 
+void LetterHint(Object* face, float side) {
+    Object* dot = Part(face, side, "Dot", 54, 54, 64, 64, Style::WordColors[0], 32);
+    Kit::Text(dot, "Letter", Place::Middle(0, -2 * side / 108, 0, 0), std::string("A"),
+              Style::Face::Title, 44 * side / 108, Palette::OnColour)
+        ->SetWrapping(false);
+}
+
+void WordHint(Object* face, float side) {
+    Object* capsule = Part(face, side, "Capsule", 54, 54, 80, 32, Style::WordColors[5], 16);
+    capsule->Transform().localRotation = 30;
+    for (float x : {-22.0f, 0.0f, 22.0f}) {
+        float k = side / 108;
+        Kit::Shape(Kit::Node(capsule, "Letter", Place::Middle(x * k, 0, 12 * k, 12 * k)),
+                   Palette::Light, 6 * k);
+    }
+}
+
+void WindHint(Object* face, float side) {
+    Part(face, side, "Gust", 46, 42, 48, 10, Palette::PrimaryText, 5);
+    Part(face, side, "Gust", 52, 58, 68, 10, Palette::PrimaryText, 5);
+    Part(face, side, "Gust", 40, 74, 40, 10, Palette::PrimaryText, 5);
+    Part(face, side, "Curl", 80, 50, 22, 22, Palette::PrimaryText, 11);
+    Part(face, side, "Curl Hole", 80, 50, 10, 10, Palette::Light, 5);
+    Part(face, side, "Curl Gap", 72, 46, 14, 12, Palette::Light, 2);
+    Part(face, side, "Letter", 84, 78, 18, 18, Palette::Secondary, 4)->Transform().localRotation =
+        -20;
+}
+
+void RotateHint(Object* face, float side) {
+    Part(face, side, "Ring", 54, 56, 58, 58, Palette::PrimaryText, 29);
+    Part(face, side, "Hole", 54, 56, 38, 38, Palette::Light, 19);
+    Part(face, side, "Gap", 76, 36, 28, 26, Palette::Light, 2);
+    // The arrow's head at the end of the ring, pointing along the turn (clockwise).
+    for (float angle : {-45.0f, 45.0f})
+        Part(face, side, "Head", 63, angle < 0 ? 28 : 36, 20, 8, Palette::PrimaryText, 4)
+            ->Transform()
+            .localRotation = angle;
+}
+
 } // namespace Halvane::Quillory::Icons

@@ -29,5 +29,11 @@ void Note(Engine::Object* face, float side);
 void Padlock(Engine::Object* face, float side);
 // The chosen one: a tick, in the light colour for a coloured badge.
 void Tick(Engine::Object* face, float side);
+// The four hints: a letter on a coloured dot, a word's capsule, wind strokes blowing a letter
+// away, a turning arrow.
+void LetterHint(Engine::Object* face, float side);
+void WordHint(Engine::Object* face, float side);
+void WindHint(Engine::Object* face, float side);
+void RotateHint(Engine::Object* face, float side);
 
 } // namespace Halvane::Quillory::Icons

@@ -87,6 +87,19 @@ TEST_F(HeadlessFrameTest, RoundedRectangleHasRoundCornersAndAFullMiddle) {
     ExpectColor(backend->ReadPixel(97, 200), {1, 1, 1});
 }
 
+TEST_F(HeadlessFrameTest, AnOutlineIsABandInsideTheEdgeAndEmptyWithin) {
+    ui->clearColor = Color::White();
+    auto* image = ImageAt(canvasObject, 100, 100, 200, 300, {0, 0, 0, 1});
+    image->SetSprite(Engine::ShapeSprites::RoundedOutline(100, 12));
+    image->SetType(Engine::Image::Type::Sliced);
+    Frame();
+    ExpectColor(backend->ReadPixel(105, 250), {0, 0, 0}); // the band along a straight side
+    ExpectColor(backend->ReadPixel(200, 394), {0, 0, 0}); // at the top of the round end
+    ExpectColor(backend->ReadPixel(120, 250), {1, 1, 1}); // within: empty
+    ExpectColor(backend->ReadPixel(200, 250), {1, 1, 1});
+    ExpectColor(backend->ReadPixel(97, 250), {1, 1, 1}); // outside
+}
+
 // The software renderer overflows on large textured triangles: upright quads go through its
 // rectangle copy, others are drawn in pieces that must meet without cracks, translucent or not.
 TEST_F(HeadlessFrameTest, AScreenSizedPictureCoversEveryPixelOnce) {

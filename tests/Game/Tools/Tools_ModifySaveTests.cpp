@@ -67,6 +67,10 @@ TEST_F(Tools_ModifySaveTest, CommandsChangeAndSaveTheRecords) {
     tool->Run();
     EXPECT_EQ(Stored().Score, 1200);
 
+    input->SetText("solved 4");
+    tool->Run();
+    EXPECT_EQ(Stored().TotalSolvedCount, 4);
+
     input->SetText("level faith 7");
     tool->Run();
     EXPECT_EQ(SaveSystem::LoadGameProgress("en-kjv", "faith").SolvedCount, 7);

@@ -1,0 +1,21 @@
+#pragma once
+// The tutorial's pointer: a ring around the presented button and its chip, a finger beside it
+// pointing at it, and a caption saying what the hint does at captionPlace. It is made in parent (a
+// layer over the whole view) and hidden until it opens.
+#include "Engine/Services/Localization/LocalizedString.h"
+#include "Game/App/TutorialView.h"
+#include "Scenes/Kit/Place.h"
+
+namespace Engine {
+class Object;
+}
+
+namespace Halvane::Quillory {
+
+class TutorialViewTemplate {
+public:
+    static TutorialView* Create(Engine::Object* parent, const Engine::LocalizedString& caption,
+                                const Place& captionPlace);
+};
+
+} // namespace Halvane::Quillory
