@@ -241,4 +241,40 @@ void ScrollView::SetNormalizedPosition(Vector2 n) {
     SetContentPosition(position);
 }
 
+void ScrollView::Reveal(const RectTransform& target) {
+    if (!content)
+        return;
+    UpdateBounds();
+    RectTransform& view = View();
+    Affine2D toView = view.WorldToLocal();
+    Vector2 min{1e30f, 1e30f}, max{-1e30f, -1e30f};
+    for (const Vector2& corner : target.WorldCorners()) {
+        const Vector2 p = toView.Apply(corner);
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    Vector2 viewMin = m_viewBounds.Min(), viewMax = m_viewBounds.Max();
+    Vector2 shift;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!(axis == 0 ? horizontal : vertical))
+            continue;
+        float& s = Axis(shift, axis);
+        // y grows upwards: the top end is the larger one, the left end the smaller.
+        const float lo = Axis(min, axis), hi = Axis(max, axis);
+        const float viewLo = Axis(viewMin, axis), viewHi = Axis(viewMax, axis);
+        if (hi - lo > viewHi - viewLo)
+            s = axis == 0 ? viewLo - lo : viewHi - hi;
+        else if (lo < viewLo)
+            s = viewLo - lo;
+        else if (hi > viewHi)
+            s = viewHi - hi;
+    }
+    if (shift == Vector2{})
+        return;
+    if (movementType != MovementType::Unrestricted)
+        shift += CalculateOffset(shift);
+    m_velocity = {};
+    SetContentPosition(content->anchoredPosition + shift);
+}
+
 } // namespace Engine

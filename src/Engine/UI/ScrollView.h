@@ -41,6 +41,9 @@ public:
     Vector2 NormalizedPosition();
     void SetNormalizedPosition(Vector2 position);
     bool IsDragging() const { return m_dragging; }
+    // Scrolls at once so that target, somewhere in the content, lies inside the viewport (its
+    // top left end first when it is larger), as far as the content's edges allow.
+    void Reveal(const RectTransform& target);
 
     void OnInitializePotentialDrag(PointerEventData& data) override;
     void OnBeginDrag(PointerEventData& data) override;

@@ -1,7 +1,8 @@
 #pragma once
 // An on/off widget: a click flips it (in a group that allows no empty choice, a click on the
 // toggle that is on does nothing). ValueChanged follows every change except those made with
-// SetIsOnWithoutNotify. The checkmark graphic is shown while on.
+// SetIsOnWithoutNotify. The checkmark graphic is shown while on. Enter or Space with the
+// keyboard focus on it acts as a click.
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Selectable.h"
@@ -10,7 +11,7 @@ namespace Engine {
 
 class ToggleGroup;
 
-class Toggle : public Selectable, public IPointerClickHandler {
+class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     Ref<Graphic> graphic; // shown while on
     Event<bool> ValueChanged;
@@ -22,6 +23,7 @@ public:
     void SetGroup(ToggleGroup* group);
 
     void OnPointerClick(PointerEventData& data) override;
+    void OnSubmit() override { Flip(); }
 
 protected:
     void OnEnable() override { ShowGraphic(); }
@@ -30,6 +32,7 @@ protected:
 private:
     friend class ToggleGroup;
     void Set(bool on, bool notify);
+    void Flip();
     void ShowGraphic() const;
 
     bool m_isOn = false;
