@@ -122,6 +122,7 @@ QuestionPanelManager* MakeQuestion(Object* questionRect) {
     auto* scroll = viewport->AddComponent<ScrollView>();
     scroll->content = &text->Transform();
     scroll->movementType = ScrollView::MovementType::Clamped;
+    scroll->keyboardScrolls = true; // the arrows read a quotation that does not fit
     Label* author =
         Kit::Text(card, "Author", Place::Bottom(28, 52, Style::k_margin), std::string(),
                   Style::Face::BodyBold, Style::TypeSize::Small, Palette::SecondaryText);
