@@ -35,6 +35,7 @@ test: build
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do $$b; done
 	@python3 bench/window/window_bench.py $(BUILD_DIR)/app/quillory/quillory
+	@python3 bench/walk-cost.py $(BUILD_DIR)
 
 format:
 	@find src app tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -3,16 +3,18 @@
 and the benchmarks; standard library only."""
 import json
 import os
+import struct
 import subprocess
 import tempfile
 import time
+import zlib
 
 
 class Game:
     """The game in a window of the current display, with a fresh data folder of its own. The
     desktop's timer facility is hidden from it, so nothing of the machine's own is touched."""
 
-    def __init__(self, program, data=None):
+    def __init__(self, program, data=None, env=None):
         self.data = data or tempfile.mkdtemp(prefix="quillory-window-")
         self.tree_file = os.path.join(self.data, "ui-tree.json")
         bin_folder = os.path.join(self.data, "bin")
@@ -21,8 +23,10 @@ class Game:
         with open(stub, "w") as f:
             f.write("#!/bin/sh\nexit 1\n")
         os.chmod(stub, 0o755)
+        env_extra = env
         env = dict(os.environ, XDG_DATA_HOME=self.data, XDG_CONFIG_HOME=self.data,
                    SDL_AUDIODRIVER="dummy", PATH=bin_folder + ":" + os.environ["PATH"])
+        env.update(env_extra or {})
         self.started = time.monotonic()
         self.process = subprocess.Popen([program, "--ui-tree", self.tree_file], env=env)
         self.window = None
@@ -61,8 +65,10 @@ class Game:
             self.window = subprocess.check_output(
                 ["xdotool", "search", "--sync", "--name", "^Quillory$"]).split()[0].decode()
         x, y, w, h = node["rect"]
-        subprocess.check_call(["xdotool", "mousemove", "--window", self.window,
-                               str(x + w // 2), str(y + h // 2)])
+        # Two moves: a pointer already at the place (a new window under it) moves all the same.
+        for dx in (1, 0):
+            subprocess.check_call(["xdotool", "mousemove", "--window", self.window,
+                                   str(x + w // 2 + dx), str(y + h // 2)])
         subprocess.check_call(["xdotool", "click", "1"])
 
     def click_when_touchable(self, path_end, timeout):
@@ -87,3 +93,34 @@ class Game:
         if self.process.poll() is None:
             self.process.terminate()
             self.process.wait(10)
+
+
+def screenshot(path):
+    """The current display as a PNG file: xwd's dump of the root window (24-bit colour, 32 bits a
+    pixel) turned into PNG rows."""
+    dump = subprocess.check_output(["xwd", "-root", "-silent"])
+    fields = struct.unpack(">25I", dump[:100])
+    header_size, width, height = fields[0], fields[4], fields[5]
+    byte_order, bits_per_pixel, bytes_per_line, colours = fields[7], fields[11], fields[12], fields[19]
+    if bits_per_pixel != 32:
+        raise AssertionError("xwd gave %d bits a pixel" % bits_per_pixel)
+    pixels = dump[header_size + 12 * colours:]
+    rows = bytearray()
+    for y in range(height):
+        line = pixels[y * bytes_per_line:y * bytes_per_line + 4 * width]
+        rows.append(0)
+        if byte_order == 0:  # least significant byte first: blue, green, red, pad
+            rgb = bytearray(3 * width)
+            rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
+        else:
+            rgb = bytearray(3 * width)
+            rgb[0::3], rgb[1::3], rgb[2::3] = line[1::4], line[2::4], line[3::4]
+        rows += rgb
+
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body
+                + struct.pack(">I", zlib.crc32(kind + body) & 0xffffffff))
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(bytes(rows), 6)) + chunk(b"IEND", b""))

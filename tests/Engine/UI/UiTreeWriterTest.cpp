@@ -7,6 +7,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/Toggle.h"
 #include "Engine/UI/UiTreeFields.h"
 #include "Engine/UI/UiTreeWriter.h"
 #include "Support/ServiceTestFolder.h"
@@ -69,6 +70,10 @@ TEST_F(UiTreeWriterTest, EachNodeSaysWhereItIsWhatItShowsAndWhetherAPressReaches
         << "tags and hidden letters left out";
     EXPECT_FALSE(Node("Canvas/Panel/Play/Label")["touchable"]) << "a decoration takes no press";
     EXPECT_EQ(Node("Canvas/Panel/Letter")["cell"], Json({3, 5}));
+    auto* music = Place(canvasObject, "Music", 0, 0, 100, 60)->AddComponent<Engine::Toggle>();
+    EXPECT_EQ(Node("Canvas/Music")["on"], false);
+    music->SetIsOn(true);
+    EXPECT_EQ(Node("Canvas/Music")["on"], true) << "a switch tells its state";
     Json tree = Json::parse(writer->Describe());
     EXPECT_EQ(tree["window"], Json({1080, 1920}));
 
