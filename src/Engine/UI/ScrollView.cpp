@@ -241,6 +241,36 @@ void ScrollView::SetNormalizedPosition(Vector2 n) {
     SetContentPosition(position);
 }
 
+bool ScrollView::AcceptsFocus() const {
+    if (!keyboardScrolls || !content)
+        return false;
+    const Rect view = View().LocalRect();
+    const Rect held = content->LocalRect();
+    return (vertical && held.height > view.height + 0.5f) ||
+           (horizontal && held.width > view.width + 0.5f);
+}
+
+bool ScrollView::OnFocusedKey(Key key) {
+    if (!AcceptsFocus())
+        return false;
+    Vector2 step; // the way the content moves: Down shows what is below, so it moves up
+    if (vertical && (key == Key::Up || key == Key::Down))
+        step.y = key == Key::Down ? 1 : -1;
+    else if (horizontal && (key == Key::Left || key == Key::Right))
+        step.x = key == Key::Right ? -1 : 1;
+    else
+        return false;
+    UpdateBounds();
+    const Vector2 before = content->anchoredPosition;
+    Vector2 position = before + step * (2 * scrollSensitivity);
+    if (movementType != MovementType::Unrestricted)
+        position += CalculateOffset(position - before);
+    m_velocity = {};
+    SetContentPosition(position);
+    // At the end already: the key goes on to move the focus.
+    return content->anchoredPosition != before;
+}
+
 void ScrollView::Reveal(const RectTransform& target) {
     if (!content)
         return;

@@ -103,7 +103,7 @@ HintLineComponent* MakeHintLine(Object* lines) {
     Kit::Shape(Kit::Node(finger, "Tip", Place::Fill(8)), Palette::Light, 20);
     line.Root()->SetActive(false);
     return line.Add<HintLineComponent>(
-        HintLineComponent::Parts{&line.Root()->Transform(), {capsule}},
+        HintLineComponent::Parts{&line.Root()->Transform(), {capsule}, nullptr},
         HintLineComponent::Body{&body->Transform(), bodyFade, &fill->Transform(), fillFade,
                                 &finger->Transform()});
 }
@@ -122,6 +122,7 @@ QuestionPanelManager* MakeQuestion(Object* questionRect) {
     auto* scroll = viewport->AddComponent<ScrollView>();
     scroll->content = &text->Transform();
     scroll->movementType = ScrollView::MovementType::Clamped;
+    scroll->keyboardScrolls = true; // the arrows read a quotation that does not fit
     Label* author =
         Kit::Text(card, "Author", Place::Bottom(28, 52, Style::k_margin), std::string(),
                   Style::Face::BodyBold, Style::TypeSize::Small, Palette::SecondaryText);
@@ -228,7 +229,7 @@ GameplaceController* GameplaceTemplate::CreateBoard(Object* parent, const Place&
     Image* dragCapsule = Capsule(dragObject, "Capsule");
     dragObject->SetActive(false);
     auto* dragLine = dragObject->AddComponent<DragLineComponent>(
-        DragLineComponent::Parts{&dragObject->Transform(), {dragCapsule}}, dragFade);
+        DragLineComponent::Parts{&dragObject->Transform(), {dragCapsule}, nullptr}, dragFade);
 
     Object* characters = Kit::Node(card, "Characters", Place::Fill());
     auto* layout = characters->AddComponent<FlexibleGridLayout>();

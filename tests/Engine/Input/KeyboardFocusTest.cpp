@@ -254,6 +254,42 @@ TEST_F(KeyboardFocusTest, AListScrollsToTheWidgetThatGetsTheFocus) {
     EXPECT_EQ(Walk(Key::Tab, 2), (std::vector<std::string>{"Close", "Close"}));
 }
 
+TEST_F(KeyboardFocusTest, AScrollingTextTakesTheFocusOnlyWhileItOverflowsAndTheArrowsScrollIt) {
+    // Under the grid, a text 600 tall in a view 300 tall that the keyboard scrolls.
+    Engine::Object* view = Place(screen, "Text", 100, 400, 800, 300);
+    view->AddComponent<Engine::Image>();
+    view->AddComponent<Engine::RectMask>();
+    Engine::Object* text = Place(view, "Lines", 0, -300, 800, 600);
+    auto* scroll = view->AddComponent<Engine::ScrollView>();
+    scroll->content = &text->Transform();
+    scroll->movementType = Engine::ScrollView::MovementType::Clamped;
+    scroll->keyboardScrolls = true;
+    Frame();
+
+    Keyboard().SetFocused(buttons[5]->GetObject()); // B3, before it in reading order
+    Press(Key::Tab);
+    ASSERT_EQ(Focused(), "Text");
+    std::vector<float> offsets;
+    for (int i = 0; i < 4; ++i) {
+        Press(Key::Down);
+        offsets.push_back(text->Transform().anchoredPosition.y);
+    }
+    // Two steps of 120 and the last 60 to the end; the key after the end moves the focus on,
+    // here to nothing below, so it stays.
+    EXPECT_EQ(offsets, (std::vector<float>{-180, -60, 0, 0}));
+    EXPECT_EQ(Focused(), "Text");
+    Press(Key::Up);
+    EXPECT_EQ(text->Transform().anchoredPosition.y, -120);
+    Press(Key::Left); // not its axis
+    EXPECT_NE(Focused(), "Text");
+
+    // Text that fits is no stop for Tab.
+    text->Transform().sizeDelta = {800, 300};
+    text->Transform().anchoredPosition = {0, 0};
+    Frame();
+    EXPECT_EQ(std::ranges::count(Walk(Key::Tab, 7), "Text"), 0);
+}
+
 TEST_F(KeyboardFocusTest, TheUiTreeNamesTheFocusedNodeAndTheStateOfSwitches) {
     auto* toggleObject = Place(screen, "Switch", 100, 400, 120, 60);
     toggleObject->AddComponent<Engine::Image>();
