@@ -55,7 +55,7 @@ protected:
     }
     std::string Quotation() const {
         return view->GetObject()
-            ->Find("Question/Card/Quotation")
+            ->Find("Question/Card/Viewport/Quotation")
             ->GetComponent<Engine::Label>()
             ->Text();
     }

@@ -1,6 +1,6 @@
 #pragma once
 // A scene test's world: a fresh data folder, the game's built assets, a headless 1080 × 1920
-// frame and one canvas with the default background. It steps frames, presses objects where they
+// frame (or another size) and one canvas with the default background. It steps frames, presses objects where they
 // are drawn and writes frames to PNG files (under scene-png/ in the build folder) for a person
 // to look at.
 #include "Engine/Backends/HeadlessBackend.h"
@@ -27,7 +27,7 @@ namespace SceneTests {
 
 class SceneFixture : public ::testing::Test {
 protected:
-    SceneFixture() {
+    explicit SceneFixture(int width = 1080, int height = 1920) : backend(width, height) {
         folder.Environment().Set("QUILLORY_ASSET_DIR", std::string(QUILLORY_ASSET_DIR));
         ServiceTests::ServiceTestFolder::ResetServices();
         canvasObject = Engine::Object::Create("Canvas");
@@ -74,7 +74,7 @@ protected:
 
     ServiceTests::ServiceTestFolder folder;
     Engine::Runtime runtime;
-    Engine::HeadlessBackend backend{1080, 1920};
+    Engine::HeadlessBackend backend;
     Engine::UISystem ui{runtime, &backend};
     Engine::Object* canvasObject = nullptr;
 };

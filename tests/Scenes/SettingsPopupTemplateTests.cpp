@@ -6,9 +6,11 @@
 
 #include "Engine/UI/Label.h"
 #include "Game/Managers/BackgroundMusicManager.h"
+#include "Game/Popups/AccessibilityPopup.h"
 #include "Game/Save/SaveSystem.h"
 #include "Game/Views/ViewManager.h"
 #include "Scenes/MainMenu/MainMenuTemplate.h"
+#include "Scenes/Popups/AccessibilityPopupTemplate.h"
 #include "Scenes/Popups/LanguagePopupTemplate.h"
 
 using namespace Halvane::Quillory;
@@ -26,6 +28,7 @@ protected:
         settings = SettingsPopupTemplate::Create(canvasObject);
         music = Settings2PopupTemplate::Create(canvasObject);
         language = LanguagePopupTemplate::Create(canvasObject);
+        accessibility = AccessibilityPopupTemplate::Create(canvasObject);
         WaitForLanguages();
         Engine::Localization::Instance().SetSelectedLocale("en");
         Run(0.6);
@@ -45,6 +48,7 @@ protected:
     SettingsPopup* settings = nullptr;
     Settings2Popup* music = nullptr;
     LanguagePopup* language = nullptr;
+    AccessibilityPopup* accessibility = nullptr;
 };
 
 } // namespace
@@ -70,6 +74,14 @@ TEST_F(SettingsPopupTemplateTest, TheMenuOpensTheSettingsWhoseLanguageButtonOpen
     Press(settings->languageButton->GetObject());
     Run(1);
     EXPECT_TRUE(language->IsOpening());
+    language->Close({});
+    Run(1);
+
+    // The accessibility section: its row opens the options' own popup over the settings.
+    Press(Find(settings->GetObject(), (std::string(k_body) + "Actions/Accessibility").c_str()));
+    Run(1);
+    EXPECT_TRUE(accessibility->IsOpening());
+    EXPECT_TRUE(settings->IsOpening());
 }
 
 TEST_F(SettingsPopupTemplateTest, TheMusicButtonOpensTheTracksWithTheChosenOneMarked) {

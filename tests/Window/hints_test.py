@@ -76,7 +76,7 @@ def main(program, content_tool, assets):
         drag(game, centre(board[start]), centre(board[last]))
         word = level["level_info"]["answer_word_list_orginal"][0]
         game.wait_for(lambda: game.find("Lines/Found Lines/Found Line"), 5, "the found line")
-        game.wait_for(lambda: word in game.find("Question/Card/Quotation")["text"], 5,
+        game.wait_for(lambda: word in game.find("Question/Card/Viewport/Quotation")["text"], 5,
                       word + " in the quotation")
         assert game.find("Lines/Hint Line") is None, "the hint line went with its word"
         print("hints: letter, word and wind bought (150 → %d coins), the board turned and %s "

@@ -103,7 +103,7 @@ def solve(game, content_tool, assets, translation, category):
                                answer["length"])
         drag(game, centre(board[(x, y)]), centre(board[(x + dx * (n - 1), y + dy * (n - 1))]))
         time.sleep(0.6)
-    quotation = game.find("Question/Card/Quotation")["text"]
+    quotation = game.find("Question/Card/Viewport/Quotation")["text"]
     for word in level["level_info"]["answer_word_list_orginal"]:
         assert word in quotation, (word, quotation)
     return level["level_info"]

@@ -157,7 +157,7 @@ class Walk:
             time.sleep(0.5)
 
     def check_quotation(self, level):
-        quotation = self.wait(lambda: self.game.find("Question/Card/Quotation"), "the quotation")
+        quotation = self.wait(lambda: self.game.find("Question/Card/Viewport/Quotation"), "the quotation")
         for word in level["level_info"]["answer_word_list_orginal"]:
             assert word in quotation["text"], (word, quotation["text"])
 

@@ -13,17 +13,14 @@
 namespace Engine {
 
 namespace {
-// The keys that editing widgets and the developer tools listen to.
-constexpr std::pair<SDL_Keycode, Key> k_keys[] = {{SDLK_BACKSPACE, Key::Backspace},
-                                                  {SDLK_DELETE, Key::Delete},
-                                                  {SDLK_RETURN, Key::Enter},
-                                                  {SDLK_KP_ENTER, Key::Enter},
-                                                  {SDLK_ESCAPE, Key::Escape},
-                                                  {SDLK_LEFT, Key::Left},
-                                                  {SDLK_RIGHT, Key::Right},
-                                                  {SDLK_HOME, Key::Home},
-                                                  {SDLK_END, Key::End},
-                                                  {SDLK_F9, Key::F9}};
+// The keys that editing widgets, the keyboard focus and the developer tools listen to; Tab
+// with Shift is BackTab.
+constexpr std::pair<SDL_Keycode, Key> k_keys[] = {
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},      {SDLK_ESCAPE, Key::Escape}, {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},       {SDLK_TAB, Key::Tab},
+    {SDLK_SPACE, Key::Space},         {SDLK_F9, Key::F9}};
 
 // A GPU the drawing can use: a render node of the kernel's graphics devices.
 bool HasGraphicsDevice() {
@@ -178,7 +175,8 @@ bool WindowBackend::HandleEvent(const SDL_Event& e, EventSystem* events) {
         if (events)
             for (auto [code, key] : k_keys)
                 if (e.key.keysym.sym == code)
-                    events->QueueKey(key);
+                    events->QueueKey(
+                        key == Key::Tab && (e.key.keysym.mod & KMOD_SHIFT) ? Key::BackTab : key);
         break;
     default:
         break;

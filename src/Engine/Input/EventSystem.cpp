@@ -6,6 +6,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Input/ApplicationFocus.h"
+#include "Engine/Input/HandlerCalls.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/UISystem.h"
 
@@ -15,56 +16,14 @@ namespace {
 
 EventSystem* s_current = nullptr;
 
-template <class Handler> bool HasHandler(const Object& object) {
-    for (const auto& c : object.Components())
-        if (c->IsActiveAndEnabled() && dynamic_cast<Handler*>(c.get()))
-            return true;
-    return false;
-}
-
-// The first object from start up through its parents with a live Handler.
-template <class Handler> Object* FindHandler(Object* start) {
-    for (Object* o = start; o; o = o->Parent())
-        if (!o->IsDestroyed() && HasHandler<Handler>(*o))
-            return o;
-    return nullptr;
-}
-
-// Calls every live Handler of the object; a handler that throws is logged.
-template <class Handler, class Call> bool Execute(Object* object, Call&& call) {
-    if (!object)
-        return false;
-    Ref<Object> alive(object);
-    std::vector<Ref<Component>> components(object->Components().begin(),
-                                           object->Components().end());
-    bool any = false;
-    for (auto& c : components) {
-        if (!alive)
-            break;
-        if (!c || !c->IsActiveAndEnabled())
-            continue;
-        if (auto* handler = dynamic_cast<Handler*>(c.Get())) {
-            any = true;
-            OwnerScope owner(object);
-            try {
-                call(*handler);
-            } catch (const std::exception& e) {
-                Log::Exception(e, c.Get());
-            }
-        }
-    }
-    return any;
-}
-
-template <class Handler, class Call> Object* ExecuteHierarchy(Object* start, Call&& call) {
-    Object* target = FindHandler<Handler>(start);
-    Execute<Handler>(target, call);
-    return target;
-}
+using HandlerCalls::Execute;
+using HandlerCalls::ExecuteHierarchy;
+using HandlerCalls::FindHandler;
 
 } // namespace
 
-EventSystem::EventSystem(Runtime& runtime, UISystem& ui) : m_runtime(runtime), m_ui(ui) {
+EventSystem::EventSystem(Runtime& runtime, UISystem& ui)
+    : m_runtime(runtime), m_ui(ui), m_keyboard(ui) {
     s_current = this;
     m_hook = runtime.AddFrameHook(FramePhase::Input, [this] { DispatchQueued(); });
 }
@@ -125,14 +84,30 @@ void EventSystem::DispatchQueued() {
             Execute<ISelectHandler>(Selected(), [&](ISelectHandler& h) { h.OnTextInput(e.text); });
             break;
         case InputEvent::Kind::Key:
-            Execute<ISelectHandler>(Selected(), [&](ISelectHandler& h) { h.OnKey(e.key); });
-            KeyPressed.Raise(e.key);
+            DispatchKey(e.key);
             break;
         case InputEvent::Kind::Focus:
             Focus(e.focus);
             break;
         }
     }
+    m_keyboard.Refresh();
+}
+
+void EventSystem::DispatchKey(Key key) {
+    bool used = false;
+    if (Object* editing = Selected();
+        editing && HandlerCalls::HasHandler<ISelectHandler>(*editing)) {
+        if (key == Key::Tab || key == Key::BackTab)
+            SetSelected(nullptr);
+        else
+            used = Execute<ISelectHandler>(editing, [&](ISelectHandler& h) { h.OnKey(key); });
+    }
+    if (!used)
+        used = m_keyboard.HandleKey(key);
+    KeyPressed.Raise(key);
+    if (!used)
+        UnusedKey.Raise(key);
 }
 
 Object* EventSystem::HitObject(Vector2 p) const {
@@ -158,6 +133,7 @@ void EventSystem::Down(Vector2 p) {
     m_data.position = m_data.pressPosition = p;
     m_pointerDown = true;
     Object* hit = HitObject(p);
+    m_keyboard.PointerPressed(hit);
     SetSelected(FindHandler<ISelectHandler>(hit));
     Object* pressed = ExecuteHierarchy<IPointerDownHandler>(
         hit, [&](IPointerDownHandler& h) { h.OnPointerDown(m_data); });

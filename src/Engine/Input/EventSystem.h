@@ -7,8 +7,13 @@
 //
 // Backends and tests queue input; it is dispatched in the input phase of the next frame. A
 // change of the app's focus goes to every live IApplicationFocusHandler (ApplicationFocus.h).
+//
+// A key goes first to the selected object (a text field being edited keeps every key but Tab
+// and BackTab, which end the editing), then to the keyboard focus (KeyboardFocus.h); a key
+// neither used is raised as UnusedKey (Escape to go back, for example).
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Input/KeyboardFocus.h"
 #include "Engine/Input/PointerEventData.h"
 #include "Engine/Input/PointerHandlers.h"
 #include "Engine/Math/Vector2.h"
@@ -51,8 +56,14 @@ public:
     bool IsPointerDown() const { return m_pointerDown; }
     bool HasFocus() const { return m_hasFocus; }
 
-    // Every key, after the selected object has had it: for shortcuts that need no focus.
+    KeyboardFocus& Keyboard() { return m_keyboard; }
+    const KeyboardFocus& Keyboard() const { return m_keyboard; }
+
+    // Every key, after the selected object and the keyboard focus have had it: for shortcuts
+    // that need no focus.
     Event<Key> KeyPressed;
+    // Every key that neither the selected object nor the keyboard focus used.
+    Event<Key> UnusedKey;
 
     // Backends install this to open and close the system's text input (on-screen keyboard).
     std::function<void(bool)> textInputSwitch;
@@ -72,10 +83,12 @@ private:
     void Up(Vector2 p);
     void Wheel(Vector2 p, Vector2 delta);
     void Focus(bool hasFocus);
+    void DispatchKey(Key key);
     Object* HitObject(Vector2 p) const;
 
     Runtime& m_runtime;
     UISystem& m_ui;
+    KeyboardFocus m_keyboard;
     int m_hook = 0;
     std::vector<InputEvent> m_queue;
     PointerEventData m_data;

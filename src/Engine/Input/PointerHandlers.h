@@ -8,8 +8,24 @@
 
 namespace Engine {
 
-// F9 opens developer tools on desktop; no editing widget uses it.
-enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Home, End, F9 };
+// F9 opens developer tools on desktop; no editing widget uses it. Tab and BackTab (Shift+Tab)
+// move the keyboard focus; Space and Enter press what has it (KeyboardFocus.h).
+enum class Key {
+    Backspace,
+    Delete,
+    Enter,
+    Escape,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Tab,
+    BackTab,
+    Space,
+    F9
+};
 
 class IPointerDownHandler {
 public:
@@ -72,6 +88,25 @@ public:
     virtual void OnDeselect() = 0;
     virtual void OnTextInput(const std::string& utf8) = 0;
     virtual void OnKey(Key key) = 0;
+};
+
+// Enter or Space on the widget that has the keyboard focus: a button clicks, a switch flips.
+class ISubmitHandler {
+public:
+    virtual ~ISubmitHandler() = default;
+    virtual void OnSubmit() = 0;
+};
+
+// A widget of its own that Tab reaches as it reaches buttons (the board of letters). While it
+// has the keyboard focus, every key comes to it first.
+class IFocusHandler {
+public:
+    virtual ~IFocusHandler() = default;
+    // True when the key was used (it then goes no further).
+    virtual bool OnFocusedKey(Key key) = 0;
+    virtual void OnFocusChanged(bool /*focused*/) {}
+    // Whether Tab may stop here now.
+    virtual bool AcceptsFocus() const { return true; }
 };
 
 } // namespace Engine

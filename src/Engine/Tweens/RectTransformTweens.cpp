@@ -1,5 +1,6 @@
 #include "Engine/Tweens/RectTransformTweens.h"
 
+#include "Engine/Tweens/Motion.h"
 #include "Engine/Tweens/Tweens.h"
 
 namespace Engine {
@@ -11,7 +12,7 @@ TweenRef TweenField(RectTransform& rect, T RectTransform::*field, T end, double 
     RectTransform* r = &rect;
     return TweenTo(
         rect, [r, field] { return r->*field; }, [r, field](const T& value) { r->*field = value; },
-        end, duration);
+        end, Motion::MovementSeconds(duration));
 }
 
 // One axis of a vector field, the other left as it is at each frame.
@@ -20,7 +21,8 @@ TweenRef TweenAxis(RectTransform& rect, Vector2 RectTransform::*field, float Vec
     RectTransform* r = &rect;
     return TweenTo(
         rect, [r, field, axis] { return (r->*field).*axis; },
-        [r, field, axis](float value) { (r->*field).*axis = value; }, end, duration);
+        [r, field, axis](float value) { (r->*field).*axis = value; }, end,
+        Motion::MovementSeconds(duration));
 }
 
 } // namespace
@@ -32,7 +34,7 @@ TweenRef TweenScale(RectTransform& rect, float end, double duration) {
         [r](float scale) {
             r->localScale = {scale, scale};
         },
-        end, duration);
+        end, Motion::MovementSeconds(duration));
 }
 
 TweenRef TweenScale(RectTransform& rect, Vector2 end, double duration) {
@@ -55,7 +57,7 @@ TweenRef TweenPosition(RectTransform& rect, Vector2 end, double duration) {
     RectTransform* r = &rect;
     return TweenTo(
         rect, [r] { return r->Position(); }, [r](Vector2 world) { r->SetPosition(world); }, end,
-        duration);
+        Motion::MovementSeconds(duration));
 }
 
 TweenRef TweenAnchorMin(RectTransform& rect, Vector2 end, double duration) {

@@ -1,5 +1,6 @@
 #pragma once
-// Tweens of a RectTransform's fields. Each dies with the rect transform.
+// Tweens of a RectTransform's fields. Each dies with the rect transform. While motion is
+// reduced (Motion.h) they all take no time.
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Tweens/TweenRef.h"
 

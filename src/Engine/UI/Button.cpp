@@ -7,4 +7,8 @@ void Button::OnPointerClick(PointerEventData&) {
         Clicked.Raise();
 }
 
+void Button::OnSubmit() {
+    PressBriefly([this] { Clicked.Raise(); });
+}
+
 } // namespace Engine

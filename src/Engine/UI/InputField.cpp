@@ -113,6 +113,11 @@ void InputField::PlaceCaret() {
     t.SetPosition(world);
 }
 
+void InputField::OnSubmit() {
+    if (auto* events = EventSystem::Current(); events && IsInteractable())
+        events->SetSelected(GetObject());
+}
+
 void InputField::OnSelect() {
     if (!IsInteractable()) {
         if (auto* events = EventSystem::Current())
@@ -187,7 +192,7 @@ void InputField::OnKey(Key key) {
         else
             OnDeselect();
         return;
-    case Key::F9:
+    default:
         return;
     }
     PlaceCaret();

@@ -3,7 +3,8 @@
 // input); typed text is inserted at the caret up to the character limit (0: none); Backspace,
 // Delete, Left, Right, Home and End edit and move. Enter, Escape or a press elsewhere ends the
 // editing and raises EndEdit with the text. The placeholder shows while the text is empty; the
-// caret is a steady bar shown while focused.
+// caret is a steady bar shown while focused. Enter or Space with the keyboard focus on it starts
+// the editing, as a press does.
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Selectable.h"
@@ -16,7 +17,7 @@ class Graphic;
 class Image;
 class Label;
 
-class InputField : public Selectable, public ISelectHandler {
+class InputField : public Selectable, public ISelectHandler, public ISubmitHandler {
 public:
     Ref<Graphic> placeholder;
     int characterLimit = 0;            // in characters (code points)
@@ -38,6 +39,7 @@ public:
     void OnDeselect() override;
     void OnTextInput(const std::string& utf8) override;
     void OnKey(Key key) override;
+    void OnSubmit() override;
 
 protected:
     void LateUpdate() override;

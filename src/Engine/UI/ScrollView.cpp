@@ -241,4 +241,70 @@ void ScrollView::SetNormalizedPosition(Vector2 n) {
     SetContentPosition(position);
 }
 
+bool ScrollView::AcceptsFocus() const {
+    if (!keyboardScrolls || !content)
+        return false;
+    const Rect view = View().LocalRect();
+    const Rect held = content->LocalRect();
+    return (vertical && held.height > view.height + 0.5f) ||
+           (horizontal && held.width > view.width + 0.5f);
+}
+
+bool ScrollView::OnFocusedKey(Key key) {
+    if (!AcceptsFocus())
+        return false;
+    Vector2 step; // the way the content moves: Down shows what is below, so it moves up
+    if (vertical && (key == Key::Up || key == Key::Down))
+        step.y = key == Key::Down ? 1 : -1;
+    else if (horizontal && (key == Key::Left || key == Key::Right))
+        step.x = key == Key::Right ? -1 : 1;
+    else
+        return false;
+    UpdateBounds();
+    const Vector2 before = content->anchoredPosition;
+    Vector2 position = before + step * (2 * scrollSensitivity);
+    if (movementType != MovementType::Unrestricted)
+        position += CalculateOffset(position - before);
+    m_velocity = {};
+    SetContentPosition(position);
+    // At the end already: the key goes on to move the focus.
+    return content->anchoredPosition != before;
+}
+
+void ScrollView::Reveal(const RectTransform& target) {
+    if (!content)
+        return;
+    UpdateBounds();
+    RectTransform& view = View();
+    Affine2D toView = view.WorldToLocal();
+    Vector2 min{1e30f, 1e30f}, max{-1e30f, -1e30f};
+    for (const Vector2& corner : target.WorldCorners()) {
+        const Vector2 p = toView.Apply(corner);
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    Vector2 viewMin = m_viewBounds.Min(), viewMax = m_viewBounds.Max();
+    Vector2 shift;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!(axis == 0 ? horizontal : vertical))
+            continue;
+        float& s = Axis(shift, axis);
+        // y grows upwards: the top end is the larger one, the left end the smaller.
+        const float lo = Axis(min, axis), hi = Axis(max, axis);
+        const float viewLo = Axis(viewMin, axis), viewHi = Axis(viewMax, axis);
+        if (hi - lo > viewHi - viewLo)
+            s = axis == 0 ? viewLo - lo : viewHi - hi;
+        else if (lo < viewLo)
+            s = viewLo - lo;
+        else if (hi > viewHi)
+            s = viewHi - hi;
+    }
+    if (shift == Vector2{})
+        return;
+    if (movementType != MovementType::Unrestricted)
+        shift += CalculateOffset(shift);
+    m_velocity = {};
+    SetContentPosition(content->anchoredPosition + shift);
+}
+
 } // namespace Engine

@@ -1,6 +1,8 @@
 #include "Engine/UI/Selectable.h"
 
 #include "Engine/Core/Object.h"
+#include "Engine/Input/PointerEventData.h"
+#include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Graphic.h"
 
@@ -32,11 +34,35 @@ void Selectable::OnPointerUp(PointerEventData& data) {
     OnReleased(data);
 }
 
+void Selectable::PressBriefly(std::function<void()> released) {
+    if (m_pressed || !IsInteractable())
+        return;
+    PointerEventData data;
+    m_pressed = true;
+    ApplyTint();
+    OnPressed(data);
+    m_keyPress = DelayedCall(
+        0.1,
+        [this, released = std::move(released)] {
+            if (!m_pressed)
+                return;
+            PointerEventData up;
+            m_pressed = false;
+            ApplyTint();
+            OnReleased(up);
+            if (released && IsInteractable())
+                released();
+        },
+        true);
+    m_keyPress.SetLink(GetObject());
+}
+
 void Selectable::LateUpdate() {
     ApplyTint();
 }
 
 void Selectable::OnDisable() {
+    m_keyPress.Kill();
     m_pressed = false;
     if (auto* graphic = targetGraphic.Get())
         graphic->transitionTint = colors.normal;

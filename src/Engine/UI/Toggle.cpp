@@ -22,6 +22,10 @@ void Toggle::OnDestroy() {
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
+    Flip();
+}
+
+void Toggle::Flip() {
     if (!IsInteractable())
         return;
     ToggleGroup* group = m_group.Get();

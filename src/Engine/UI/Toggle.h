@@ -2,7 +2,7 @@
 // An on/off widget: a click flips it (in a group that allows no empty choice, a click on the
 // toggle that is on does nothing). ValueChanged follows every change except those made with
 // SetIsOnWithoutNotify. The checkmark graphic is shown while on; the UI tree tells its state as
-// "on".
+// "on". Enter or Space with the keyboard focus on it acts as a click.
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Selectable.h"
@@ -12,7 +12,10 @@ namespace Engine {
 
 class ToggleGroup;
 
-class Toggle : public Selectable, public IPointerClickHandler, public IUiTreeFields {
+class Toggle : public Selectable,
+               public IPointerClickHandler,
+               public ISubmitHandler,
+               public IUiTreeFields {
 public:
     Ref<Graphic> graphic; // shown while on
     Event<bool> ValueChanged;
@@ -24,6 +27,7 @@ public:
     void SetGroup(ToggleGroup* group);
 
     void OnPointerClick(PointerEventData& data) override;
+    void OnSubmit() override { Flip(); }
     void AddUiTreeFields(UiTreeFields& node) const override { node.Set("on", m_isOn); }
 
 protected:
@@ -33,6 +37,7 @@ protected:
 private:
     friend class ToggleGroup;
     void Set(bool on, bool notify);
+    void Flip();
     void ShowGraphic() const;
 
     bool m_isOn = false;

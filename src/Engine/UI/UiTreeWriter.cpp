@@ -6,11 +6,13 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/EventSystem.h"
 #include "Engine/Input/PointerHandlers.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RichText.h"
 #include "Engine/UI/Selectable.h"
+#include "Engine/UI/Toggle.h"
 #include "Engine/UI/UISystem.h"
 #include "Engine/UI/UiTreeFields.h"
 
@@ -93,7 +95,8 @@ bool TakesPointer(const Object& object) {
 
 class TreeDescription {
 public:
-    TreeDescription(const UISystem& ui, float screenHeight) : m_ui(ui), m_height(screenHeight) {}
+    TreeDescription(const UISystem& ui, float screenHeight, const Object* focused)
+        : m_ui(ui), m_height(screenHeight), m_focused(focused) {}
 
     void Walk(const Object& object, const std::string& parentPath) {
         if (!object.ActiveInHierarchy() || object.IsDestroyed())
@@ -120,6 +123,12 @@ public:
         if (auto* label = object.GetComponent<Label>(); label && label->IsActiveAndEnabled())
             node["text"] = VisibleText(*label);
         node["touchable"] = Touchable(object, {(x0 + x1) / 2, (y0 + y1) / 2});
+        if (auto* toggle = object.GetComponent<Toggle>(); toggle && toggle->IsActiveAndEnabled())
+            node["on"] = toggle->IsOn();
+        if (&object == m_focused) {
+            node["focused"] = true;
+            m_focusPath = path;
+        }
         JsonFields fields(node);
         for (const auto& c : object.Components())
             if (auto* extra = dynamic_cast<const IUiTreeFields*>(c.get());
@@ -131,6 +140,7 @@ public:
     }
 
     Json Nodes() { return std::move(m_nodes); }
+    const std::string& FocusPath() const { return m_focusPath; }
 
 private:
     // A press at its middle reaches it now: it is what the pointer would hit there (or holds
@@ -151,6 +161,8 @@ private:
 
     const UISystem& m_ui;
     float m_height;
+    const Object* m_focused;
+    std::string m_focusPath;
     Json m_nodes = Json::array();
 };
 
@@ -167,13 +179,18 @@ UiTreeWriter::~UiTreeWriter() {
 
 std::string UiTreeWriter::Describe() const {
     Vector2 screen = m_runtime.ScreenSize();
-    TreeDescription tree(m_ui, screen.y);
+    const KeyboardFocus* keyboard =
+        EventSystem::Current() ? &EventSystem::Current()->Keyboard() : nullptr;
+    TreeDescription tree(m_ui, screen.y, keyboard ? keyboard->Focused() : nullptr);
     for (Scene* scene : m_runtime.Scenes().LoadedScenes())
         for (Object* top : scene->RootObjects())
             tree.Walk(*top, "");
     Json description;
     description["window"] = {std::lround(screen.x), std::lround(screen.y)};
     description["nodes"] = tree.Nodes();
+    // The widget with the keyboard focus, and whether the focus is drawn.
+    description["focus"] = tree.FocusPath().empty() ? Json() : Json(tree.FocusPath());
+    description["focusShown"] = keyboard && keyboard->RingShown();
     return description.dump();
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/OwnerScope.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Tweens/Motion.h"
 #include "Engine/Tweens/RectTransformTweens.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/UITweens.h"
@@ -44,6 +45,10 @@ void CoinAnim::OpenAnim(Callback onAnimCompleted) {
     if (m_coins.empty() && coinPrefab && coinholder)
         for (int i = 0; i < k_coinCount; ++i)
             m_coins.emplace_back(coinPrefab(coinholder->GetObject()));
+    if (Engine::Motion::IsReduced()) {
+        OpenBriefly(std::move(onAnimCompleted));
+        return;
+    }
 
     m_anim = Engine::NewSequence();
     m_anim.Append(Engine::TweenAlpha(*backgroundImg, k_dimAlpha, 0.5).From(0))
@@ -75,6 +80,33 @@ void CoinAnim::OpenAnim(Callback onAnimCompleted) {
     }
     m_anim.AppendCallback([this] { PlayCollectCoin(this); })
         .Append(Engine::TweenAlpha(*backgroundImg, 0, 0.2))
+        .AppendCallback([onAnimCompleted = std::move(onAnimCompleted)] {
+            if (onAnimCompleted)
+                onAnimCompleted();
+        });
+}
+
+void CoinAnim::OpenBriefly(Callback onAnimCompleted) {
+    m_anim = Engine::NewSequence();
+    m_anim.Append(Engine::TweenAlpha(*backgroundImg, k_dimAlpha, 0.2).From(0))
+        .AppendCallback([this] { PlayCollectCoin(this); });
+    Engine::RectTransform* bar = Target();
+    const Engine::Vector2 target = bar ? bar->Position() : Engine::Vector2{};
+    const float scale = coinholder ? coinholder->WorldScale().x : 1;
+    for (auto& coin : m_coins) {
+        if (!coin)
+            continue;
+        auto* group = coin->GetComponent<Engine::CanvasGroup>();
+        coin->GetObject()->SetActive(true);
+        coin->SetPosition(target + Engine::Vector2{Uniform(-90, 90), Uniform(-40, 40)} * scale);
+        group->alpha = 0;
+        auto glow = Engine::NewSequence();
+        glow.Append(Engine::TweenAlpha(*group, 1, 0.15))
+            .AppendInterval(0.2)
+            .Append(Engine::TweenAlpha(*group, 0, 0.15));
+        m_anim.Insert(0.2, glow);
+    }
+    m_anim.Append(Engine::TweenAlpha(*backgroundImg, 0, 0.2))
         .AppendCallback([onAnimCompleted = std::move(onAnimCompleted)] {
             if (onAnimCompleted)
                 onAnimCompleted();

@@ -1,7 +1,9 @@
 #pragma once
 // The coin shower around every coin credit: the screen dims, eight coins burst out from the
 // middle and fly into the coin counter. It opens and closes through the view manager without
-// touching the view stack; the opening's callback runs when the shower is over.
+// touching the view stack; the opening's callback runs when the shower is over. With reduced
+// motion (Engine/Tweens/Motion.h) it is brief and still: the coins glow up round the counter and
+// fade, in under a second.
 //
 //   ViewManager::Instance()->OpenIndependently<CoinAnim>(
 //       [] { ViewManager::Instance()->CloseIndependently<CoinAnim>(); });
@@ -48,6 +50,7 @@ public:
     void SetData(const std::any&) override {}
 
 private:
+    void OpenBriefly(Callback onAnimCompleted);
     // The counter the coins fly to: coinbar while it is on screen, else the last coin counter on
     // screen (the store's over the menu's).
     Engine::RectTransform* Target() const;

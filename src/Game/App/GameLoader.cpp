@@ -8,6 +8,7 @@
 #include "Engine/Tweens/RectTransformTweens.h"
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/UITweens.h"
+#include "Game/Accessibility/AccessibilityOptions.h"
 #include "Game/Extensions/SystemRandom.h"
 #include "Game/Localizations/Translation.h"
 #include "Game/Managers/QuoteManager.h"
@@ -32,6 +33,7 @@ void GameLoader::Awake() {
     AppSaveData& app = SaveSystem::LoadApp();
     app.SessionCount += 1;
     SaveSystem::Save(app);
+    AccessibilityOptions::Apply();
     if (verseText)
         verseText->SetText("");
     if (authorText)

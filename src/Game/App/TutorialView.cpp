@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/OwnerScope.h"
+#include "Engine/Tweens/Motion.h"
 #include "Engine/Tweens/RectTransformTweens.h"
 #include "Engine/Tweens/Sequence.h"
 #include "Engine/Tweens/Tween.h"
@@ -33,8 +34,20 @@ void TutorialView::OpenAnim(std::function<void()> onAnimCompleted) {
     else if (onAnimCompleted)
         onAnimCompleted();
 
-    // One beat, again and again: the finger moves towards the target while the halo swells.
+    // With reduced motion the finger and the halo hold still: the beat would only jump
+    // between its two ends.
     m_fingerAnim.Kill();
+    if (!Motion::IsReduced())
+        Beat();
+    m_captionAnim.Kill();
+    if (CanvasGroup* words = caption.Get()) {
+        words->alpha = 1;
+        m_captionAnim = TweenAlpha(*words, 0, 0.5).SetDelay(k_captionSeconds);
+    }
+}
+
+void TutorialView::Beat() {
+    // One beat, again and again: the finger moves towards the target while the halo swells.
     SequenceRef beat = NewSequence();
     if (RectTransform* hand = finger.Get()) {
         const Vector2 rest = hand->anchoredPosition;
@@ -48,11 +61,6 @@ void TutorialView::OpenAnim(std::function<void()> onAnimCompleted) {
         beat.Insert(0.45, TweenScale(*ring, 1, 0.45).SetEase(Ease::InOutSine));
     }
     m_fingerAnim = beat.AppendInterval(0.3).SetLoops(Tween::kEndless);
-    m_captionAnim.Kill();
-    if (CanvasGroup* words = caption.Get()) {
-        words->alpha = 1;
-        m_captionAnim = TweenAlpha(*words, 0, 0.5).SetDelay(k_captionSeconds);
-    }
 }
 
 void TutorialView::CloseAnimThenDestroy() {

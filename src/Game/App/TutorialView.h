@@ -41,6 +41,9 @@ public:
     bool IsOpening() const { return m_isOpening; }
 
 private:
+    // Starts the finger's endless beat towards the target.
+    void Beat();
+
     Engine::Ref<Engine::CanvasGroup> fade;
     Engine::Ref<Engine::RectTransform> rectTransform;
     Engine::Ref<Engine::RectTransform> spaceRectTrans;

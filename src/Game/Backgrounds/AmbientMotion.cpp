@@ -3,6 +3,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Tweens/Motion.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 
@@ -31,6 +32,8 @@ void AmbientMotion::Awake() {
 }
 
 void AmbientMotion::Update() {
+    if (Engine::Motion::IsReduced())
+        return;
     m_elapsed += Engine::Time::deltaTime;
     const auto tick = static_cast<long long>(std::floor(Engine::Time::time * k_updatesPerSecond));
     if (tick == m_tick)

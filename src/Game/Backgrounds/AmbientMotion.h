@@ -2,7 +2,8 @@
 // The slow, endless motion of one effect of a background: a drift that wraps around the
 // parent's rectangle (clouds crossing the sky, petals falling), a sway about the drifting
 // point, a spin, and a pulse of the graphic's alpha (stars twinkling, fireflies glowing). All of
-// it follows from the time since start.
+// it follows from the time since start. While motion is reduced (Engine/Tweens/Motion.h) it
+// holds still where it stands.
 //
 // A screen that does not change is not drawn again, so the effects change it as seldom as
 // looks smooth: every effect moves on the same ticks of the game clock, k_updatesPerSecond of

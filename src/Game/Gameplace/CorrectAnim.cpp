@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/OwnerScope.h"
+#include "Engine/Tweens/Motion.h"
 #include "Engine/Tweens/RectTransformTweens.h"
 #include "Engine/Tweens/Sequence.h"
 #include "Engine/UI/UITweens.h"
@@ -27,7 +28,26 @@ void CorrectAnim::DoEffect(std::function<void()> onCompleted) {
     fade->alpha = 1;
     band->anchoredPosition = {0, 0};
     m_anim.Kill();
+    Ref<Object> effect(fade->GetObject());
+    auto finish = [effect, onCompleted = std::move(onCompleted)] {
+        if (onCompleted)
+            onCompleted();
+        if (effect)
+            effect->SetActive(false);
+    };
 
+    if (Motion::IsReduced()) {
+        band->GetObject()->SetActive(false);
+        if (text)
+            text->Transform().localScale = {1, 1};
+        m_anim = NewSequence()
+                     .Append(TweenAlpha(*fade, 1, 0.15).From(0))
+                     .AppendInterval(k_briefDuration - 0.35)
+                     .Append(TweenAlpha(*fade, 0, 0.2))
+                     .AppendCallback(std::move(finish));
+        return;
+    }
+    band->GetObject()->SetActive(true);
     band->pivot = {1, 0.5f};
     band->anchorMin = {0, 0};
     band->anchorMax = {0, 1};
@@ -40,14 +60,7 @@ void CorrectAnim::DoEffect(std::function<void()> onCompleted) {
         sequence.Insert(0.2, TweenScale(word, 1, 0.3).From(0).SetEase(Ease::OutBack))
             .Insert(0.8, TweenScale(word, 0, 0.3));
     }
-    Ref<Object> effect(fade->GetObject());
-    m_anim = sequence.Append(TweenAlpha(*fade, 0, 0.3))
-                 .AppendCallback([effect, onCompleted = std::move(onCompleted)] {
-                     if (onCompleted)
-                         onCompleted();
-                     if (effect)
-                         effect->SetActive(false);
-                 });
+    m_anim = sequence.Append(TweenAlpha(*fade, 0, 0.3)).AppendCallback(std::move(finish));
 }
 
 } // namespace Halvane::Quillory

@@ -2,7 +2,8 @@
 // The praise shown for every found word: a band sweeps across the board from left to right
 // while a praise word, picked at random in the player's language, pops in and out; then the
 // effect fades. It lasts 1.8 s; a new effect cuts a running one short (whose completion then
-// never runs).
+// never runs). With reduced motion (Engine/Tweens/Motion.h) there is no band and the word only
+// fades in and out, over k_briefDuration.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Ref.h"
@@ -33,6 +34,7 @@ public:
     std::vector<Engine::LocalizedString> greats;
 
     static constexpr double k_duration = 1.8;
+    static constexpr double k_briefDuration = 0.8;
 
     // Plays the effect; onCompleted (may be empty) runs at its end.
     void DoEffect(std::function<void()> onCompleted);

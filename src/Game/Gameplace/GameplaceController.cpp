@@ -5,6 +5,8 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Services/Localization/Localization.h"
 #include "Engine/Tweens/Tweens.h"
+#include "Game/Accessibility/AccessibilityOptions.h"
+#include "Game/Extensions/SystemRandom.h"
 #include "Game/Gameplace/GameConfig.h"
 #include "Game/Gameplay/LevelGridFill.h"
 #include "Game/Localizations/Alphabet.h"
@@ -51,7 +53,7 @@ GameplaceController::GameplaceController(Parts parts)
       _correctLineSpawner(std::move(parts.correctLineSpawner)),
       _letterGrid(std::move(parts.letterGrid)), _layout(std::move(parts.layout)),
       _adPlacement(std::move(parts.adPlacement)),
-      _randomColorList(std::move(parts.randomColorList)) {}
+      _randomColorList(std::move(parts.randomColorList)), _hintDots(std::move(parts.hintDots)) {}
 
 void GameplaceController::Awake() {
     if (GameplaceInput* input = _input.Get()) {
@@ -59,6 +61,11 @@ void GameplaceController::Awake() {
         Listen(input->OnMouseMove, [this](Vector2 p) { HandleMouseMoveEvent(p); });
         Listen(input->OnMouseUp, [this](Vector2 p) { HandleMouseUpEvent(p); });
     }
+    Listen(AccessibilityOptions::Changed(), [this] {
+        if (m_currentState &&
+            m_safeColours != AccessibilityOptions::IsOn(AccessibilityOption::SafeWordColors))
+            Recolour();
+    });
 }
 
 std::string GameplaceController::LetterPool() {
@@ -101,6 +108,7 @@ void GameplaceController::Load(const LevelAsset& asset) {
                     : Tessivar::Utils::Array2D<LetterComponent*>(0, 0, nullptr);
     std::vector<Color> colours =
         _randomColorList ? _randomColorList->GetRandomColors() : std::vector<Color>();
+    m_safeColours = AccessibilityOptions::IsOn(AccessibilityOption::SafeWordColors);
     m_currentState =
         std::make_shared<GameplaceState>(asset, std::move(letters), std::move(colours));
     m_allLetters = m_currentState->LettersArray.Cells();
@@ -233,6 +241,7 @@ void GameplaceController::HandleMouseUpEvent(Vector2) {
             if (_correctLineSpawner)
                 if (CorrectLineComponent* line = _correctLineSpawner->Create()) {
                     line->SetColor(colour);
+                    line->SetWordIndex(found);
                     line->SetWidth(_layout ? _layout->CellWidth() : 0);
                     line->SetPoints(m_selectedLetters.front()->Transform().Position(),
                                     m_selectedLetters.back()->Transform().Position());
@@ -334,6 +343,54 @@ void GameplaceController::ShowLetterColors() {
     _letterGrid->SetLetterColorsAsDefault(m_allLetters);
     _letterGrid->SetLetterColorsAsSelected(m_correctedLetters);
     _letterGrid->SetLetterColorsAsSelected(m_selectedLetters);
+}
+
+void GameplaceController::Recolour() {
+    m_safeColours = AccessibilityOptions::IsOn(AccessibilityOption::SafeWordColors);
+    if (!_randomColorList)
+        return;
+    GameplaceState& state = *m_currentState;
+    std::vector<Color> fresh = _randomColorList->GetRandomColors();
+    if (fresh.empty())
+        return;
+    // The colours in use, in the order words took them: found lines, then reserved colours.
+    // A colour is known by its hue; its alpha (a dot fading in) stays.
+    std::vector<std::pair<Color, Color>> moves; // old → new, opaque
+    auto moved = [&](Color old) {
+        const Color opaque = old.WithAlpha(1);
+        for (const auto& [from, to] : moves)
+            if (from == opaque)
+                return to.WithAlpha(old.a);
+        const Color to = fresh[moves.size() % fresh.size()].WithAlpha(1);
+        moves.emplace_back(opaque, to);
+        return to.WithAlpha(old.a);
+    };
+    std::vector<CorrectLineComponent*> lines;
+    if (_correctLineSpawner)
+        lines = _correctLineSpawner->GetObject()->GetComponentsInChildren<CorrectLineComponent>();
+    for (CorrectLineComponent* line : lines)
+        line->SetColor(moved(line->GetColor()));
+    for (auto& [letter, colour] : state.UsedColorsByLetter)
+        colour = moved(colour);
+    if (_hintDots)
+        for (HintDotComponent* dot :
+             _hintDots->GetObject()->GetComponentsInChildren<HintDotComponent>())
+            dot->SetColor(moved(dot->GetColor()));
+    if (_questionPanel)
+        _questionPanel->Recolour(moved);
+    if (m_firstDraggingLetter) {
+        m_currentDraggingColor = moved(m_currentDraggingColor);
+        if (_dragLine)
+            _dragLine->SetColor(m_currentDraggingColor);
+        if (_selectedLetterLabel)
+            _selectedLetterLabel->SetColor(m_currentDraggingColor);
+    }
+    // What no word took stays free.
+    std::erase_if(fresh, [&](Color c) {
+        return std::ranges::any_of(moves,
+                                   [c](const auto& move) { return move.second == c.WithAlpha(1); });
+    });
+    state.CurrentRandomColors = std::move(fresh);
 }
 
 void GameplaceController::PlaySound(SoundId sound) const {

@@ -10,6 +10,10 @@
 //
 // Positions are screen points: the world position of a cell and a pointer position are
 // compared directly.
+//
+// When the safe word colours are switched during a level, every colour the level uses moves to
+// one of the other palette, each colour to a colour of its own: the lines and the quotation of
+// the words found, the dots and colours the hints reserved, the selection being made.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Color.h"
@@ -23,6 +27,7 @@
 #include "Game/Gameplace/GameplaceInput.h"
 #include "Game/Gameplace/GameplaceInterstitialAdPlacement.h"
 #include "Game/Gameplace/GameplaceState.h"
+#include "Game/Gameplace/HintDotSpawner.h"
 #include "Game/Gameplace/LetterComponent.h"
 #include "Game/Gameplace/LetterGridComponent.h"
 #include "Game/Gameplay/LevelAsset.h"
@@ -54,6 +59,7 @@ public:
         Engine::Ref<FlexibleGridLayout> layout;
         Engine::Ref<GameplaceInterstitialAdPlacement> adPlacement;
         Engine::Ref<RandomColorList> randomColorList;
+        Engine::Ref<HintDotSpawner> hintDots; // may be none
     };
     // Where a level goes once it is over: the level handed to the victory view at load, the
     // coin reward handed to the reward view, and the reward view opened as the only view.
@@ -98,6 +104,8 @@ private:
     // The board's cell width in screen points.
     float CellWidthOnScreen() const;
     void ShowLetterColors();
+    // The level's colours moved to the palette in use now.
+    void Recolour();
     void PlaySound(SoundId sound) const;
 
     Engine::Ref<GameplaceEventsHandler> _eventsHandler;
@@ -112,7 +120,10 @@ private:
     Engine::Ref<FlexibleGridLayout> _layout;
     Engine::Ref<GameplaceInterstitialAdPlacement> _adPlacement;
     Engine::Ref<RandomColorList> _randomColorList;
+    Engine::Ref<HintDotSpawner> _hintDots;
 
+    // The level's colours come from the safe palette.
+    bool m_safeColours = false;
     LetterComponent* m_firstDraggingLetter = nullptr;
     std::vector<LetterComponent*> m_selectedLetters;
     std::vector<LetterComponent*> m_allLetters;

@@ -5,16 +5,33 @@ namespace Halvane::Quillory {
 void GameplaceInput::OnBeginDrag(Engine::PointerEventData& data) {
     if (!_spaceRect || !_spaceRect->ContainsScreenPoint(data.pressPosition))
         return;
-    m_isDragging = true;
-    m_lastPosition = data.pressPosition;
-    OnMouseDown.Raise(data.pressPosition);
+    Begin(data.pressPosition);
 }
 
 void GameplaceInput::OnDrag(Engine::PointerEventData& data) {
+    MoveTo(data.position);
+}
+
+void GameplaceInput::Begin(Engine::Vector2 position) {
+    if (m_isDragging)
+        EndDrag(m_lastPosition);
+    if (!IsActiveAndEnabled())
+        return;
+    m_isDragging = true;
+    m_lastPosition = position;
+    OnMouseDown.Raise(position);
+}
+
+void GameplaceInput::MoveTo(Engine::Vector2 position) {
     if (!m_isDragging)
         return;
-    m_lastPosition = data.position;
-    OnMouseMove.Raise(data.position);
+    m_lastPosition = position;
+    OnMouseMove.Raise(position);
+}
+
+void GameplaceInput::End(Engine::Vector2 position) {
+    if (m_isDragging)
+        EndDrag(position);
 }
 
 void GameplaceInput::OnEndDrag(Engine::PointerEventData& data) {

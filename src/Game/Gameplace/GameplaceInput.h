@@ -6,6 +6,9 @@
 //
 // The drag's first event carries the point where the pointer went down, not where it was when
 // the threshold was passed: the cell under the finger is the one the selection starts from.
+//
+// The keyboard (GameplaceKeyboard) makes its selections through the same events with Begin,
+// MoveTo and End. A drag that begins while such a selection is made ends that one first.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/RectTransform.h"
@@ -27,7 +30,13 @@ public:
     Engine::Event<Engine::Vector2> OnMouseMove;
     Engine::Event<Engine::Vector2> OnMouseUp;
 
+    // A selection is being made, by a drag or by the keyboard.
     bool IsDragging() const { return m_isDragging; }
+
+    // A selection made otherwise than by dragging, at screen points.
+    void Begin(Engine::Vector2 position);
+    void MoveTo(Engine::Vector2 position);
+    void End(Engine::Vector2 position);
 
     void OnBeginDrag(Engine::PointerEventData& data) override;
     void OnDrag(Engine::PointerEventData& data) override;

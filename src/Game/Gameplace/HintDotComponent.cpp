@@ -5,15 +5,32 @@
 #include "Engine/Tweens/RectTransformTweens.h"
 #include "Engine/Tweens/Sequence.h"
 #include "Engine/UI/UITweens.h"
+#include "Game/Accessibility/AccessibilityOptions.h"
+#include "Game/Gameplay/WordMark.h"
 
 namespace Halvane::Quillory {
 
 using namespace Engine;
 
+void HintDotComponent::Awake() {
+    Listen(AccessibilityOptions::Changed(), [this] { ShowMark(); });
+    ShowMark();
+}
+
 void HintDotComponent::SetIndex(int index, GameplaceEventsHandler* eventHandler) {
     m_subscription.Reset();
     m_index = index;
     m_eventHandler = eventHandler;
+    ShowMark();
+}
+
+void HintDotComponent::ShowMark() {
+    if (!mark)
+        return;
+    auto picture = WordMark::Shown() ? WordMark::Picture(m_index) : nullptr;
+    mark->GetObject()->SetActive(picture != nullptr);
+    if (picture)
+        mark->SetSprite(std::move(picture));
 }
 
 void HintDotComponent::SetColor(Color color) {
@@ -21,9 +38,18 @@ void HintDotComponent::SetColor(Color color) {
         image->color = color;
 }
 
+Color HintDotComponent::GetColor() const {
+    return image ? image->color : Color::Clear();
+}
+
 void HintDotComponent::SetSize(float size) {
     if (rectTransform)
         rectTransform->sizeDelta = {size, size};
+    // The mark on the dot's lower right, clear of the letter.
+    if (mark) {
+        mark->Transform().sizeDelta = {size * 0.5f, size * 0.5f};
+        mark->Transform().anchoredPosition = {size * 0.38f, -size * 0.38f};
+    }
 }
 
 void HintDotComponent::SetPoint(Vector2 position) {

@@ -42,6 +42,7 @@ void HintLineComponent::OnDisable() {
 }
 
 void HintLineComponent::LateUpdate() {
+    LineComponentBase::LateUpdate();
     if (RectTransform* finger = _fingerRect.Get()) {
         const RectTransform* parent = finger->ParentTransform();
         finger->localRotation = -(parent ? parent->WorldRotation() : 0);

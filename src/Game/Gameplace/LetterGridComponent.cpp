@@ -3,6 +3,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/UI/LayoutSystem.h"
+#include "Game/Accessibility/AccessibilityOptions.h"
 #include "Game/Layout/TextAutoSizeHelper.h"
 #include "Tessivar/Utils/Utf16.h"
 
@@ -17,6 +18,13 @@ void Paint(const LetterComponent& cell, Engine::Color color) {
         label->color = color;
 }
 } // namespace
+
+void LetterGridComponent::Awake() {
+    Listen(AccessibilityOptions::Changed(), [this] {
+        if (IsActiveAndEnabled())
+            SizeLettersSoon();
+    });
+}
 
 Tessivar::Utils::Array2D<LetterComponent*> LetterGridComponent::Create(const LetterGrid& grid) {
     ClearGrid();
@@ -81,6 +89,11 @@ Engine::Task LetterGridComponent::SizeLettersNextFrame() {
     // The frame's layout pass may not have run since the board woke: the cells are placed first.
     Engine::LayoutSystem::ForceRebuild(Transform());
     TextAutoSizeHelper::AutoSize(m_texts);
+    if (AccessibilityOptions::IsOn(AccessibilityOption::LargeLetters) && !m_texts.empty()) {
+        const float size = m_texts.front()->FontSize() * largeLetterScale;
+        for (Engine::Label* label : m_texts)
+            label->SetFontSize(size);
+    }
 }
 
 } // namespace Halvane::Quillory

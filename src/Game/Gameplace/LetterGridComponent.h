@@ -2,7 +2,9 @@
 // The board of letters: one cell per grid position, made from the cell template as children of
 // this object and placed by the grid layout. Cells and gaps keep the ratio cellSizeRatio :
 // spaceSizeRatio at any grid size; every letter gets one common font size a frame after the
-// board becomes active (or is built while active), when the layout has sized the cells.
+// board becomes active (or is built while active), when the layout has sized the cells. With
+// large letters (AccessibilityOptions) that size is largeLetterScale times the size that fits
+// the letter's box; the board keeps its size and the letters reach further into the gaps.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Color.h"
@@ -39,6 +41,7 @@ public:
     int fixedPaddingSize = 20;
     Engine::Color defaultTextColor = Engine::Color::Black();
     Engine::Color selectedTextColor = Engine::Color::White();
+    float largeLetterScale = 1.3f;
 
     // Builds the board for a filled grid; [x, y] is the cell of grid position (x, y).
     Tessivar::Utils::Array2D<LetterComponent*> Create(const LetterGrid& grid);
@@ -48,6 +51,7 @@ public:
     void SetLetterColorsAsSelected(const std::vector<LetterComponent*>& letters) const;
 
 protected:
+    void Awake() override;
     void OnEnable() override { SizeLettersSoon(); }
 
 private:

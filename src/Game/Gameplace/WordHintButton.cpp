@@ -1,8 +1,11 @@
 #include "Game/Gameplace/WordHintButton.h"
 
 #include "Engine/Core/OwnerScope.h"
+#include "Engine/Tweens/Motion.h"
 #include "Engine/Tweens/RectTransformTweens.h"
 #include "Engine/Tweens/Sequence.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/UITweens.h"
 #include "Game/Gameplace/LetterComponent.h"
 
 namespace Halvane::Quillory {
@@ -79,6 +82,20 @@ void WordHintButton::JumpAnim() {
     Engine::OwnerScope owner(GetObject());
     m_jumpAnim.Kill();
     Engine::Ref<Engine::RectTransform> bodyRef(body);
+    // Without motion the nudge is two blinks in place.
+    if (auto* group = body->GetComponent<Engine::CanvasGroup>();
+        group && Engine::Motion::IsReduced()) {
+        Engine::Ref<Engine::CanvasGroup> groupRef(group);
+        m_jumpAnim = Engine::NewSequence()
+                         .Append(Engine::TweenAlpha(*group, 0.35f, 0.25))
+                         .Append(Engine::TweenAlpha(*group, 1, 0.25))
+                         .SetLoops(2)
+                         .OnKill([groupRef] {
+                             if (groupRef)
+                                 groupRef->alpha = 1;
+                         });
+        return;
+    }
     m_jumpAnim =
         Engine::NewSequence()
             .Append(Engine::TweenAnchoredPositionY(*body, 80, 0.5))

@@ -1,6 +1,10 @@
 #include "Game/Gameplay/QuestionPanelManager.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/RectTransform.h"
+#include "Game/Accessibility/AccessibilityOptions.h"
+#include "Game/Gameplay/WordMark.h"
 #include "Tessivar/Utils/Utf16.h"
 
 #include <algorithm>
@@ -29,6 +33,10 @@ Engine::Color Darkened(Engine::Color c) {
 }
 
 } // namespace
+
+void QuestionPanelManager::Awake() {
+    Listen(AccessibilityOptions::Changed(), [this] { UpdateUI(); });
+}
 
 void QuestionPanelManager::Setup(const LevelAsset& asset) {
     const LevelInfo& info = asset.LevelInfo;
@@ -75,6 +83,52 @@ void QuestionPanelManager::UpdateUI() {
         pieces.push_back(m_words[i].empty() ? std::string() : WordText(i));
     if (text)
         text->SetText(Compose(m_formatted, pieces));
+    m_fitted = false;
+    if (IsActiveAndEnabled())
+        Fit();
+}
+
+void QuestionPanelManager::Recolour(const std::function<Engine::Color(Engine::Color)>& recolour) {
+    for (std::size_t i = 0; i < m_words.size(); ++i)
+        if (m_solvedMark[i] || m_hintedMark[i])
+            m_colors[i] = recolour(m_colors[i]);
+    UpdateUI();
+}
+
+void QuestionPanelManager::LateUpdate() {
+    if (!text)
+        return;
+    const float width = text->Transform().LocalRect().width;
+    if (!m_fitted || width != m_fittedWidth)
+        Fit();
+}
+
+void QuestionPanelManager::Fit() {
+    Engine::Label* label = text.Get();
+    if (!label)
+        return;
+    Engine::RectTransform& rect = label->Transform();
+    const float panelHeight = rect.ParentRect().height;
+    const bool large = AccessibilityOptions::IsOn(AccessibilityOption::LargeLetters);
+    const SizeRange sizes = large ? largeTextSizes : textSizes;
+    // The text's rectangle fills the panel, and grows downwards from its top edge.
+    rect.pivot.y = 1;
+    rect.sizeDelta.y = 0;
+    label->SetFontSizeRange(sizes.min, sizes.max);
+    label->SetAutoSizing(true);
+    label->ForceUpdate();
+    if (large && label->FontSize() <= sizes.min && label->PreferredHeight() > panelHeight) {
+        // Even the smallest large size does not fit: the text grows and the panel scrolls.
+        label->SetAutoSizing(false);
+        label->SetFontSize(sizes.min);
+        rect.sizeDelta.y += label->PreferredHeight() - panelHeight;
+    }
+    if (Engine::ScrollView* view = scroll.Get()) {
+        view->StopMovement();
+        view->SetNormalizedPosition({0, 1}); // from the top
+    }
+    m_fitted = true;
+    m_fittedWidth = rect.LocalRect().width;
 }
 
 std::string QuestionPanelManager::WordText(int index) const {
@@ -90,8 +144,11 @@ std::string QuestionPanelManager::WordText(int index) const {
             inner = "<color=#" + HexOf(firstLetterColor) + ">" + first + "</color><alpha=#00>" +
                     rest + "<alpha=#FF>";
     }
+    std::string mark;
+    if ((m_solvedMark[index] || m_hintedMark[index]) && WordMark::Shown())
+        mark = "<sprite name=\"" + WordMark::SpriteName(index) + "\">";
     return "<b><color=#" + HexOf(Darkened(m_colors[index])) + "><u color=#" +
-           HexOf(underlineColor) + ">" + inner + "</u></color></b>";
+           HexOf(underlineColor) + ">" + inner + "</u></color></b>" + mark;
 }
 
 std::string QuestionPanelManager::HexOf(Engine::Color colour) {

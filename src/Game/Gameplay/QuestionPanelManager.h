@@ -6,12 +6,19 @@
 //
 // A quotation whose placeholder names no answer word, or an answer word that is empty, would
 // break the text: the placeholder is shown as written and the level is logged once.
+//
+// The text takes the largest size of its range that fits the panel. With large letters
+// (AccessibilityOptions) the range is larger; a text that does not fit even at the smallest
+// size of that range grows below the panel's edge and the panel scrolls. While the word marks
+// are shown (WordMark.h), every word found or hinted carries its mark after it.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Color.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/ScrollView.h"
 #include "Game/Gameplay/LevelAsset.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,17 +30,28 @@ public:
     struct Parts {
         Engine::Ref<Engine::Label> authorText;
         Engine::Ref<Engine::Label> text;
+        // Scrolls the text, which is its content (none: the text keeps to its rectangle).
+        Engine::Ref<Engine::ScrollView> scroll;
     };
     explicit QuestionPanelManager(Parts parts)
-        : authorText(std::move(parts.authorText)), text(std::move(parts.text)) {}
+        : authorText(std::move(parts.authorText)), text(std::move(parts.text)),
+          scroll(std::move(parts.scroll)) {}
+
+    struct SizeRange {
+        float min, max;
+    };
 
     Engine::Color underlineColor = Engine::Color::Black();
     Engine::Color firstLetterColor = Engine::Color::Black();
+    SizeRange textSizes{34, 50};
+    SizeRange largeTextSizes{50, 66}; // with large letters
 
     void Setup(const LevelAsset& asset);
     void UpdateUI_SetSolved(int index, Engine::Color colour);
     void UpdateUI_SetHinted(int index, Engine::Color colour);
     void UpdateUI();
+    // Gives every word found or hinted the colour recolour makes of its own.
+    void Recolour(const std::function<Engine::Color(Engine::Color)>& recolour);
 
     // RRGGBBAA in upper case, each channel rounded from 0 … 255.
     static std::string HexOf(Engine::Color colour);
@@ -43,11 +61,20 @@ public:
     static std::string Compose(std::string_view format, const std::vector<std::string>& pieces,
                                bool* faulty = nullptr);
 
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
 private:
     std::string WordText(int index) const;
+    // Sizes the text to the panel (and lets it grow and scroll with large letters).
+    void Fit();
 
     Engine::Ref<Engine::Label> authorText;
     Engine::Ref<Engine::Label> text;
+    Engine::Ref<Engine::ScrollView> scroll;
+    bool m_fitted = false;
+    float m_fittedWidth = -1;
     std::string m_formatted;
     std::vector<std::string> m_words;
     std::vector<bool> m_solvedMark;

@@ -1,25 +1,40 @@
 #include "Game/Gameplay/RandomColorList.h"
 
+#include "Game/Accessibility/AccessibilityOptions.h"
 #include "Game/Extensions/ShufferExtensions.h"
 #include "Game/Extensions/SystemRandom.h"
+
+#include <utility>
 
 namespace Halvane::Quillory {
 
 namespace {
 constexpr Engine::Color k_fallbackColor{0.42f, 0.44f, 0.56f, 1};
+} // namespace
+
+const std::vector<Engine::Color>& RandomColorList::Palette() const {
+    const bool safe = AccessibilityOptions::IsOn(AccessibilityOption::SafeWordColors);
+    return safe && !safeColors.empty() ? safeColors : colors;
+}
+
+std::vector<Engine::Color>& RandomColorList::Palette() {
+    return const_cast<std::vector<Engine::Color>&>(std::as_const(*this).Palette());
 }
 
 std::vector<Engine::Color> RandomColorList::GetRandomColors() {
-    ShufferExtensions::Shuffer(colors);
-    return colors;
+    std::vector<Engine::Color>& palette = Palette();
+    ShufferExtensions::Shuffer(palette);
+    return palette;
 }
 
 Engine::Color RandomColorList::PickColor(const std::vector<Engine::Color>& freeColors,
                                          const RandomColorList* palette) {
     if (!freeColors.empty())
         return freeColors[SystemRandom::Next(0, int(freeColors.size()))];
-    if (palette && !palette->colors.empty())
-        return palette->colors[SystemRandom::Next(0, int(palette->colors.size()))];
+    if (palette && !palette->Palette().empty()) {
+        const std::vector<Engine::Color>& whole = palette->Palette();
+        return whole[SystemRandom::Next(0, int(whole.size()))];
+    }
     return k_fallbackColor;
 }
 

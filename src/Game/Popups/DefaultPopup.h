@@ -7,7 +7,8 @@
 //   SettingsPopup::Instance()->OpenWithClosingCallback({}, [] { ... });
 //
 // Its parts come with it when it is added: root->AddComponent<SettingsPopup>(frame.parts, ...).
-// Its animations belong to the popup, whoever opens or closes it.
+// Its animations belong to the popup, whoever opens or closes it. Escape presses its close
+// button (IBackHandler).
 #include "Engine/Core/Object.h"
 #include "Engine/Core/OwnerScope.h"
 #include "Engine/Core/RectTransform.h"
@@ -79,6 +80,15 @@ public:
     }
 
     void QuitPopup() { Close({}); }
+
+    // Open: presses the close button once it takes touches, as a finger would.
+    bool GoBack() override {
+        if (!this->IsActiveAndEnabled() || !m_isOpening)
+            return false;
+        if (this->Interactable() && quitButton)
+            quitButton->OnSubmit();
+        return true;
+    }
 
 protected:
     // The creation step; popups that override it call this first.

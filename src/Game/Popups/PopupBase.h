@@ -6,12 +6,13 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Game/Popups/PopupParts.h"
+#include "Game/Views/IBackHandler.h"
 
 #include <functional>
 
 namespace Halvane::Quillory {
 
-template <class T> class PopupBase : public Engine::Component {
+template <class T> class PopupBase : public Engine::Component, public IBackHandler {
 public:
     using Callback = std::function<void()>;
 

@@ -34,6 +34,12 @@ public:
     // before the reward screen credits them loses nothing; the reward screen credits and clears
     // them in one save, and a start credits what an earlier run left.
     std::int32_t PendingRewardCoin = 0;
+    // The accessibility options (AccessibilityOptions.h), all off for a new player and for a
+    // record written before they existed.
+    bool SafeWordColorsOn = false;
+    bool LargeLettersOn = false;
+    bool ReducedMotionOn = false;
+    bool KeyboardFocusOn = false;
 
     static constexpr auto JsonMembers() {
         using Tessivar::Utils::JsonMember;
@@ -50,6 +56,10 @@ public:
                           JsonMember{"SessionCount", &AppSaveData::SessionCount},
                           JsonMember{"TotalSolvedCount", &AppSaveData::TotalSolvedCount},
                           JsonMember{"PendingRewardCoin", &AppSaveData::PendingRewardCoin},
+                          JsonMember{"SafeWordColorsOn", &AppSaveData::SafeWordColorsOn},
+                          JsonMember{"LargeLettersOn", &AppSaveData::LargeLettersOn},
+                          JsonMember{"ReducedMotionOn", &AppSaveData::ReducedMotionOn},
+                          JsonMember{"KeyboardFocusOn", &AppSaveData::KeyboardFocusOn},
                           // The constructor's parameter: matched without regard to case.
                           JsonMember{"SaveFileID", &AppSaveData::SaveFileID, true}};
     }

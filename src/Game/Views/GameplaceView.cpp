@@ -5,10 +5,20 @@
 #include "Engine/Tweens/RectTransformTweens.h"
 #include "Engine/Tweens/Sequence.h"
 #include "Engine/UI/UITweens.h"
+#include "Game/Views/MainMenuView.h"
+#include "Game/Views/ViewManager.h"
 
 namespace Halvane::Quillory {
 
 using namespace Engine;
+
+void GameplaceView::OnEscape() {
+    ViewManager* manager = ViewManager::Instance();
+    if (manager->StackDepth() > 1)
+        manager->CloseWithPop(true);
+    else
+        manager->OpenWithNewStack<MainMenuView>();
+}
 
 void GameplaceView::SetData(const LevelAsset& level) {
     // Waking the view's tree for a moment creates every component in it that has not woken

@@ -33,6 +33,11 @@ public:
 
     GameplaceController* Controller() const { return _controller.Get(); }
 
+protected:
+    // Back to the view below, or home when the puzzle is the only view of its stack (as after
+    // Next), as the home button goes.
+    void OnEscape() override;
+
 private:
     Engine::Ref<GameplaceController> _controller;
     Engine::Ref<Engine::RectTransform> questionRect;

@@ -53,6 +53,8 @@ public:
 
 protected:
     void Start() override;
+    // As the back button: from the levels to the categories, then back.
+    void OnEscape() override { OnBack(); }
 
 private:
     // Categories shown, levels hidden, titles to match.

@@ -44,6 +44,14 @@ void StoreView::OpenAnim(Callback onNextStep) {
         });
 }
 
+bool StoreView::GoBack() {
+    if (!GetObject()->ActiveSelf())
+        return false;
+    if (Interactable())
+        Quit();
+    return true;
+}
+
 void StoreView::CloseAnim(Callback onNextStep) {
     Engine::OwnerScope owner(GetObject());
     SetInteractable(false);

@@ -27,6 +27,8 @@ public:
     void OpenAnim(Callback onNextStep) override;
     void CloseAnim(Callback onNextStep) override;
     void SetData(const std::any&) override {}
+    // Escape closes the store over whatever view it was laid on, as its back button does.
+    bool GoBack() override;
 
 protected:
     void Awake() override;

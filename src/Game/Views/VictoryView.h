@@ -74,6 +74,8 @@ public:
 
 protected:
     void Awake() override;
+    // Home, as the home button goes.
+    void OnEscape() override { BackToHome(); }
 
 private:
     void HandleImageLoaded(int requestId, const std::shared_ptr<Engine::Texture>& texture);

@@ -8,6 +8,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Game/Views/IBackHandler.h"
 
 #include <any>
 #include <functional>
@@ -18,7 +19,7 @@ struct ViewParts {
     Engine::Ref<Engine::CanvasGroup> fadeComponent; // alpha and interactivity
 };
 
-class ViewBase : public Engine::Component {
+class ViewBase : public Engine::Component, public IBackHandler {
 public:
     using Callback = std::function<void()>;
 
@@ -34,12 +35,21 @@ public:
     // with data derive from TypedView, which checks the type.
     virtual void SetData(const std::any& data) = 0;
 
+    // Escape: taken by the current view of the stack, which goes back (OnEscape) once it takes
+    // touches; a view under it is not asked. A view laid over the stack overrides it.
+    bool GoBack() override;
+
     // A non-interactable view ignores touches.
     bool Interactable() const { return fadeComponent && fadeComponent->interactable; }
     void SetInteractable(bool interactable) {
         if (fadeComponent)
             fadeComponent->interactable = interactable;
     }
+
+protected:
+    // The current view's way back: it closes and the one below opens again, unless it is the
+    // only one. A view with a way back of its own (a panel to return to, home) overrides it.
+    virtual void OnEscape();
 };
 
 } // namespace Halvane::Quillory

@@ -28,6 +28,8 @@ public:
 
     // The top of the stack, or the master view when the stack is empty.
     ViewBase* PeekOnCurrentStack() const;
+    // How many views the stack holds.
+    std::size_t StackDepth() const { return m_stack.size(); }
 
     // Pushes the view of type T: the current view closes, then T opens and animationCompleted
     // runs. Nothing happens when T is already current.

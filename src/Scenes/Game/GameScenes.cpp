@@ -1,6 +1,7 @@
 #include "Scenes/Game/GameScenes.h"
 
 #include "Engine/Core/SceneManager.h"
+#include "Game/Accessibility/BackOnEscape.h"
 #include "Game/App/AppStarter.h"
 #include "Game/Monetize/BannerAdObject.h"
 #include "Game/Views/StoreView.h"
@@ -10,6 +11,7 @@
 #include "Scenes/CoinAnim/CoinAnimTemplate.h"
 #include "Scenes/CoinBar/CoinBarTemplate.h"
 #include "Scenes/Game/PersistentObjects.h"
+#include "Scenes/FocusRing/FocusRingTemplate.h"
 #include "Scenes/Gameplace/GameplaceTemplate.h"
 #include "Scenes/Hints/HintButtonsTemplate.h"
 #include "Scenes/Kit/Kit.h"
@@ -18,6 +20,7 @@
 #include "Scenes/Loading/LoadingAnimTemplate.h"
 #include "Scenes/Loading/LoadingSceneTemplate.h"
 #include "Scenes/MainMenu/MainMenuTemplate.h"
+#include "Scenes/Popups/AccessibilityPopupTemplate.h"
 #include "Scenes/Popups/ChangeUsernamePopupTemplate.h"
 #include "Scenes/Popups/DownloadImagePopupTemplate.h"
 #include "Scenes/Popups/InformationPopupTemplates.h"
@@ -92,6 +95,7 @@ void BuildGameScene() {
     MusicLicensesPopupTemplate::Create(popups);
     RequestTrackingPopupTemplate::Create(popups);
     RequestNotificationPopupTemplate::Create(popups);
+    AccessibilityPopupTemplate::Create(popups);
     WatchAdsPopupTemplate::Create(popups);
     PreviewImagePopupTemplate::Create(popups);
     DownloadImagePopupTemplate::Create(popups);
@@ -106,6 +110,9 @@ void BuildGameScene() {
             active ? loading->Show() : loading->Hide();
     });
     Tools_ModifySaveTemplate::Create(canvas);
+    // The keyboard's way about: the focus drawn over everything, Escape to go back.
+    FocusRingTemplate::Create(canvas);
+    canvas.Root()->AddComponent<BackOnEscape>();
 
     Kit::Node(canvas, "AppStarter", Place::Fill())->AddComponent<AppStarter>();
     // The banner shows at the bottom of every screen of the game; they keep its room free.

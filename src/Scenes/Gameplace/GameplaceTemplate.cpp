@@ -3,6 +3,7 @@
 #include "Engine/Render/ShapeSprites.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/RectMask.h"
+#include "Engine/UI/ScrollView.h"
 #include "Engine/UI/VerticalGradient.h"
 #include "Game/Buttons/HomeButton.h"
 #include "Game/Buttons/SettingsButton.h"
@@ -10,6 +11,7 @@
 #include "Game/Gameplace/CorrectLineSpawner.h"
 #include "Game/Gameplace/DragLineComponent.h"
 #include "Game/Gameplace/GameplaceInterstitialAdPlacement.h"
+#include "Game/Gameplace/GameplaceKeyboard.h"
 #include "Game/Gameplace/HintDotSpawner.h"
 #include "Game/Gameplace/HintLineComponent.h"
 #include "Game/Gameplay/QuestionPanelManager.h"
@@ -18,6 +20,7 @@
 #include "Scenes/Gameplace/RewardAdBonusInPlayingTemplate.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
+#include "Scenes/Kit/WordMarkPictures.h"
 
 #include <string>
 
@@ -70,15 +73,18 @@ CorrectLineComponent* MakeFoundLine(Object* parent) {
     Image* glowImage = Kit::Shape(glow, Color::White(), 1);
     glow->SetActive(false);
     Image* capsule = Capsule(line, "Capsule");
+    Image* mark = Kit::Shape(Kit::Node(line, "Mark", Place::Middle(0, 0, 0, 0)), Color::White(), 0);
     return line.Add<CorrectLineComponent>(
-        CorrectLineComponent::Parts{&line.Root()->Transform(), {capsule}},
+        CorrectLineComponent::Parts{&line.Root()->Transform(), {capsule}, mark},
         CorrectLineComponent::Glow{&glow->Transform(), glowFade, {glowImage}});
 }
 
 HintDotComponent* MakeDot(Object* parent) {
     Kit::Subtree dot(parent, "Hint Dot", Place::Middle(0, 0, 0, 0));
     Image* image = Kit::Shape(dot, Color::White().WithAlpha(0), 64);
-    return dot.Add<HintDotComponent>(HintDotComponent::Parts{image, &dot.Root()->Transform()});
+    Image* mark = Kit::Shape(Kit::Node(dot, "Mark", Place::Middle(0, 0, 0, 0)), Color::White(), 0);
+    return dot.Add<HintDotComponent>(
+        HintDotComponent::Parts{image, &dot.Root()->Transform(), mark});
 }
 
 // A warm band over the word with a brighter fill running along it and a finger at its head.
@@ -97,27 +103,36 @@ HintLineComponent* MakeHintLine(Object* lines) {
     Kit::Shape(Kit::Node(finger, "Tip", Place::Fill(8)), Palette::Light, 20);
     line.Root()->SetActive(false);
     return line.Add<HintLineComponent>(
-        HintLineComponent::Parts{&line.Root()->Transform(), {capsule}},
+        HintLineComponent::Parts{&line.Root()->Transform(), {capsule}, nullptr},
         HintLineComponent::Body{&body->Transform(), bodyFade, &fill->Transform(), fillFade,
                                 &finger->Transform()});
 }
 
 QuestionPanelManager* MakeQuestion(Object* questionRect) {
     Object* card = Kit::Card(questionRect, "Card", Place::Fill());
-    Label* text =
-        Kit::Text(card, "Quotation", Place::Fill(Style::k_margin, 36, Style::k_margin, 96),
-                  std::string(), Style::Face::Body, Style::TypeSize::Quotation);
-    text->SetFontSizeRange(Style::TypeSize::Small, Style::TypeSize::Quotation);
-    text->SetAutoSizing(true);
+    // The text scrolls when large letters make it longer than the card.
+    Object* viewport =
+        Kit::Node(card, "Viewport", Place::Fill(Style::k_margin, 36, Style::k_margin, 96));
+    Kit::Shape(viewport, Color::Clear(), 0);
+    Kit::MakePressable(viewport);
+    viewport->AddComponent<RectMask>();
+    Label* text = Kit::Text(viewport, "Quotation", Place::Fill(), std::string(), Style::Face::Body,
+                            Style::TypeSize::Quotation);
     text->SetLineSpacing(1.15f);
+    auto* scroll = viewport->AddComponent<ScrollView>();
+    scroll->content = &text->Transform();
+    scroll->movementType = ScrollView::MovementType::Clamped;
+    scroll->keyboardScrolls = true; // the arrows read a quotation that does not fit
     Label* author =
         Kit::Text(card, "Author", Place::Bottom(28, 52, Style::k_margin), std::string(),
                   Style::Face::BodyBold, Style::TypeSize::Small, Palette::SecondaryText);
     author->SetRichText(false);
-    auto* panel =
-        questionRect->AddComponent<QuestionPanelManager>(QuestionPanelManager::Parts{author, text});
+    auto* panel = questionRect->AddComponent<QuestionPanelManager>(
+        QuestionPanelManager::Parts{author, text, scroll});
     panel->underlineColor = Palette::SecondaryText.WithAlpha(0.55f);
     panel->firstLetterColor = Palette::PrimaryText;
+    panel->textSizes = {Style::TypeSize::Small, Style::TypeSize::Quotation};
+    panel->largeTextSizes = {Style::TypeSize::LargeQuotationMin, Style::TypeSize::LargeQuotation};
     return panel;
 }
 
@@ -189,6 +204,8 @@ GameplaceController* GameplaceTemplate::CreateBoard(Object* parent, const Place&
     auto* adPlacement = controllerObject.Add<GameplaceInterstitialAdPlacement>();
     auto* colors = controllerObject.Add<RandomColorList>();
     colors->colors.assign(Style::WordColors.begin(), Style::WordColors.end());
+    colors->safeColors.assign(Style::SafeWordColors.begin(), Style::SafeWordColors.end());
+    WordMarkPictures::Register();
 
     Object* questionRect = Kit::Node(parent, "Question", question);
     QuestionPanelManager* panel = MakeQuestion(questionRect);
@@ -203,7 +220,8 @@ GameplaceController* GameplaceTemplate::CreateBoard(Object* parent, const Place&
                              ->AddComponent<CorrectLineSpawner>(MakeFoundLine);
     MakeHintLine(lines);
     // The dots lie over the hint line: a word can carry both.
-    Kit::Node(lines, "Hint Dots", Place::Fill())->AddComponent<HintDotSpawner>(MakeDot);
+    auto* hintDots =
+        Kit::Node(lines, "Hint Dots", Place::Fill())->AddComponent<HintDotSpawner>(MakeDot);
 
     Object* dragObject = Kit::Node(card, "Drag Line", Place::Middle(0, 0, 0, 0));
     auto* dragFade = dragObject->AddComponent<CanvasGroup>();
@@ -211,7 +229,7 @@ GameplaceController* GameplaceTemplate::CreateBoard(Object* parent, const Place&
     Image* dragCapsule = Capsule(dragObject, "Capsule");
     dragObject->SetActive(false);
     auto* dragLine = dragObject->AddComponent<DragLineComponent>(
-        DragLineComponent::Parts{&dragObject->Transform(), {dragCapsule}}, dragFade);
+        DragLineComponent::Parts{&dragObject->Transform(), {dragCapsule}, nullptr}, dragFade);
 
     Object* characters = Kit::Node(card, "Characters", Place::Fill());
     auto* layout = characters->AddComponent<FlexibleGridLayout>();
@@ -220,6 +238,12 @@ GameplaceController* GameplaceTemplate::CreateBoard(Object* parent, const Place&
     letterGrid->fixedWidth = side;
     letterGrid->defaultTextColor = Palette::PrimaryText;
     letterGrid->selectedTextColor = Palette::OnColour;
+
+    // The keyboard's cursor, over the letters.
+    Object* cursorObject = Kit::Node(card, "Cursor", Place::Middle(0, 0, 0, 0));
+    Image* cursor = Kit::Shape(cursorObject, Palette::BoardCursor, 0);
+    card->AddComponent<GameplaceKeyboard>(GameplaceKeyboard::Parts{
+        .input = input, .eventsHandler = events, .layout = layout, .cursor = cursor});
 
     SelectedLetterLabel* pill = MakePill(gridRect, side);
     CorrectAnim* praise = MakePraise(gridRect, side);
@@ -236,7 +260,8 @@ GameplaceController* GameplaceTemplate::CreateBoard(Object* parent, const Place&
                                    .letterGrid = letterGrid,
                                    .layout = layout,
                                    .adPlacement = adPlacement,
-                                   .randomColorList = colors});
+                                   .randomColorList = colors,
+                                   .hintDots = hintDots});
 }
 
 GameplaceView* GameplaceTemplate::Create(Object* parent) {

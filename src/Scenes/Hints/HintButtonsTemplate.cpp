@@ -1,5 +1,6 @@
 #include "Scenes/Hints/HintButtonsTemplate.h"
 
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/HorizontalLayoutGroup.h"
 #include "Game/Gameplace/HintNudge.h"
 #include "Game/Sound/PlaySoundOnButton.h"
@@ -52,6 +53,7 @@ Slot MakeSlot(Object* row, const std::string& name, Icon icon) {
     Object* root = Kit::Node(
         row, name, Place::Centred(k_slotWidth / 2, k_slotHeight / 2, k_slotWidth, k_slotHeight));
     Object* body = Kit::Node(root, "Body", Place::Fill());
+    body->AddComponent<CanvasGroup>(); // the word hint's nudge blinks it when motion is reduced
     Button* button =
         Kit::RoundButton(body, "Button", {k_slotWidth / 2, HintButtonsTemplate::k_diameter / 2},
                          HintButtonsTemplate::k_diameter);

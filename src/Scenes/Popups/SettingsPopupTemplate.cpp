@@ -4,6 +4,7 @@
 #include "Engine/UI/OffscreenRender.h"
 #include "Engine/UI/VerticalGradient.h"
 #include "Game/App/UsernameInput.h"
+#include "Game/Buttons/AccessibilityButton.h"
 #include "Game/Buttons/InformationButtons.h"
 #include "Game/Buttons/RateGameButton.h"
 #include "Game/Buttons/ShareGameButton.h"
@@ -46,27 +47,32 @@ void OutsideActions(Engine::Object* body) {
     Engine::Object* actions = Kit::Node(body, "Actions", Place::Fill());
     struct Action {
         const char* name;
-        const char* key; // in the table "Settings"
+        Engine::LocalizedString text;
         void (*attach)(Engine::Object* button);
     };
+    auto settings = [](const char* key) { return Engine::LocalizedString("Settings", key); };
     const Action list[] = {
-        {"Rate", "rateUs", [](Engine::Object* o) { o->AddComponent<RateGameButton>(); }},
-        {"Share", "shareGame",
+        // The accessibility options have a popup of their own, first of the ways on.
+        {"Accessibility", Engine::LocalizedString("Accessibility", "title"),
+         [](Engine::Object* o) { o->AddComponent<AccessibilityButton>(); }},
+        {"Rate", settings("rateUs"), [](Engine::Object* o) { o->AddComponent<RateGameButton>(); }},
+        {"Share", settings("shareGame"),
          [](Engine::Object* o) {
              o->AddComponent<ShareGameButton>(ShareGameButton::Parts{
                  .logoTex = SharePicture,
                  .shareMessage = Engine::LocalizedString("Share", "shareMessage")});
          }},
-        {"Report", "reportProblem", [](Engine::Object* o) { o->AddComponent<ReportButton>(); }},
-        {"MoreGames", "moreGames", [](Engine::Object* o) { o->AddComponent<MoreGameButton>(); }},
-        {"Credits", "musicLicenses",
+        {"Report", settings("reportProblem"),
+         [](Engine::Object* o) { o->AddComponent<ReportButton>(); }},
+        {"MoreGames", settings("moreGames"),
+         [](Engine::Object* o) { o->AddComponent<MoreGameButton>(); }},
+        {"Credits", settings("musicLicenses"),
          [](Engine::Object* o) { o->AddComponent<MusicLicensesButton>(); }},
     };
     float y = k_actionsTop;
     for (const Action& action : list) {
         Engine::Button* button =
-            SettingRow::Pressable(actions, action.name, Place::Top(y, k_actionHeight),
-                                  Engine::LocalizedString("Settings", action.key));
+            SettingRow::Pressable(actions, action.name, Place::Top(y, k_actionHeight), action.text);
         action.attach(button->GetObject());
         y += k_actionHeight + k_actionGap;
     }
@@ -75,7 +81,7 @@ void OutsideActions(Engine::Object* body) {
 } // namespace
 
 SettingsPopup* SettingsPopupTemplate::Create(Engine::Object* parent) {
-    Kit::PopupFrame popup(parent, "SettingsPopup", {k_cardWidth, 1350},
+    Kit::PopupFrame popup(parent, "SettingsPopup", {k_cardWidth, 1462},
                           Engine::LocalizedString("Settings", "title"));
     Engine::Object* body = popup.body;
     auto* music = SettingRow::WithSwitch(Kit::Node(body, "Music", Place::Fill()), 0, k_width,

@@ -52,6 +52,15 @@ inline constexpr Color MedalBronzeRim = Color::FromHex(0xC07640);
 inline constexpr Color RowGold = Color::FromHex(0xFFF0C2);
 inline constexpr Color RowSilver = Color::FromHex(0xEEF1F6);
 inline constexpr Color RowBronze = Color::FromHex(0xFCE5D3);
+// The keyboard focus: a dark band with a light line inside it, seen on every background.
+inline constexpr Color FocusBand = PrimaryText;
+inline constexpr Color FocusLine = Color::White();
+// The board's keyboard cursor, round the cell it is on.
+inline constexpr Color BoardCursor = PrimaryText;
+// The badges that mark found words for players who tell the word colours apart poorly: a dark
+// shape on a light disc with a dark rim.
+inline constexpr Color WordMark = PrimaryText;
+inline constexpr Color WordMarkBack = Color::White();
 // The avatars of the leaderboard: the usual one and the alternative one.
 inline constexpr Color AvatarBack = Color::FromHex(0xFFE0CC);
 inline constexpr Color AvatarBackAlternate = Color::FromHex(0xD3F0EC);
@@ -68,6 +77,18 @@ inline constexpr std::array<Engine::Color, 12> WordColors = {
     Engine::Color::FromHex(0x748FFC), Engine::Color::FromHex(0x9775FA),
     Engine::Color::FromHex(0xDA77F2), Engine::Color::FromHex(0xF783AC),
     Engine::Color::FromHex(0xA9E34B), Engine::Color::FromHex(0x3BC9DB)};
+
+// The word colours for players who tell colours apart poorly (the safe word colours option):
+// deep red, rust, olive, green, teal, blue, violet, orchid. Simulated protanopia, deuteranopia
+// and tritanopia (Machado, Oliveira and Fernandes 2009, full severity) keep every two of them
+// at least 11.9 apart in CIEDE2000, as they are and as drawn at the lines' alpha over the
+// card (the word colours above: 1.4, 2.4 and 3.2); white letters keep a contrast of 2.5 or
+// more on them (above: 1.4). A level holds at most 7 words, so 8 colours serve.
+inline constexpr std::array<Engine::Color, 8> SafeWordColors = {
+    Engine::Color::FromHex(0x980404), Engine::Color::FromHex(0xAC5426),
+    Engine::Color::FromHex(0x989A00), Engine::Color::FromHex(0x00AA6C),
+    Engine::Color::FromHex(0x006C6C), Engine::Color::FromHex(0x4C7FFF),
+    Engine::Color::FromHex(0x5327AE), Engine::Color::FromHex(0xA05CA6)};
 
 // The capsule under a found word (and under the letters being selected) lets the card through.
 inline constexpr float k_wordLineAlpha = 0.85f;
@@ -88,6 +109,10 @@ inline constexpr float Button = 52;
 inline constexpr float Quotation = 50;
 inline constexpr float Body = 42;
 inline constexpr float Small = 34;
+// With large letters: the quotation (from the usual size up), and how much more of a cell the
+// board's letters may fill.
+inline constexpr float LargeQuotationMin = Quotation;
+inline constexpr float LargeQuotation = 66;
 // The coins a reward gives, large on the reward screen.
 inline constexpr float Amount = 132;
 } // namespace TypeSize
@@ -99,5 +124,10 @@ inline constexpr float k_buttonEdge = 10; // the darker bottom edge of a pill bu
 inline constexpr float k_shadowDrop = 18;
 inline constexpr float k_shadowBlur = 30;
 inline constexpr float k_lockedDim = 0.45f; // alpha of a locked thumbnail
+// The keyboard focus's ring: its distance from the widget, its dark band and the light line
+// just inside the band.
+inline constexpr float k_focusGap = 6;
+inline constexpr float k_focusBand = 8;
+inline constexpr float k_focusLine = 4;
 
 } // namespace Halvane::Quillory::Style

@@ -2,24 +2,29 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/RectTransform.h"
+#include "Engine/Tweens/Motion.h"
 #include "Engine/Tweens/RectTransformTweens.h"
+#include "Engine/Tweens/Tween.h"
 
 #include <functional>
+#include <vector>
 
 using namespace Engine;
 
 namespace TweenTests {
 namespace {
 
-TEST_F(TweenTest, RectTransformTweensMoveTheirFieldHalfwayThenExactlyToTheEnd) {
-    struct Case {
-        const char* name;
-        std::function<TweenRef(RectTransform&)> start;
-        std::function<Vector2(const RectTransform&)> read;
-        Vector2 halfway, end;
-    };
-    // A fresh rect: anchors and pivot at the centre, size 100 × 100, at the screen's centre.
-    const Case cases[] = {
+struct Case {
+    const char* name;
+    std::function<TweenRef(RectTransform&)> start;
+    std::function<Vector2(const RectTransform&)> read;
+    Vector2 halfway, end;
+};
+
+// One second of each kind. A fresh rect: anchors and pivot at the centre, size 100 × 100, at the
+// screen's centre.
+std::vector<Case> Cases() {
+    return {
         {"scale",
          [](RectTransform& r) { return TweenScale(r, 3.0f, 1); },
          [](const RectTransform& r) { return r.localScale; },
@@ -92,7 +97,10 @@ TEST_F(TweenTest, RectTransformTweensMoveTheirFieldHalfwayThenExactlyToTheEnd) {
          {-180, 0},
          {-360, 0}},
     };
-    for (const Case& c : cases) {
+}
+
+TEST_F(TweenTest, RectTransformTweensMoveTheirFieldHalfwayThenExactlyToTheEnd) {
+    for (const Case& c : Cases()) {
         SCOPED_TRACE(c.name);
         Object* object = Object::Create(c.name);
         RectTransform& rect = object->Transform();
@@ -104,6 +112,34 @@ TEST_F(TweenTest, RectTransformTweensMoveTheirFieldHalfwayThenExactlyToTheEnd) {
         EXPECT_EQ(c.read(rect), c.end);
         Object::Destroy(object);
     }
+}
+
+// Reduced motion: every movement is at its end on the first frame after its delay, while a
+// fade beside it keeps its time, and an endless turn stands still.
+TEST_F(TweenTest, WhileMotionIsReducedRectTransformTweensTakeNoTimeAndFadesKeepTheirs) {
+    Motion::SetReduced(true);
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        Object* object = Object::Create(c.name);
+        RectTransform& rect = object->Transform();
+        c.start(rect).SetEase(Ease::Linear).SetDelay(0.25);
+        Steps(2);
+        EXPECT_NE(c.read(rect), c.end) << "before its delay";
+        Steps(1);
+        EXPECT_EQ(c.read(rect), c.end);
+        Object::Destroy(object);
+    }
+    Box fade(0);
+    TweenBox(fade, 1, 1);
+    Object* spinner = Object::Create("Spinner");
+    TweenRotation(spinner->Transform(), -360, 1).SetLoops(Tween::kEndless);
+    Steps(5);
+    EXPECT_NEAR(fade.value, 0.5f, 1e-3f);
+    EXPECT_EQ(spinner->Transform().localRotation, -360);
+    Steps(3);
+    EXPECT_EQ(spinner->Transform().localRotation, -360);
+    Motion::SetReduced(false);
+    Object::Destroy(spinner);
 }
 
 } // namespace

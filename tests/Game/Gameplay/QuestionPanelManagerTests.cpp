@@ -93,5 +93,6 @@ TEST_F(QuestionPanelTest, ABrokenQuotationIsShownAsWrittenAndLoggedOncePerLevel)
     panel->UpdateUI_SetSolved(7, Color::White()); // no such word: nothing happens
     EXPECT_EQ(text->Text(), Word(k_white, "Love") + " is {1}, {3}");
     EXPECT_EQ(log.Count(LogLevel::Error, "Level 4 of love (en-kjv)"), 1);
-    EXPECT_EQ(log.Entries().size(), 1u);
+    // Errors only: tests beside this one share the preference store, whose warnings may land here.
+    EXPECT_EQ(log.Entries(LogLevel::Error).size(), 1u);
 }

@@ -37,6 +37,8 @@ TEST_F(SaveRecordJsonTest, ANewAppRecordIsWrittenWithEveryMemberAtItsDefault) {
                         "\",\"TranslationCode\":\"en-niv\",\"SelectedMusicId\":null,"
                         "\"LastCategoryPlayedId\":\"none\",\"SessionCount\":0,"
                         "\"TotalSolvedCount\":0,\"PendingRewardCoin\":0,"
+                        "\"SafeWordColorsOn\":false,\"LargeLettersOn\":false,"
+                        "\"ReducedMotionOn\":false,\"KeyboardFocusOn\":false,"
                         "\"SaveFileID\":\"app_data\"}");
 }
 
@@ -53,6 +55,8 @@ TEST_F(SaveRecordJsonTest, AChangedAppRecordSurvivesTheRoundTrip) {
     app.MusicOn = false;
     app.SelectedMusicId = "Calm Morning";
     app.TotalSolvedCount = 9;
+    app.SafeWordColorsOn = true;
+    app.ReducedMotionOn = true;
     std::string json;
     ASSERT_TRUE(JsonExtensions::TryToJson(app, json));
 
@@ -66,6 +70,10 @@ TEST_F(SaveRecordJsonTest, AChangedAppRecordSurvivesTheRoundTrip) {
     EXPECT_EQ(read.SelectedMusicId, "Calm Morning");
     EXPECT_EQ(read.Username, app.Username);
     EXPECT_EQ(read.TotalSolvedCount, 9);
+    EXPECT_TRUE(read.SafeWordColorsOn);
+    EXPECT_FALSE(read.LargeLettersOn);
+    EXPECT_TRUE(read.ReducedMotionOn);
+    EXPECT_FALSE(read.KeyboardFocusOn);
 }
 
 TEST_F(SaveRecordJsonTest,
@@ -79,6 +87,8 @@ TEST_F(SaveRecordJsonTest,
     EXPECT_EQ(read.LastCategoryPlayedId, "none");
     EXPECT_EQ(read.OwnedBackgroundIds.List(), Strings{"bg_def"});
     EXPECT_FALSE(read.SelectedMusicId.has_value());
+    EXPECT_FALSE(read.SafeWordColorsOn || read.LargeLettersOn || read.ReducedMotionOn ||
+                 read.KeyboardFocusOn);
 }
 
 TEST_F(SaveRecordJsonTest, ConstructorParametersAreMatchedWithoutRegardToCase) {

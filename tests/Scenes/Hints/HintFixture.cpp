@@ -164,7 +164,7 @@ std::vector<HintDotComponent*> HintTest::Dots() const {
 
 std::string HintTest::Quotation() const {
     return view->GetObject()
-        ->Find("Question/Card/Quotation")
+        ->Find("Question/Card/Viewport/Quotation")
         ->GetComponent<Engine::Label>()
         ->Text();
 }

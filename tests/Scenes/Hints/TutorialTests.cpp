@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Tweens/Motion.h"
 #include "Game/Save/SaveSystem.h"
 #include "Scenes/Gameplace/GameplaceTemplate.h"
 
@@ -16,7 +17,10 @@ using HintTests::HintTest;
 namespace {
 
 struct TutorialTest : HintTest {
-    ~TutorialTest() override { Engine::Time::timeScale = 1; }
+    ~TutorialTest() override {
+        Engine::Time::timeScale = 1;
+        Engine::Motion::SetReduced(false);
+    }
     // Hands the level over and starts the opening, without waiting.
     void Load(const LevelAsset& level) {
         view->SetData(level);
@@ -110,6 +114,28 @@ TEST_F(TutorialTest,
     EXPECT_EQ(letter->Cost(), 20);
     Click(letter);
     EXPECT_EQ(Coins(), 130);
+}
+
+TEST_F(TutorialTest, ThePointersFingerBeatsTowardsTheButtonUnlessMotionIsReduced) {
+    for (bool reduced : {false, true}) {
+        Engine::Motion::SetReduced(reduced);
+        SetTotalSolved(1);
+        Open(Shipped(0));
+        ASSERT_TRUE(Pointer()) << reduced;
+        const Engine::RectTransform& finger =
+            Pointer()->GetObject()->Find("Space/Finger")->Transform();
+        const Engine::Vector2 rest = finger.anchoredPosition;
+        float furthest = 0;
+        for (int i = 0; i < 20; ++i) {
+            Frame(0.05);
+            furthest = std::max(furthest, Engine::Vector2::Distance(finger.anchoredPosition, rest));
+        }
+        if (reduced)
+            EXPECT_EQ(furthest, 0) << "it holds still";
+        else
+            EXPECT_GT(furthest, 5);
+        EXPECT_TRUE(Pointer()->IsOpening()) << reduced;
+    }
 }
 
 TEST_F(TutorialTest, AReplayPresentsNothingByTheLevelsOwnTranslation) {

@@ -3,6 +3,10 @@
 #include "HintFixture.h"
 
 #include "Engine/Core/Object.h"
+#include "Engine/Tweens/Motion.h"
+#include "Engine/UI/CanvasGroup.h"
+
+#include <algorithm>
 
 using namespace Halvane::Quillory;
 using HintTests::HintTest;
@@ -10,6 +14,7 @@ using HintTests::HintTest;
 namespace {
 
 struct WordHintTest : HintTest {
+    ~WordHintTest() override { Engine::Motion::SetReduced(false); }
     bool LineShown() const { return HintLine().GetObject()->ActiveInHierarchy(); }
 };
 
@@ -40,7 +45,7 @@ TEST_F(WordHintTest, TheLineStaysOverTheFirstUnfoundWordUntilThatWordIsFound) {
     EXPECT_EQ(Coins(), 90);
 }
 
-TEST_F(WordHintTest, ThreeMissesInARowMakeTheButtonJump) {
+TEST_F(WordHintTest, ThreeMissesInARowMakeTheButtonJumpOrWithReducedMotionBlink) {
     Open(Shipped(0));
     const Engine::RectTransform& body = word->GetObject()->Find("Body")->Transform();
     const AnswerPosition& answer = State().Grid.Answers[0];
@@ -56,4 +61,19 @@ TEST_F(WordHintTest, ThreeMissesInARowMakeTheButtonJump) {
     EXPECT_GT(body.anchoredPosition.y, 40) << "up";
     Run(0.8);
     EXPECT_EQ(body.anchoredPosition.y, 0) << "and back";
+
+    // With reduced motion it blinks where it stands.
+    Engine::Motion::SetReduced(true);
+    const auto* group = body.GetObject()->GetComponent<Engine::CanvasGroup>();
+    ASSERT_TRUE(group);
+    for (int miss = 0; miss < 3; ++miss)
+        Drag(Centre(answer.LastPosition()), Centre(answer.StartPosition()));
+    float faintest = 1;
+    for (int i = 0; i < 25; ++i) {
+        Run(0.05);
+        faintest = std::min(faintest, group->alpha);
+        EXPECT_EQ(body.anchoredPosition.y, 0);
+    }
+    EXPECT_LT(faintest, 0.5f);
+    EXPECT_EQ(group->alpha, 1);
 }
