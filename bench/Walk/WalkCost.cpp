@@ -13,6 +13,7 @@
 #include "Engine/Input/EventSystem.h"
 #include "Engine/UI/UISystem.h"
 #include "Engine/UI/UiTreeWriter.h"
+#include "Game/Managers/CategoryManager.h"
 #include "Game/Managers/QuestionManager.h"
 #include "Scenes/Game/GameScenes.h"
 
@@ -207,21 +208,30 @@ public:
             Frame();
     }
 
-    // The level on the board, found by its reference among the category's levels.
+    // The level on the board, found by its reference (Next goes on into the next category when
+    // one is finished, so every category is looked in, the one played first).
     void SolveLevel(const std::string& translation) {
         Until([&] { return Find("GameplaceView/Board/Card", true) != nullptr; }, "the board");
-        const std::string author = (*Find("Question/Card/Author"))["text"];
-        m_author = author;
-        const std::string category = m_category;
-        auto levels = QuestionManager::GetQuestions(translation, category);
-        if (!levels)
-            throw std::runtime_error("no levels of " + category);
+        m_author = (*Find("Question/Card/Author"))["text"];
+        std::vector<std::string> categories{m_category};
+        for (const Category& category : CategoryManager::GetCategories())
+            categories.push_back(category.Id());
+        QuestionManager::LevelList levels;
         const LevelAsset* level = nullptr;
-        for (const LevelAsset& candidate : *levels)
-            if (candidate.LevelInfo.Author == author)
-                level = &candidate;
+        for (const std::string& category : categories) {
+            levels = QuestionManager::GetQuestions(translation, category);
+            if (!levels)
+                continue;
+            for (const LevelAsset& candidate : *levels)
+                if (candidate.LevelInfo.Author == m_author)
+                    level = &candidate;
+            if (level) {
+                m_category = category;
+                break;
+            }
+        }
         if (!level)
-            throw std::runtime_error("no level " + author + " in " + category);
+            throw std::runtime_error("no level " + m_author + " in " + translation);
         for (const AnswerPosition& answer : level->LetterGrid.Answers) {
             const auto& start = *answer.StartPositionArray;
             const auto& delta = *answer.NormalizedDeltaArray;
