@@ -36,15 +36,7 @@ bool IsFocusWidget(const Object& object) {
 }
 
 Rect WorldBounds(const Object& object) {
-    auto corners = object.Transform().WorldCorners();
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const auto& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return Rect::Around(object.Transform().WorldCorners());
 }
 
 Vector2 Middle(const Rect& r) {

@@ -34,16 +34,8 @@ struct CanvasNode {
 namespace detail {
 
 inline Rect WorldBounds(const Affine2D& m, const Rect& r) {
-    Vector2 corners[4] = {m.Apply(r.Min()), m.Apply({r.x, r.y + r.height}), m.Apply(r.Max()),
-                          m.Apply({r.x + r.width, r.y})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (auto& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return Rect::Around({m.Apply(r.Min()), m.Apply({r.x, r.y + r.height}), m.Apply(r.Max()),
+                         m.Apply({r.x + r.width, r.y})});
 }
 
 inline Rect Intersect(const Rect& a, const Rect& b) {

@@ -12,7 +12,6 @@
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RichText.h"
 #include "Engine/UI/Selectable.h"
-#include "Engine/UI/Toggle.h"
 #include "Engine/UI/UISystem.h"
 #include "Engine/UI/UiTreeFields.h"
 
@@ -110,21 +109,13 @@ public:
                 components.push_back(TypeName(*c));
         node["components"] = components;
 
-        auto corners = object.Transform().WorldCorners();
-        float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-        for (const auto& c : corners) {
-            x0 = std::min(x0, c.x);
-            x1 = std::max(x1, c.x);
-            y0 = std::min(y0, c.y);
-            y1 = std::max(y1, c.y);
-        }
+        const Rect bounds = Rect::Around(object.Transform().WorldCorners());
         auto whole = [](float v) { return std::lround(v); };
-        node["rect"] = {whole(x0), whole(m_height - y1), whole(x1 - x0), whole(y1 - y0)};
+        node["rect"] = {whole(bounds.x), whole(m_height - bounds.Max().y), whole(bounds.width),
+                        whole(bounds.height)};
         if (auto* label = object.GetComponent<Label>(); label && label->IsActiveAndEnabled())
             node["text"] = VisibleText(*label);
-        node["touchable"] = Touchable(object, {(x0 + x1) / 2, (y0 + y1) / 2});
-        if (auto* toggle = object.GetComponent<Toggle>(); toggle && toggle->IsActiveAndEnabled())
-            node["on"] = toggle->IsOn();
+        node["touchable"] = Touchable(object, bounds.Center());
         if (&object == m_focused) {
             node["focused"] = true;
             m_focusPath = path;
