@@ -6,6 +6,7 @@
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/Image.h"
 #include "Game/Save/SaveSystem.h"
+#include "Scenes/Style/Style.h"
 
 #include <algorithm>
 
@@ -48,7 +49,7 @@ TEST_F(AnswerTest, OnlyAnUnfoundWordFromItsFirstToItsLastLetterIsFound) {
     EXPECT_EQ(correct, std::vector<int>{0});
     EXPECT_EQ(parts.correctLines->GetObject()->ChildCount(), 1);
     EXPECT_EQ(LetterColour(0, 1), Color::White());
-    EXPECT_EQ(LetterColour(1, 1), Color::FromHex(0x2B2F4C));
+    EXPECT_EQ(LetterColour(1, 1), Style::Palette::PrimaryText);
     EXPECT_EQ(played.back(), "CorrectWord");
 
     FindCat(); // found already

@@ -2,10 +2,9 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Services/DeviceInfo.h"
+#include "Engine/Services/WholeFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace Engine {
 
@@ -31,17 +30,6 @@ bool HasExtension(const std::filesystem::path& file, std::span<const std::string
     return std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
 }
 
-std::optional<std::vector<std::uint8_t>> ReadWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
-}
-
 } // namespace
 
 FolderResourceStore::FolderResourceStore(std::filesystem::path root) : m_root(std::move(root)) {
@@ -61,7 +49,7 @@ FolderResourceStore::Read(std::string_view path,
         std::error_code error;
         if (!std::filesystem::is_regular_file(file, error))
             continue;
-        if (auto bytes = ReadWhole(file))
+        if (auto bytes = ReadWholeFile(file))
             return ResourceFile{file.stem().string(), std::string(extension), std::move(*bytes)};
     }
     return std::nullopt;
