@@ -29,8 +29,8 @@
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Toggle.h"
-#include "Game/Popups/PopupParts.h"
-#include "Game/Views/ViewBase.h"
+#include "Game/Shell/PopupParts.h"
+#include "Game/Shell/ViewBase.h"
 #include "Scenes/Kit/Place.h"
 #include "Scenes/Style/Style.h"
 

@@ -1,7 +1,7 @@
 #include "Scenes/Kit/WordMarkPictures.h"
 
 #include "Engine/UI/InlineSprites.h"
-#include "Game/Gameplay/WordMark.h"
+#include "Game/Board/WordMark.h"
 #include "Scenes/Kit/Paint.h"
 #include "Scenes/Style/Style.h"
 
