@@ -3,7 +3,6 @@
 #include "Game/Backgrounds/BackgroundManager.h"
 #include "Game/Common/GameConfig.h"
 #include "Game/Save/SaveSystem.h"
-#include "Game/Sharing/OutsideAction.h"
 #include "Game/Shell/EventDispatcher.h"
 #include "Game/Shell/Toast.h"
 

@@ -52,7 +52,7 @@ GameplaceController::GameplaceController(Parts parts)
       _dragLine(std::move(parts.dragLine)),
       _correctLineSpawner(std::move(parts.correctLineSpawner)),
       _letterGrid(std::move(parts.letterGrid)), _layout(std::move(parts.layout)),
-      _adPlacement(std::move(parts.adPlacement)),
+      _beforeReward(std::move(parts.beforeReward)),
       _randomColorList(std::move(parts.randomColorList)), _hintDots(std::move(parts.hintDots)) {}
 
 void GameplaceController::Awake() {
@@ -324,8 +324,8 @@ void GameplaceController::OnPuzzleCompleted() {
                 if (self && self->victoryRoute.openReward)
                     self->victoryRoute.openReward();
             };
-            if (GameplaceInterstitialAdPlacement* placement = self->_adPlacement.Get())
-                placement->TryShowAdIfAvailable(open);
+            if (self->_beforeReward)
+                self->_beforeReward(open);
             else
                 open();
         },

@@ -19,7 +19,6 @@
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/UI/CanvasGroup.h"
-#include "Game/Ads/GameplaceInterstitialAdPlacement.h"
 #include "Game/Board/CorrectAnim.h"
 #include "Game/Board/CorrectLineSpawner.h"
 #include "Game/Board/DragLineComponent.h"
@@ -46,6 +45,9 @@ namespace Halvane::Quillory {
 
 class GameplaceController : public Engine::Component {
 public:
+    // What comes between a won level and its reward view: it calls open exactly once (after an
+    // interstitial, when one is due).
+    using RewardGate = std::function<void(std::function<void()> open)>;
     struct Parts {
         Engine::Ref<GameplaceEventsHandler> eventsHandler;
         Engine::Ref<Engine::CanvasGroup> gameInteraction; // the view's controls
@@ -57,7 +59,7 @@ public:
         Engine::Ref<CorrectLineSpawner> correctLineSpawner;
         Engine::Ref<LetterGridComponent> letterGrid;
         Engine::Ref<FlexibleGridLayout> layout;
-        Engine::Ref<GameplaceInterstitialAdPlacement> adPlacement;
+        RewardGate beforeReward; // none: the reward view opens at once
         Engine::Ref<RandomColorList> randomColorList;
         Engine::Ref<HintDotSpawner> hintDots; // may be none
     };
@@ -118,7 +120,7 @@ private:
     Engine::Ref<CorrectLineSpawner> _correctLineSpawner;
     Engine::Ref<LetterGridComponent> _letterGrid;
     Engine::Ref<FlexibleGridLayout> _layout;
-    Engine::Ref<GameplaceInterstitialAdPlacement> _adPlacement;
+    RewardGate _beforeReward;
     Engine::Ref<RandomColorList> _randomColorList;
     Engine::Ref<HintDotSpawner> _hintDots;
 

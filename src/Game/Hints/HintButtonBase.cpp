@@ -60,18 +60,12 @@ void HintButtonBase::TryUseHint() {
             app.Coin -= m_cost;
             SaveSystem::Save(app);
             EventDispatcher::PostEvent(EventID::OnCoinUpdated);
-            DestroyTutorialView();
+            Used.Raise();
         }
     } else if (UseHint()) {
-        DestroyTutorialView();
+        Used.Raise();
     }
     UpdateUI();
-}
-
-void HintButtonBase::DestroyTutorialView() {
-    if (TutorialView* view = m_tutorialView.Get())
-        view->CloseAnimThenDestroy();
-    m_tutorialView = nullptr;
 }
 
 void HintButtonBase::PlaySound(SoundId sound) const {

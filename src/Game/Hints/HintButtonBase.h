@@ -7,12 +7,12 @@
 // store instead. A button has no level to work on until the first level load reaches it, so it
 // takes no clicks until then. The price is 0 until SetCost: such a hint is free.
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
 #include "Game/Sound/SoundId.h"
-#include "Game/Tutorial/TutorialView.h"
 
 #include <any>
 
@@ -37,8 +37,8 @@ public:
     void SetInteractable(bool interactable);
     // Shows the chips and icons for the price, the balance and whether a use is possible.
     void UpdateUI();
-    // The tutorial pointer over this button; it closes after the first successful use.
-    void SetTutorialView(TutorialView* tutorialView) { m_tutorialView = tutorialView; }
+    // Raised after each use that happened, once it is paid for.
+    Engine::Event<> Used;
 
     // Carries out one use; true when it happened. Touches no coins.
     virtual bool UseHint() = 0;
@@ -54,7 +54,6 @@ protected:
 
 private:
     void TryUseHint();
-    void DestroyTutorialView();
     void OnCoinUpdated(const std::any&) { UpdateUI(); }
 
     Engine::Ref<Engine::Button> _button;
@@ -65,7 +64,6 @@ private:
     Engine::Ref<Engine::Object> _grayIcon;
     int m_cost = 0;
     bool m_interactable = false;
-    Engine::Ref<TutorialView> m_tutorialView;
 };
 
 } // namespace Halvane::Quillory

@@ -1,12 +1,17 @@
 #include "Game/Levels/PreviewImagePopup.h"
 
 #include "Game/Levels/GameplaceOpener.h"
+#include "Game/Sharing/DownloadImagePopup.h"
 
 namespace Halvane::Quillory {
 
 void PreviewImagePopup::Start() {
     DefaultPopup::Start();
     Listen(playButton->Clicked, [this] { Play(); });
+    Listen(DownloadImagePopup::LeftForStore(), [this] {
+        if (IsOpening())
+            Close({});
+    });
 }
 
 void PreviewImagePopup::SetLevel(std::shared_ptr<Engine::Texture> texture,

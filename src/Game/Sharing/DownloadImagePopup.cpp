@@ -3,7 +3,6 @@
 #include "Engine/Tasks/Task.h"
 #include "Game/Coins/StoreView.h"
 #include "Game/Common/GameConfig.h"
-#include "Game/Levels/PreviewImagePopup.h"
 #include "Game/Save/SaveSystem.h"
 #include "Game/Sharing/SaveTextureOnDevice.h"
 #include "Game/Shell/EventDispatcher.h"
@@ -60,10 +59,14 @@ void DownloadImagePopup::SetButtonsInteractable(bool interactable) {
 
 void DownloadImagePopup::OpenStore() {
     Close({});
-    if (auto* preview = PreviewImagePopup::Instance(); preview && preview->IsOpening())
-        preview->Close({});
+    LeftForStore().Raise();
     if (auto* manager = ViewManager::Instance())
         manager->OpenIndependently<StoreView>();
+}
+
+Engine::Event<>& DownloadImagePopup::LeftForStore() {
+    static Engine::Event<> s_leftForStore;
+    return s_leftForStore;
 }
 
 void DownloadImagePopup::SetBusy(bool busy) {

@@ -3,6 +3,7 @@
 // (GameConfig's CostDownloadImage). The save itself waits a second behind the loading overlay,
 // then the popup closes, whatever came of it; coins are charged only for a save that
 // succeeded. With coins short, the coin store opens instead.
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/UI/Button.h"
@@ -41,6 +42,9 @@ public:
     Engine::Ref<Engine::Button> storeButton;
 
     void SetImage(std::shared_ptr<Engine::Texture> texture, std::string imageName);
+    // Raised when the player leaves the offer for the coin store, as it closes: the popup that
+    // offered the save closes too.
+    static Engine::Event<>& LeftForStore();
 
     void WatchAdToDownload();
     void UseCoinToDownload();

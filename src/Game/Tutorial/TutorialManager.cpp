@@ -96,7 +96,8 @@ void TutorialManager::ShowTutorial(const PointerTemplate& pointer, HintButtonBas
             if (TutorialView* view = pointer(parent)) {
                 view->SetTarget(&button->Transform());
                 view->OpenAnim();
-                button->SetTutorialView(view);
+                // The pointer goes after the button's first use.
+                view->Listen(button->Used, [view] { view->CloseAnimThenDestroy(); });
                 m_pointers.emplace_back(view);
             }
         Engine::TweenScale(button->Transform(), 1, 1).From(0).SetEase(Engine::Ease::OutBack);

@@ -1,8 +1,8 @@
 #pragma once
 // The pointer of the tutorial: it marks the hint button that a level introduces. Made from its
 // template for one use: it fades in over its target, a finger nudges towards the button and a
-// caption says what the hint does (the caption leaves after a while, the finger stays); the
-// button closes it after its first successful use, and it fades out and destroys itself.
+// caption says what the hint does (the caption leaves after a while, the finger stays); it
+// closes after the button's first successful use (Used), fading out and destroying itself.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Ref.h"

@@ -194,6 +194,17 @@ void MakeTopBar(Object* controls) {
     settings->GetObject()->AddComponent<SettingsButton>();
 }
 
+// A won level's reward view opens after the interstitial, when one is due.
+GameplaceController::RewardGate ThroughInterstitial(GameplaceInterstitialAdPlacement* placement) {
+    return
+        [placement = Ref<GameplaceInterstitialAdPlacement>(placement)](std::function<void()> open) {
+            if (placement)
+                placement->TryShowAdIfAvailable(std::move(open));
+            else
+                open();
+        };
+}
+
 } // namespace
 
 GameplaceController* GameplaceTemplate::CreateBoard(Object* parent, const Place& question,
@@ -259,7 +270,7 @@ GameplaceController* GameplaceTemplate::CreateBoard(Object* parent, const Place&
                                    .correctLineSpawner = correctLines,
                                    .letterGrid = letterGrid,
                                    .layout = layout,
-                                   .adPlacement = adPlacement,
+                                   .beforeReward = ThroughInterstitial(adPlacement),
                                    .randomColorList = colors,
                                    .hintDots = hintDots});
 }
