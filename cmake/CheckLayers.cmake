@@ -1,6 +1,9 @@
-# Fails when a source file of a layer includes a layer above it, or when a layer above the engine
-# includes a system library's header directly (the cipher library is the in-house library's).
+# Fails when a source file of a layer includes a layer above it, when a layer above the engine
+# includes a system library's header directly (the cipher library is the in-house library's), or
+# when a subject of the game layer includes a subject that its line of src/Game/Subjects.txt does
+# not name.
 #   cmake -DROOT=<folder holding src/> -P CheckLayers.cmake
+cmake_minimum_required(VERSION 3.25)
 # Layers, bottom to top; app/ sits above them all and may include any of them.
 set(layers Engine Tessivar Game Scenes)
 set(problems "")
@@ -38,7 +41,55 @@ foreach(index RANGE ${last})
         endforeach()
     endforeach()
 endforeach()
+
+# The subject table: a subject may use only subjects on lines above its own.
+set(game "${ROOT}/src/Game")
+file(STRINGS "${game}/Subjects.txt" rows REGEX "^[A-Za-z]+:")
+set(subjects "")
+foreach(row ${rows})
+    string(REGEX MATCH "^([A-Za-z]+):(.*)$" row "${row}")
+    set(subject "${CMAKE_MATCH_1}")
+    separate_arguments(uses UNIX_COMMAND "${CMAKE_MATCH_2}")
+    foreach(name ${uses})
+        if(NOT name IN_LIST subjects)
+            string(APPEND problems "src/Game/Subjects.txt: ${subject} may use ${name}, which is not on a line above it\n")
+        endif()
+    endforeach()
+    set(uses_${subject} ${uses})
+    list(APPEND subjects ${subject})
+endforeach()
+
+# Each folder of the game layer is a subject of the table and includes only what its line names.
+file(GLOB folders LIST_DIRECTORIES true RELATIVE "${game}" "${game}/*")
+foreach(subject ${folders})
+    if(NOT IS_DIRECTORY "${game}/${subject}")
+        continue()
+    endif()
+    if(NOT subject IN_LIST subjects)
+        string(APPEND problems "src/Game/${subject}: a folder that src/Game/Subjects.txt does not name\n")
+        continue()
+    endif()
+    file(GLOB_RECURSE files "${game}/${subject}/*.h" "${game}/${subject}/*.cpp")
+    foreach(file ${files})
+        file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]Game/[^/]+/")
+        file(RELATIVE_PATH shown "${ROOT}" "${file}")
+        foreach(line ${lines})
+            string(REGEX MATCH "Game/([^/]+)/" used "${line}")
+            set(used "${CMAKE_MATCH_1}")
+            if(NOT used STREQUAL subject AND NOT used IN_LIST uses_${subject})
+                list(JOIN uses_${subject} ", " allowed)
+                if(NOT allowed)
+                    set(allowed "no other subject")
+                endif()
+                string(APPEND problems "${shown}: ${subject} may not include ${used}/ (${line}); "
+                    "by src/Game/Subjects.txt it may use: ${allowed}\n")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
 if(problems)
-    message(FATAL_ERROR "Each layer may include only the layers below it:\n${problems}")
+    message(FATAL_ERROR "Each layer may include only the layers below it, and each subject of the "
+        "game layer only the subjects its line of src/Game/Subjects.txt names:\n${problems}")
 endif()
-message(STATUS "layers: every include points down")
+message(STATUS "layers: every include points down, and every subject of the game keeps its rule")
