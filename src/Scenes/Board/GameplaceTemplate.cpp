@@ -18,9 +18,9 @@
 #include "Game/Settings/SettingsButton.h"
 #include "Game/Shell/HomeButton.h"
 #include "Scenes/Ads/RewardAdBonusInPlayingTemplate.h"
+#include "Scenes/Board/WordMarkPictures.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
-#include "Scenes/Kit/WordMarkPictures.h"
 
 #include <string>
 

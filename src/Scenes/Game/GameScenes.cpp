@@ -33,6 +33,7 @@
 #include "Scenes/Settings/SettingsPopupTemplate.h"
 #include "Scenes/Sharing/DownloadImagePopupTemplate.h"
 #include "Scenes/Sharing/ReportPopupTemplate.h"
+#include "Scenes/Sharing/RequestReviewPopupTemplate.h"
 #include "Scenes/Shell/LoadingAnimTemplate.h"
 #include "Scenes/Shell/MainMenuTemplate.h"
 #include "Scenes/Shell/ToastTemplate.h"

@@ -3,7 +3,6 @@
 // credits of the music, sounds, fonts and Bible texts the game ships, with their licences.
 #include "Engine/Core/Object.h"
 #include "Game/Settings/PlainPopups.h"
-#include "Game/Sharing/RequestReviewPopup.h"
 
 namespace Halvane::Quillory {
 
@@ -15,12 +14,6 @@ public:
 class MusicLicensesPopupTemplate {
 public:
     static MusicLicensesPopup* Create(Engine::Object* parent);
-};
-
-// The request for a rating, with its rate and report buttons.
-class RequestReviewPopupTemplate {
-public:
-    static RequestReviewPopup* Create(Engine::Object* parent);
 };
 
 } // namespace Halvane::Quillory

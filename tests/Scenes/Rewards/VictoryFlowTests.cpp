@@ -18,7 +18,7 @@
 #include "Scenes/Coins/CoinAnimTemplate.h"
 #include "Scenes/Coins/CoinBarTemplate.h"
 #include "Scenes/Rewards/VictoryTemplate.h"
-#include "Scenes/Settings/InformationPopupTemplates.h"
+#include "Scenes/Sharing/RequestReviewPopupTemplate.h"
 #include "Scenes/Shell/LoadingAnimTemplate.h"
 #include "Scenes/Shell/MainMenuTemplate.h"
 #include "Scenes/Shell/ToastTemplate.h"

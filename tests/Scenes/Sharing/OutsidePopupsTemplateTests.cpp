@@ -2,6 +2,7 @@
 // more games and the credits, each opened and drawn in the house style.
 #include "Scenes/Settings/InformationPopupTemplates.h"
 #include "Scenes/Sharing/ReportPopupTemplate.h"
+#include "Scenes/Sharing/RequestReviewPopupTemplate.h"
 
 #include "Scenes/SceneFixture.h"
 

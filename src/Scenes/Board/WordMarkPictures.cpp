@@ -1,4 +1,4 @@
-#include "Scenes/Kit/WordMarkPictures.h"
+#include "Scenes/Board/WordMarkPictures.h"
 
 #include "Engine/UI/InlineSprites.h"
 #include "Game/Board/WordMark.h"
