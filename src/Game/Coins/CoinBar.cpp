@@ -4,8 +4,7 @@
 #include "Engine/Core/OwnerScope.h"
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/UITweens.h"
-#include "Game/Save/SaveSystem.h"
-#include "Game/Shell/EventDispatcher.h"
+#include "Game/Coins/Wallet.h"
 
 #include <cmath>
 #include <string>
@@ -19,11 +18,11 @@ constexpr double k_flashHold = 1;
 } // namespace
 
 void CoinBar::Awake() {
-    m_uicoin = SaveSystem::LoadApp().Coin;
+    m_uicoin = Wallet::Balance();
     if (addCoinAnimFade)
         addCoinAnimFade->GetObject()->SetActive(false);
     ShowNumber(m_uicoin);
-    Keep(EventDispatcher::Subscribe(EventID::OnCoinUpdated, {this, &CoinBar::OnCoinUpdated}));
+    Listen(Wallet::Changed, [this](int balance) { OnBalanceChanged(balance); });
 }
 
 void CoinBar::ShowNumber(std::int32_t coins) {
@@ -31,9 +30,8 @@ void CoinBar::ShowNumber(std::int32_t coins) {
         text->SetText(std::to_string(coins));
 }
 
-void CoinBar::OnCoinUpdated(const std::any&) {
-    Engine::OwnerScope owner(GetObject()); // the flash is the counter's, whoever posted
-    const std::int32_t coins = SaveSystem::LoadApp().Coin;
+void CoinBar::OnBalanceChanged(std::int32_t coins) {
+    Engine::OwnerScope owner(GetObject()); // the flash is the counter's, whoever changed coins
     const std::int32_t diff = coins - m_uicoin;
     if (diff != 0 && GetObject()->ActiveInHierarchy() && addCoinAnimFade && addCoinAnimText) {
         addCoinAnimText->SetText(diff > 0 ? "+" + std::to_string(diff) : std::to_string(diff));

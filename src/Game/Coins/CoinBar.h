@@ -1,14 +1,13 @@
 #pragma once
-// The coin counter: shows the saved balance and follows every OnCoinUpdated. A change seen while
-// the counter is on screen flashes the difference ("+30", "-20") and counts the number up or
-// down to the new balance; a counter that is not on screen takes the new balance at once.
+// The coin counter: shows the balance and follows each change of it (Wallet::Changed). A change
+// seen while the counter is on screen flashes the difference ("+30", "-20") and counts the number
+// up or down to the new balance; a counter that is not on screen takes the new balance at once.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Tweens/Sequence.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Label.h"
 
-#include <any>
 #include <cstdint>
 
 namespace Halvane::Quillory {
@@ -33,7 +32,7 @@ protected:
     void Awake() override;
 
 private:
-    void OnCoinUpdated(const std::any& param);
+    void OnBalanceChanged(std::int32_t coins);
     void ShowNumber(std::int32_t coins);
 
     std::int32_t m_uicoin = -1; // the balance shown

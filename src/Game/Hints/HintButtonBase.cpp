@@ -1,8 +1,7 @@
 #include "Game/Hints/HintButtonBase.h"
 
 #include "Game/Coins/StoreView.h"
-#include "Game/Save/SaveSystem.h"
-#include "Game/Shell/EventDispatcher.h"
+#include "Game/Coins/Wallet.h"
 #include "Game/Shell/Toast.h"
 #include "Game/Shell/ViewManager.h"
 #include "Game/Sound/SoundManager.h"
@@ -21,8 +20,7 @@ void SetShown(const Engine::Ref<Engine::Object>& object, bool shown) {
 void HintButtonBase::Awake() {
     if (Engine::Button* button = _button.Get())
         Listen(button->Clicked, [this] { TryUseHint(); });
-    Keep(
-        EventDispatcher::Subscribe(EventID::OnCoinUpdated, {this, &HintButtonBase::OnCoinUpdated}));
+    Listen(Wallet::Changed, [this](int balance) { ShowLook(balance); });
     SetInteractable(m_interactable);
 }
 
@@ -41,7 +39,10 @@ void HintButtonBase::SetInteractable(bool interactable) {
 }
 
 void HintButtonBase::UpdateUI() {
-    const int coins = SaveSystem::LoadApp().Coin;
+    ShowLook(Wallet::Balance());
+}
+
+void HintButtonBase::ShowLook(int coins) {
     SetShown(_costLabel, m_interactable && m_cost != 0);
     SetShown(_freeLabel, m_interactable && m_cost == 0);
     SetShown(_normalIcon, m_interactable && (coins >= m_cost || m_cost == 0));
@@ -50,16 +51,13 @@ void HintButtonBase::UpdateUI() {
 
 void HintButtonBase::TryUseHint() {
     if (m_cost != 0) {
-        AppSaveData& app = SaveSystem::LoadApp();
-        if (app.Coin < m_cost) {
+        if (Wallet::Balance() < m_cost) {
             Toast::Show(Toast::String_NotEnoughCoin(), 2.5f, true);
             if (ViewManager* views = ViewManager::Instance())
                 views->OpenIndependently<StoreView>();
             PlaySound(SoundId::ButtonClick);
         } else if (UseHint()) {
-            app.Coin -= m_cost;
-            SaveSystem::Save(app);
-            EventDispatcher::PostEvent(EventID::OnCoinUpdated);
+            Wallet::TrySpend(m_cost);
             Used.Raise();
         }
     } else if (UseHint()) {

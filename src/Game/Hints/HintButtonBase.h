@@ -14,8 +14,6 @@
 #include "Engine/UI/Label.h"
 #include "Game/Sound/SoundId.h"
 
-#include <any>
-
 namespace Halvane::Quillory {
 
 class HintButtonBase : public Engine::Component {
@@ -54,7 +52,7 @@ protected:
 
 private:
     void TryUseHint();
-    void OnCoinUpdated(const std::any&) { UpdateUI(); }
+    void ShowLook(int balance);
 
     Engine::Ref<Engine::Button> _button;
     Engine::Ref<Engine::Label> _costText;

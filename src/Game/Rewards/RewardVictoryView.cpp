@@ -5,15 +5,11 @@
 #include "Engine/UI/UITweens.h"
 #include "Game/Coins/CoinCredit.h"
 #include "Game/Rewards/VictoryView.h"
-#include "Game/Save/SaveSystem.h"
-#include "Game/Shell/EventDispatcher.h"
 #include "Game/Shell/Toast.h"
 #include "Game/Shell/ViewManager.h"
 #include "Game/Sound/SoundManager.h"
 #include "Tessivar/Ads/AdsManager.h"
 #include "Tessivar/Ads/RewardedAdUnit.h"
-
-#include <algorithm>
 
 namespace Halvane::Quillory {
 
@@ -153,12 +149,7 @@ void RewardVictoryView::CloseAndReceiveCoin(int factor) {
         .Join(TweenAlpha(*receiveFade, 0, 0.2))
         .Join(TweenAlpha(*coinFade, 0, 0.2));
 
-    // The reward was kept as pending when the level was saved; it is credited and cleared in
-    // one save, so a stop at any moment neither loses nor doubles it.
-    AppSaveData& app = SaveSystem::LoadApp();
-    const std::int32_t base = std::clamp(m_rewardCoin, 0, std::max(app.PendingRewardCoin, 0));
-    app.PendingRewardCoin -= base;
-    CoinCredit::Credit(base * factor, [] {
+    CoinCredit::CreditPendingReward(m_rewardCoin, factor, [] {
         if (auto* manager = ViewManager::Instance())
             manager->OpenWithNewStack<VictoryView>();
     });
@@ -193,16 +184,6 @@ GameplaceController::VictoryRoute RewardVictoryView::VictoryRoute() {
                     if (auto* manager = ViewManager::Instance())
                         manager->OpenWithNewStack<RewardVictoryView>();
                 }};
-}
-
-void RewardVictoryView::CreditLeftOverReward() {
-    AppSaveData& app = SaveSystem::LoadApp();
-    if (app.PendingRewardCoin <= 0)
-        return;
-    app.Coin += app.PendingRewardCoin;
-    app.PendingRewardCoin = 0;
-    SaveSystem::Save(app);
-    EventDispatcher::PostEvent(EventID::OnCoinUpdated);
 }
 
 } // namespace Halvane::Quillory

@@ -62,9 +62,6 @@ public:
     void Receive();
     void ReceiveThreeTimes();
 
-    // Credits coins left pending by a level whose reward was never taken (the game stopped
-    // before it): once, silently but for the counter's flash.
-    static void CreditLeftOverReward();
     // Where a solved level goes: the victory view learns the level when it is loaded, this view
     // the reward, and this view opens as the only one.
     static GameplaceController::VictoryRoute VictoryRoute();

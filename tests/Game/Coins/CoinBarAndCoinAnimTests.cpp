@@ -4,6 +4,7 @@
 #include "Game/Coins/CoinAnim.h"
 #include "Game/Coins/CoinBar.h"
 #include "Game/Coins/CoinCredit.h"
+#include "Game/Coins/Wallet.h"
 
 #include "Engine/Core/ConstructionBatch.h"
 #include "Engine/Core/Log.h"
@@ -13,7 +14,6 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UISystem.h"
 #include "Game/Save/SaveSystem.h"
-#include "Game/Shell/EventDispatcher.h"
 #include "Game/Shell/ViewManager.h"
 #include "Game/Sound/SoundManager.h"
 #include "Support/ServiceTestFolder.h"
@@ -48,8 +48,10 @@ struct CoinWidgetsTest : ::testing::Test {
         SaveSystem::Save(app);
     }
     static void ChangeCoins(int by) {
-        SetCoins(SaveSystem::LoadApp().Coin + by);
-        EventDispatcher::PostEvent(EventID::OnCoinUpdated);
+        if (by >= 0)
+            Wallet::Credit(by);
+        else
+            Wallet::TrySpend(-by);
     }
     void Frames(double seconds) {
         for (int i = 0; i < int(seconds / 0.1 + 0.5); ++i)

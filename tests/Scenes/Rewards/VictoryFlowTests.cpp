@@ -9,6 +9,7 @@
 #include "Engine/Services/Desktop/TestAdNetwork.h"
 #include "Engine/UI/Label.h"
 #include "Game/Board/GameplaceView.h"
+#include "Game/Coins/Wallet.h"
 #include "Game/Levels/CategoryManager.h"
 #include "Game/Levels/QuestionManager.h"
 #include "Game/Save/SaveSystem.h"
@@ -263,8 +264,8 @@ TEST_F(VictoryFlowTest, ARewardLeftPendingByAStoppedRunIsCreditedAtTheNextStart)
     app.PendingRewardCoin = 30;
     SaveSystem::Save(app);
     SaveSystem::UnloadApp(); // the run stopped on the reward view
-    RewardVictoryView::CreditLeftOverReward();
-    RewardVictoryView::CreditLeftOverReward();
+    Wallet::CreditLeftOverReward();
+    Wallet::CreditLeftOverReward();
     const AppSaveData stored = Stored();
     EXPECT_EQ(stored.Coin, 130);
     EXPECT_EQ(stored.PendingRewardCoin, 0);

@@ -1,4 +1,4 @@
-#include "Game/Save/Tools_ModifySave.h"
+#include "Game/Tools/Tools_ModifySave.h"
 
 #include "Engine/Core/ConstructionBatch.h"
 #include "Engine/Core/Object.h"
@@ -8,8 +8,8 @@
 #include "Engine/Services/PreferenceStore.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UISystem.h"
+#include "Game/Coins/Wallet.h"
 #include "Game/Save/SaveSystem.h"
-#include "Game/Shell/EventDispatcher.h"
 #include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ using namespace Halvane::Quillory;
 namespace {
 
 int s_coinPosts = 0;
-void CountCoinPost(const std::any&) {
+void CountCoinPost(int) {
     ++s_coinPosts;
 }
 
@@ -28,11 +28,11 @@ struct Tools_ModifySaveTest : ::testing::Test {
     Engine::Runtime runtime;
     Tools_ModifySave* tool = nullptr;
     Engine::InputField* input = nullptr;
+    Engine::Subscription coinPosts = Wallet::Changed.Subscribe(CountCoinPost);
 
     Tools_ModifySaveTest() {
         SaveSystem::UnloadApp();
         s_coinPosts = 0;
-        EventDispatcher::RegisterListener(EventID::OnCoinUpdated, CountCoinPost);
         Engine::ConstructionBatch batch;
         auto* panel = Engine::Object::Create("Modify save");
         input = Engine::Object::Create("Input", panel)->AddComponent<Engine::InputField>();
@@ -40,10 +40,7 @@ struct Tools_ModifySaveTest : ::testing::Test {
             .input = input,
             .ok = Engine::Object::Create("Ok", panel)->AddComponent<Engine::Button>()});
     }
-    ~Tools_ModifySaveTest() override {
-        EventDispatcher::RemoveListener(EventID::OnCoinUpdated, CountCoinPost);
-        SaveSystem::UnloadApp();
-    }
+    ~Tools_ModifySaveTest() override { SaveSystem::UnloadApp(); }
     // The app record as the next run reads it.
     AppSaveData Stored() {
         auto stored = SaveIO::Load<AppSaveData>(SaveSystem::k_appData);

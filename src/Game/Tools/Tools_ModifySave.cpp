@@ -1,9 +1,9 @@
-#include "Game/Save/Tools_ModifySave.h"
+#include "Game/Tools/Tools_ModifySave.h"
 
 #include "Engine/Core/Object.h"
 #include "Engine/Input/EventSystem.h"
+#include "Game/Coins/Wallet.h"
 #include "Game/Save/SaveSystem.h"
-#include "Game/Shell/EventDispatcher.h"
 
 #include <charconv>
 #include <cstdint>
@@ -51,14 +51,13 @@ void Tools_ModifySave::Run() {
         return;
     const std::string_view command = text.substr(0, space);
     const std::string_view argument = text.substr(space + 1);
-    AppSaveData& app = SaveSystem::LoadApp();
     if (command == "coin") {
-        auto value = ParseInt(argument);
-        if (!value)
-            return;
-        app.Coin = *value;
-        EventDispatcher::PostEvent(EventID::OnCoinUpdated);
-    } else if (command == "score") {
+        if (auto value = ParseInt(argument))
+            Wallet::SetBalance(*value); // saved and announced
+        return;
+    }
+    AppSaveData& app = SaveSystem::LoadApp();
+    if (command == "score") {
         auto value = ParseInt(argument);
         if (!value)
             return;
