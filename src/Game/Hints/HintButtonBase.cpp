@@ -18,23 +18,31 @@ void SetShown(const Engine::Ref<Engine::Object>& object, bool shown) {
 } // namespace
 
 void HintButtonBase::Awake() {
-    if (Engine::Button* button = _button.Get())
+    if (Engine::Button* button = m_parts.button.Get())
         Listen(button->Clicked, [this] { TryUseHint(); });
     Listen(Wallet::Changed, [this](int balance) { ShowLook(balance); });
     SetInteractable(m_interactable);
+    if (GameplaceEventsHandler* events = m_parts.eventsHandler.Get()) {
+        events->ListenGameLoaded(*this, [this](const std::shared_ptr<GameplaceState>& state) {
+            m_currentState = state;
+            OnLevelLoaded(*state);
+            SetInteractable(true);
+        });
+        Listen(events->OnAnswerCorrect, [this](int index) { OnWordFound(index); });
+    }
 }
 
 void HintButtonBase::SetCost(int cost) {
     m_cost = cost;
-    if (_costText)
-        _costText->SetText(std::to_string(cost));
+    if (m_parts.costText)
+        m_parts.costText->SetText(std::to_string(cost));
     UpdateUI();
 }
 
 void HintButtonBase::SetInteractable(bool interactable) {
     m_interactable = interactable;
-    if (_button)
-        _button->SetInteractable(interactable);
+    if (m_parts.button)
+        m_parts.button->SetInteractable(interactable);
     UpdateUI();
 }
 
@@ -42,11 +50,11 @@ void HintButtonBase::UpdateUI() {
     ShowLook(Wallet::Balance());
 }
 
-void HintButtonBase::ShowLook(int coins) {
-    SetShown(_costLabel, m_interactable && m_cost != 0);
-    SetShown(_freeLabel, m_interactable && m_cost == 0);
-    SetShown(_normalIcon, m_interactable && (coins >= m_cost || m_cost == 0));
-    SetShown(_grayIcon, !m_interactable || coins < m_cost);
+void HintButtonBase::ShowLook(int balance) {
+    SetShown(m_parts.costLabel, m_interactable && m_cost != 0);
+    SetShown(m_parts.freeLabel, m_interactable && m_cost == 0);
+    SetShown(m_parts.normalIcon, m_interactable && (balance >= m_cost || m_cost == 0));
+    SetShown(m_parts.grayIcon, !m_interactable || balance < m_cost);
 }
 
 void HintButtonBase::TryUseHint() {
