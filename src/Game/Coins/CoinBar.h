@@ -19,14 +19,7 @@ public:
         Engine::Ref<Engine::CanvasGroup> addCoinAnimFade; // the flash of the change
         Engine::Ref<Engine::Label> addCoinAnimText;
     };
-    explicit CoinBar(const Parts& parts)
-        : text(parts.text), addCoinAnimFade(parts.addCoinAnimFade),
-          addCoinAnimText(parts.addCoinAnimText) {}
-
-    // Set in the editor.
-    Engine::Ref<Engine::Label> text;
-    Engine::Ref<Engine::CanvasGroup> addCoinAnimFade;
-    Engine::Ref<Engine::Label> addCoinAnimText;
+    explicit CoinBar(const Parts& parts) : m_parts(parts) {}
 
 protected:
     void Awake() override;
@@ -35,8 +28,9 @@ private:
     void OnBalanceChanged(std::int32_t coins);
     void ShowNumber(std::int32_t coins);
 
+    const Parts m_parts;
     std::int32_t m_uicoin = -1; // the balance shown
-    Engine::SequenceRef anim;   // the running flash; it dies with the counter
+    Engine::SequenceRef m_anim; // the running flash; it dies with the counter
 };
 
 } // namespace Halvane::Quillory
