@@ -32,26 +32,10 @@ public:
         Engine::Ref<Engine::CanvasGroup> receiveFade;
         Engine::Ref<Engine::Label> coinText;
     };
-    explicit RewardVictoryView(const Parts& parts)
-        : TypedView(parts.frame), victoryFade(parts.victoryFade), coinFade(parts.coinFade),
-          receivex3Button(parts.receivex3Button), adAvailableHold(parts.adAvailableHold),
-          adLoadingHold(parts.adLoadingHold), receiveButton(parts.receiveButton),
-          receivex3Fade(parts.receivex3Fade), receiveFade(parts.receiveFade),
-          coinText(parts.coinText) {}
+    explicit RewardVictoryView(const Parts& parts) : TypedView(parts.frame), m_parts(parts) {}
 
     static constexpr int k_tripleFactor = 3;
     static constexpr double k_adCheckSeconds = 2;
-
-    // Set in the editor.
-    Engine::Ref<Engine::CanvasGroup> victoryFade;
-    Engine::Ref<Engine::CanvasGroup> coinFade;
-    Engine::Ref<Engine::Button> receivex3Button;
-    Engine::Ref<Engine::Object> adAvailableHold;
-    Engine::Ref<Engine::Object> adLoadingHold;
-    Engine::Ref<Engine::Button> receiveButton;
-    Engine::Ref<Engine::CanvasGroup> receivex3Fade;
-    Engine::Ref<Engine::CanvasGroup> receiveFade;
-    Engine::Ref<Engine::Label> coinText;
 
     using TypedView::SetData;
     // The level's coin reward, before any tripling.
@@ -74,6 +58,7 @@ private:
     void CloseAndReceiveCoin(int factor);
     Engine::Task WatchAdState();
 
+    const Parts m_parts;
     std::int32_t m_rewardCoin = 0;
     bool m_isCredited = false;
     Engine::SequenceRef m_anim;
