@@ -26,15 +26,15 @@ std::optional<std::int32_t> ParseInt(std::string_view text) {
 } // namespace
 
 void Tools_ModifySave::Awake() {
-    if (ok)
-        Listen(ok->Clicked, [this] { Run(); });
+    if (m_parts.ok)
+        Listen(m_parts.ok->Clicked, [this] { Run(); });
 }
 
 void Tools_ModifySave::OnEnable() {
     if (auto* events = Engine::EventSystem::Current())
         m_keyPress = events->KeyPressed.Subscribe([this](Engine::Key key) {
-            if (key == Engine::Key::F9 && panel)
-                panel->SetActive(!panel->ActiveSelf());
+            if (key == Engine::Key::F9 && m_parts.panel)
+                m_parts.panel->SetActive(!m_parts.panel->ActiveSelf());
         });
 }
 
@@ -43,9 +43,9 @@ void Tools_ModifySave::OnDisable() {
 }
 
 void Tools_ModifySave::Run() {
-    if (!input)
+    if (!m_parts.input)
         return;
-    const std::string_view text = input->Text();
+    const std::string_view text = m_parts.input->Text();
     const auto space = text.find(' ');
     if (space == std::string_view::npos)
         return;

@@ -28,6 +28,7 @@ struct Tools_ModifySaveTest : ::testing::Test {
     Engine::Runtime runtime;
     Tools_ModifySave* tool = nullptr;
     Engine::InputField* input = nullptr;
+    Engine::Button* ok = nullptr;
     Engine::Subscription coinPosts = Wallet::Changed.Subscribe(CountCoinPost);
 
     Tools_ModifySaveTest() {
@@ -36,9 +37,9 @@ struct Tools_ModifySaveTest : ::testing::Test {
         Engine::ConstructionBatch batch;
         auto* panel = Engine::Object::Create("Modify save");
         input = Engine::Object::Create("Input", panel)->AddComponent<Engine::InputField>();
-        tool = panel->AddComponent<Tools_ModifySave>(Tools_ModifySave::Parts{
-            .input = input,
-            .ok = Engine::Object::Create("Ok", panel)->AddComponent<Engine::Button>()});
+        ok = Engine::Object::Create("Ok", panel)->AddComponent<Engine::Button>();
+        tool = panel->AddComponent<Tools_ModifySave>(
+            Tools_ModifySave::Parts{.input = input, .ok = ok});
     }
     ~Tools_ModifySaveTest() override { SaveSystem::UnloadApp(); }
     // The app record as the next run reads it.
@@ -96,8 +97,8 @@ TEST_F(Tools_ModifySaveTest, InputWithoutAnArgumentOrANumberChangesNothing) {
 TEST_F(Tools_ModifySaveTest, TheOkButtonRunsTheCommand) {
     input->SetText("coin 42");
     Engine::PointerEventData pointer;
-    tool->ok->OnPointerDown(pointer);
-    tool->ok->OnPointerUp(pointer);
-    tool->ok->OnPointerClick(pointer);
+    ok->OnPointerDown(pointer);
+    ok->OnPointerUp(pointer);
+    ok->OnPointerClick(pointer);
     EXPECT_EQ(Stored().Coin, 42);
 }
