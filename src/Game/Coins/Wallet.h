@@ -3,9 +3,11 @@
 // (SaveSystem::LoadApp); every change goes through here, is written in one durable save of that
 // record and is then announced with Changed, which hands each listener the new balance.
 //
-//   if (Wallet::Balance() < price) { the not-enough-coins toast, the coin store }
-//   Wallet::TrySpend(price);
+//   if (!Wallet::TrySpend(price)) { the not-enough-coins toast, the coin store }
 //   Listen(Wallet::Changed, [this](int balance) { Show(balance); });
+//
+// What is paid for only once it has happened (a hint that may not be possible, a picture that
+// may fail to save) checks Balance first and spends when it is done.
 //
 // A level's reward waits as PendingRewardCoin, saved with its score, until the reward view
 // credits it; what a stopped run left pending is credited at the next start.
