@@ -363,9 +363,11 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::OpenReadOnly() {
     if (IsLost())
         return Opened::ReadOnly; // nothing stored yet
     auto readStore = [&] {
-        if (!HasStoreShape(m_database))
-            return SQLITE_CORRUPT;
+        // The check comes first: it fails as the file fails to open, where the shape's query
+        // would only find no table.
         int result = QuickCheck(m_database);
+        if (result == SQLITE_OK && !HasStoreShape(m_database))
+            result = SQLITE_CORRUPT;
         if (result == SQLITE_OK)
             result = ReadAll(m_database, m_values);
         m_saves = ReadSaves(m_database);
@@ -436,7 +438,8 @@ std::string SqlitePreferenceStore::AddValuesOfCopies(Values& values) const {
 }
 
 void SqlitePreferenceStore::RefreshLastGoodCopies() {
-    if (InMemory())
+    // A copy of nothing would only push the others along.
+    if (InMemory() || m_values.empty())
         return;
     if (!m_copies.empty() && m_copies.front().file == LastGoodCopy(m_file, 0)) {
         const Copy& newest = m_copies.front();
@@ -659,6 +662,9 @@ void SqlitePreferenceStore::CannotWrite(int result, std::error_code systemError)
     std::error_code cause = InMemory() ? std::error_code() : FolderWriteError(m_file);
     if (!cause)
         cause = systemError;
+    // SQLite keeps no error number for a full disk: its file layer answers ENOSPC so.
+    if (!cause && (result & 0xFF) == SQLITE_FULL)
+        cause = std::make_error_code(std::errc::no_space_on_device);
     PreferenceStatus status = Status();
     status.problem = ProblemOf(cause, result);
     status.cause = cause ? cause.message() : sqlite3_errstr(result);
