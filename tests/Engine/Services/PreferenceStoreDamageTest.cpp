@@ -267,6 +267,37 @@ TEST_P(PreferenceConditionTest, ALostFileIsRestoredInMemoryAndWrittenOnceItCanBe
     });
 }
 
+TEST_F(PreferenceDamageTest, AStoreACrashLeftWithItsLogIsReadWholeInAReadOnlyFolder) {
+    if (!StorageCondition::MountsAvailable())
+        GTEST_SKIP() << "no mount namespace: SQLite's own read-only open needs a real one";
+    PlayerFolder();
+    // The files as a killed game leaves them: the last save still in the write-ahead log.
+    const std::vector<std::string> suffixes = {"", "-wal", "-shm"};
+    std::vector<std::string> crashed;
+    {
+        SqlitePreferenceStore store(File());
+        store.SetString("app", "saved just before the crash");
+        ASSERT_TRUE(store.Save());
+        for (const std::string& suffix : suffixes)
+            crashed.push_back(Bytes(Beside(suffix)));
+    }
+    for (std::size_t i = 0; i < suffixes.size(); ++i)
+        std::ofstream(Beside(suffixes[i]), std::ios::binary) << crashed[i];
+    ASSERT_GT(std::filesystem::file_size(Beside("-wal")), 0u);
+
+    StorageCondition::Run(StorageCondition::Kind::ReadOnly, StorageCondition::Means::Mount,
+                          folder.Root(), [&](StorageCondition& condition) {
+                              SqlitePreferenceStore store(File());
+                              EXPECT_EQ(store.GetString("app"), "saved just before the crash");
+                              EXPECT_EQ(store.Status().problem, PreferenceProblem::ReadOnly);
+                              store.SetString("app", "played on");
+                              EXPECT_FALSE(store.Save());
+                              condition.Lift();
+                              EXPECT_TRUE(store.Save());
+                          });
+    EXPECT_EQ(SqlitePreferenceStore(File()).GetString("app"), "played on");
+}
+
 // A disk that fills up while the game runs.
 class PreferenceFillingDiskTest : public PreferenceConditionTest {};
 

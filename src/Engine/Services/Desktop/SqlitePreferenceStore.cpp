@@ -347,6 +347,12 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open() {
         result = ReadAll(m_database, m_values);
     if (result == SQLITE_OK) {
         m_saves = ReadSaves(m_database);
+        // Where the file may not be written, SQLite opens it read-only (when the index of its
+        // write-ahead log is there to read).
+        if (sqlite3_db_readonly(m_database, "main") == 1) {
+            CannotWrite(SQLITE_READONLY, {});
+            return Opened::ReadOnly;
+        }
         m_writable = true;
         return Opened::Clean;
     }
@@ -622,6 +628,8 @@ int SqlitePreferenceStore::OpenForWriting() {
         result = Configure(m_database);
     if (result == SQLITE_OK && !HasStoreShape(m_database))
         result = SQLITE_CORRUPT;
+    if (result == SQLITE_OK && sqlite3_db_readonly(m_database, "main") == 1)
+        result = SQLITE_READONLY;
     if (result != SQLITE_OK) {
         if (!IsDamage(result))
             CannotWrite(result, SystemError(m_database));
