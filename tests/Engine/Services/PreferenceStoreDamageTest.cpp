@@ -267,6 +267,25 @@ TEST_P(PreferenceConditionTest, ALostFileIsRestoredInMemoryAndWrittenOnceItCanBe
     });
 }
 
+TEST_P(PreferenceConditionTest, ADamagedFileIsReplacedOnceItCanBe) {
+    PlayerFolder();
+    OverwritePage(PageHolding("other20"), '\0');
+    Run([&](StorageCondition& condition) {
+        SqlitePreferenceStore store(File());
+        ExpectEveryValue(store);
+        EXPECT_TRUE(store.Status().restored);
+        EXPECT_EQ(store.Status().problem, Problem());
+        store.SetString("after", "the damage");
+        EXPECT_FALSE(store.Save());
+        condition.Lift();
+        EXPECT_TRUE(store.Save());
+        EXPECT_TRUE(std::filesystem::exists(Beside(".corrupt")));
+        SqlitePreferenceStore reopened(File());
+        ExpectEveryValue(reopened);
+        EXPECT_EQ(reopened.GetString("after"), "the damage");
+    });
+}
+
 TEST_F(PreferenceDamageTest, AStoreACrashLeftWithItsLogIsReadWholeInAReadOnlyFolder) {
     if (!StorageCondition::MountsAvailable())
         GTEST_SKIP() << "no mount namespace: SQLite's own read-only open needs a real one";

@@ -424,6 +424,13 @@ void SqlitePreferenceStore::ReadCopies() {
     }
 }
 
+int SqlitePreferenceStore::MostSavesOfCopies() const {
+    int most = 0;
+    for (const Copy& copy : m_copies)
+        most = std::max(most, copy.saves);
+    return most;
+}
+
 bool SqlitePreferenceStore::CopiesHoldValues() const {
     return std::ranges::any_of(m_copies, [](const Copy& copy) { return !copy.values.empty(); });
 }
@@ -507,8 +514,7 @@ bool SqlitePreferenceStore::WriteLastGoodCopy() const {
 void SqlitePreferenceStore::RestoreFromCopies() {
     Values values;
     const std::string from = AddValuesOfCopies(values);
-    for (const Copy& copy : m_copies)
-        m_saves = std::max(m_saves, copy.saves);
+    m_saves = MostSavesOfCopies();
     std::error_code error;
     Log::Error("The preference file " + m_file.string() +
                (std::filesystem::exists(m_file, error) ? " is empty" : " is missing") +
@@ -525,7 +531,7 @@ void SqlitePreferenceStore::TakeCopiesInstead() {
     if (from.empty())
         return;
     Log::Error("The preference file " + m_file.string() +
-               " cannot be read; its entries are taken " + "for now: " + from);
+               " cannot be read; its entries are taken for now: " + from);
     Restored();
 }
 
@@ -538,8 +544,7 @@ void SqlitePreferenceStore::RebuildFromDamagedFile() {
     const std::size_t recovered = rows.size();
     const std::string fromCopies = complete ? "" : AddValuesOfCopies(rows);
     // The count of a damaged file is not trusted; the copies' counts are.
-    for (const Copy& copy : m_copies)
-        m_saves = std::max(m_saves, copy.saves);
+    m_saves = MostSavesOfCopies();
     std::error_code error;
     const auto aside = MoveAside(error);
     std::string report = "The preference file " + m_file.string() + " is damaged; ";
@@ -555,10 +560,7 @@ void SqlitePreferenceStore::RebuildFromDamagedFile() {
         return;
     }
     m_values = std::move(rows);
-    m_replaceFile = true;
-    for (const auto& [key, value] : m_values)
-        m_pending.insert_or_assign(key, value);
-    CannotWrite(SQLITE_CANTOPEN, error);
+    ReplaceLater(error);
 }
 
 void SqlitePreferenceStore::RebuildFromMemory() {
@@ -569,14 +571,10 @@ void SqlitePreferenceStore::RebuildFromMemory() {
                (aside ? "it is moved aside to " + aside->string() +
                             " and written afresh from the values in memory"
                       : std::string("it cannot be moved aside yet")));
-    if (aside) {
+    if (aside)
         StartNewFile(m_values);
-        return;
-    }
-    m_replaceFile = true;
-    for (const auto& [key, value] : m_values)
-        m_pending.insert_or_assign(key, value);
-    CannotWrite(SQLITE_CANTOPEN, error);
+    else
+        ReplaceLater(error);
 }
 
 std::optional<std::filesystem::path>
@@ -601,13 +599,25 @@ SqlitePreferenceStore::MoveAside(std::error_code& error) const {
     return aside;
 }
 
-void SqlitePreferenceStore::StartNewFile(Values values) {
-    m_values = std::move(values);
+void SqlitePreferenceStore::PendEverything() {
     m_pending.clear();
     m_pendingDeleteAll = false;
     for (const auto& [key, value] : m_values)
         m_pending.emplace(key, value);
+}
+
+void SqlitePreferenceStore::StartNewFile(Values values) {
+    m_values = std::move(values);
+    PendEverything();
     Commit();
+}
+
+// The damaged file could not be moved aside: that is tried again at each save, and then every
+// value is written to a new file.
+void SqlitePreferenceStore::ReplaceLater(const std::error_code& error) {
+    PendEverything();
+    m_replaceFile = true;
+    CannotWrite(SQLITE_CANTOPEN, error);
 }
 
 // Opens the file for writing after it could not be: moves a damaged one aside first.

@@ -87,6 +87,7 @@ private:
     bool InMemory() const;
     bool IsLost() const;
     void ReadCopies();
+    int MostSavesOfCopies() const;
     bool CopiesHoldValues() const;
     std::string AddValuesOfCopies(Values& values) const;
     void RefreshLastGoodCopies();
@@ -97,7 +98,9 @@ private:
     void RebuildFromDamagedFile();
     void RebuildFromMemory();
     std::optional<std::filesystem::path> MoveAside(std::error_code& error) const;
+    void PendEverything();
     void StartNewFile(Values values);
+    void ReplaceLater(const std::error_code& error);
     int OpenForWriting();
     int Commit();
     int WritePending();
