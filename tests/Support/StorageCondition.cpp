@@ -57,96 +57,55 @@ int Refusal(bool watched, int readOnlyResult, int fullResult) {
     return result;
 }
 
-int Close(sqlite3_file* file) {
-    return Injected(file)->Real()->pMethods->xClose(Injected(file)->Real());
-}
-int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
-    auto* real = Injected(file)->Real();
-    return real->pMethods->xRead(real, buffer, amount, offset);
-}
-int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
-    if (int refused = Refusal(Injected(file)->watched, SQLITE_IOERR_WRITE, SQLITE_FULL))
-        return refused;
-    auto* real = Injected(file)->Real();
-    return real->pMethods->xWrite(real, buffer, amount, offset);
-}
-int Truncate(sqlite3_file* file, sqlite3_int64 size) {
-    if (int refused = Refusal(Injected(file)->watched, SQLITE_IOERR_TRUNCATE, SQLITE_OK))
-        return refused;
-    auto* real = Injected(file)->Real();
-    return real->pMethods->xTruncate(real, size);
-}
-int Sync(sqlite3_file* file, int flags) {
-    auto* real = Injected(file)->Real();
-    return real->pMethods->xSync(real, flags);
-}
-int FileSize(sqlite3_file* file, sqlite3_int64* size) {
-    auto* real = Injected(file)->Real();
-    return real->pMethods->xFileSize(real, size);
-}
-int Lock(sqlite3_file* file, int lock) {
-    auto* real = Injected(file)->Real();
-    return real->pMethods->xLock(real, lock);
-}
-int Unlock(sqlite3_file* file, int lock) {
-    auto* real = Injected(file)->Real();
-    return real->pMethods->xUnlock(real, lock);
-}
-int CheckReservedLock(sqlite3_file* file, int* reserved) {
-    auto* real = Injected(file)->Real();
-    return real->pMethods->xCheckReservedLock(real, reserved);
-}
-int FileControl(sqlite3_file* file, int operation, void* argument) {
-    auto* real = Injected(file)->Real();
-    return real->pMethods->xFileControl(real, operation, argument);
-}
-int SectorSize(sqlite3_file* file) {
-    auto* real = Injected(file)->Real();
-    return real->pMethods->xSectorSize(real);
-}
-int DeviceCharacteristics(sqlite3_file* file) {
-    auto* real = Injected(file)->Real();
-    return real->pMethods->xDeviceCharacteristics(real);
-}
-// The index of the write-ahead log (-shm) is made here, not through xOpen: in a read-only folder
-// it cannot be made, and on a full disk it cannot grow.
-int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile** mapped) {
-    if (int refused = Refusal(Injected(file)->watched, SQLITE_CANTOPEN, SQLITE_IOERR_SHMSIZE))
-        return refused;
-    auto* real = Injected(file)->Real();
-    return real->pMethods->xShmMap(real, region, size, extend, mapped);
-}
-int ShmLock(sqlite3_file* file, int offset, int count, int flags) {
-    auto* real = Injected(file)->Real();
-    return real->pMethods->xShmLock(real, offset, count, flags);
-}
-void ShmBarrier(sqlite3_file* file) {
-    auto* real = Injected(file)->Real();
-    real->pMethods->xShmBarrier(real);
-}
-int ShmUnmap(sqlite3_file* file, int deleteFlag) {
-    auto* real = Injected(file)->Real();
-    return real->pMethods->xShmUnmap(real, deleteFlag);
-}
+// A call on a file passed to SQLite's own file, or first refused where it would write.
+template <class Method> struct FileCall;
+template <class Result, class... Args> struct FileCall<Result (*)(sqlite3_file*, Args...)> {
+    template <Result (*sqlite3_io_methods::*method)(sqlite3_file*, Args...)>
+    static Result Through(sqlite3_file* file, Args... args) {
+        sqlite3_file* real = Injected(file)->Real();
+        return (real->pMethods->*method)(real, args...);
+    }
+    template <Result (*sqlite3_io_methods::*method)(sqlite3_file*, Args...), int readOnlyResult,
+              int fullResult>
+    static Result Refused(sqlite3_file* file, Args... args) {
+        if (int refused = Refusal(Injected(file)->watched, readOnlyResult, fullResult))
+            return refused;
+        return Through<method>(file, args...);
+    }
+};
 
+// A call on the VFS passed to SQLite's own.
+template <class Method> struct VfsCall;
+template <class Result, class... Args> struct VfsCall<Result (*)(sqlite3_vfs*, Args...)> {
+    template <Result (*sqlite3_vfs::*method)(sqlite3_vfs*, Args...)>
+    static Result Through(sqlite3_vfs*, Args... args) {
+        return (g_injection.real->*method)(g_injection.real, args...);
+    }
+};
+
+using Io = sqlite3_io_methods;
+using Vfs = sqlite3_vfs;
+
+// The index of the write-ahead log (-shm) is made in xShmMap, not through xOpen: in a read-only
+// folder it cannot be made, and on a full disk it cannot grow.
 const sqlite3_io_methods g_methods = {
     2,
-    Close,
-    Read,
-    Write,
-    Truncate,
-    Sync,
-    FileSize,
-    Lock,
-    Unlock,
-    CheckReservedLock,
-    FileControl,
-    SectorSize,
-    DeviceCharacteristics,
-    ShmMap,
-    ShmLock,
-    ShmBarrier,
-    ShmUnmap,
+    FileCall<decltype(Io::xClose)>::Through<&Io::xClose>,
+    FileCall<decltype(Io::xRead)>::Through<&Io::xRead>,
+    FileCall<decltype(Io::xWrite)>::Refused<&Io::xWrite, SQLITE_IOERR_WRITE, SQLITE_FULL>,
+    FileCall<decltype(Io::xTruncate)>::Refused<&Io::xTruncate, SQLITE_IOERR_TRUNCATE, SQLITE_OK>,
+    FileCall<decltype(Io::xSync)>::Through<&Io::xSync>,
+    FileCall<decltype(Io::xFileSize)>::Through<&Io::xFileSize>,
+    FileCall<decltype(Io::xLock)>::Through<&Io::xLock>,
+    FileCall<decltype(Io::xUnlock)>::Through<&Io::xUnlock>,
+    FileCall<decltype(Io::xCheckReservedLock)>::Through<&Io::xCheckReservedLock>,
+    FileCall<decltype(Io::xFileControl)>::Through<&Io::xFileControl>,
+    FileCall<decltype(Io::xSectorSize)>::Through<&Io::xSectorSize>,
+    FileCall<decltype(Io::xDeviceCharacteristics)>::Through<&Io::xDeviceCharacteristics>,
+    FileCall<decltype(Io::xShmMap)>::Refused<&Io::xShmMap, SQLITE_CANTOPEN, SQLITE_IOERR_SHMSIZE>,
+    FileCall<decltype(Io::xShmLock)>::Through<&Io::xShmLock>,
+    FileCall<decltype(Io::xShmBarrier)>::Through<&Io::xShmBarrier>,
+    FileCall<decltype(Io::xShmUnmap)>::Through<&Io::xShmUnmap>,
     nullptr,
     nullptr,
 };
@@ -175,43 +134,12 @@ int Delete(sqlite3_vfs*, const char* name, int syncFolder) {
         return refused;
     return g_injection.real->xDelete(g_injection.real, name, syncFolder);
 }
-int Access(sqlite3_vfs*, const char* name, int flags, int* result) {
-    return g_injection.real->xAccess(g_injection.real, name, flags, result);
-}
-int FullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
-    return g_injection.real->xFullPathname(g_injection.real, name, size, out);
-}
-void* DlOpen(sqlite3_vfs*, const char* name) {
-    return g_injection.real->xDlOpen(g_injection.real, name);
-}
-void DlError(sqlite3_vfs*, int size, char* message) {
-    g_injection.real->xDlError(g_injection.real, size, message);
-}
-void (*DlSym(sqlite3_vfs*, void* library, const char* symbol))(void) {
-    return g_injection.real->xDlSym(g_injection.real, library, symbol);
-}
-void DlClose(sqlite3_vfs*, void* library) {
-    g_injection.real->xDlClose(g_injection.real, library);
-}
-int Randomness(sqlite3_vfs*, int size, char* out) {
-    return g_injection.real->xRandomness(g_injection.real, size, out);
-}
-int Sleep(sqlite3_vfs*, int microseconds) {
-    return g_injection.real->xSleep(g_injection.real, microseconds);
-}
-int CurrentTime(sqlite3_vfs*, double* now) {
-    return g_injection.real->xCurrentTime(g_injection.real, now);
-}
 // The error behind the last failure: the injected one where the condition refused the call.
 int GetLastError(sqlite3_vfs*, int size, char* message) {
     if (g_injection.lastError != 0)
         return std::exchange(g_injection.lastError, 0);
     return g_injection.real->xGetLastError(g_injection.real, size, message);
 }
-int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* now) {
-    return g_injection.real->xCurrentTimeInt64(g_injection.real, now);
-}
-
 // Makes the injecting VFS SQLite's default while alive.
 class InjectedVfs {
 public:
@@ -229,17 +157,17 @@ public:
                  nullptr,
                  Open,
                  Delete,
-                 Access,
-                 FullPathname,
-                 DlOpen,
-                 DlError,
-                 DlSym,
-                 DlClose,
-                 Randomness,
-                 Sleep,
-                 CurrentTime,
+                 VfsCall<decltype(Vfs::xAccess)>::Through<&Vfs::xAccess>,
+                 VfsCall<decltype(Vfs::xFullPathname)>::Through<&Vfs::xFullPathname>,
+                 VfsCall<decltype(Vfs::xDlOpen)>::Through<&Vfs::xDlOpen>,
+                 VfsCall<decltype(Vfs::xDlError)>::Through<&Vfs::xDlError>,
+                 VfsCall<decltype(Vfs::xDlSym)>::Through<&Vfs::xDlSym>,
+                 VfsCall<decltype(Vfs::xDlClose)>::Through<&Vfs::xDlClose>,
+                 VfsCall<decltype(Vfs::xRandomness)>::Through<&Vfs::xRandomness>,
+                 VfsCall<decltype(Vfs::xSleep)>::Through<&Vfs::xSleep>,
+                 VfsCall<decltype(Vfs::xCurrentTime)>::Through<&Vfs::xCurrentTime>,
                  GetLastError,
-                 CurrentTimeInt64,
+                 VfsCall<decltype(Vfs::xCurrentTimeInt64)>::Through<&Vfs::xCurrentTimeInt64>,
                  nullptr,
                  nullptr,
                  nullptr};
