@@ -110,8 +110,9 @@ TEST_P(PreferenceFileDamageTest, EveryValueIsKeptAndTheCopiesStillHoldThem) {
     {
         SqlitePreferenceStore store(File());
         ExpectEveryValue(store);
-        if (GetParam().allFromTheCopy)
+        if (GetParam().allFromTheCopy) {
             EXPECT_EQ(store.GetString("app"), copied.at("app"));
+        }
         EXPECT_TRUE(store.Status().restored);
         EXPECT_EQ(store.Status().problem, PreferenceProblem::None);
         store.SetString("after", "the damage");
