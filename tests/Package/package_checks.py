@@ -14,7 +14,11 @@ installed the installed game, run from the scratch root on the current display w
           menu; the installed server answers --version and --help; no installed file names the
           build or source folder
 service   the unit verifies (systemd-analyze, on a copy that runs the unpacked server), and its
-          command line with the options file's values starts a server that answers"""
+          command line with the options file's values starts a server that answers
+
+A sanitized build's packages are checked too, but for two things that only a normal build can
+show: its instrumentation keeps every library linked (the server then depends on SDL) and writes
+source file names into the programs."""
 import hashlib
 import os
 import re
@@ -42,6 +46,8 @@ class Packages:
         self.root = os.path.join(self.scratch, "root")
         self.version = re.search(r'CPACK_PACKAGE_VERSION "([^"]+)"',
                                  read(os.path.join(self.build, "CPackConfig.cmake"))).group(1)
+        self.sanitized = "QUILLORY_SANITIZE:BOOL=ON" in read(os.path.join(self.build,
+                                                                          "CMakeCache.txt"))
 
     def deb(self, package):
         return os.path.join(self.debs, "%s_%s_%s.deb" % (package, self.version, architecture()))
@@ -66,7 +72,7 @@ class Packages:
         for needed in ("fonts-quicksand", "fonts-lato", "fonts-noto-core", "libnotify-bin",
                        "xdg-utils", "libsdl2-2.0-0"):
             expect(needed in game, "the game does not depend on " + needed + ": " + game)
-        for unwanted in ("sdl", "fonts-", "quillory"):
+        for unwanted in ("fonts-", "quillory") + (() if self.sanitized else ("sdl",)):
             expect(unwanted not in server, "the server depends on " + unwanted + ": " + server)
         expect(run(["dpkg-deb", "-c", self.deb(SERVER)]).find("/usr/share/quillory/") < 0,
                "the server's package holds game assets")
@@ -131,7 +137,8 @@ class Packages:
                "the game kept no data in the scratch home")
         print("the installed game reached the main menu")
 
-        mentions = [path for path in self.files() if self.mentions_the_build(path)]
+        mentions = [path for path in self.files()
+                    if self.mentions_the_build(path) and not (self.sanitized and is_program(path))]
         expect(not mentions, "installed files that name %s: %s" % (self.source, mentions[:10]))
 
     def files(self):
@@ -188,6 +195,11 @@ class Packages:
 def shows_text(game, path):
     """Whether the node at the end of the path, or one below it, shows a text."""
     return any(node.get("text") for node in game.nodes() if path + "/" in node["path"] + "/")
+
+
+def is_program(path):
+    with open(path, "rb") as f:
+        return f.read(4) == b"\x7fELF"
 
 
 def options(text):
