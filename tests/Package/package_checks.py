@@ -1,7 +1,8 @@
 """The two Debian packages of a build, checked as a Debian user meets them. Each step is one CTest
 test; the first makes the packages and unpacks them (dpkg -x) into a scratch root, the others
 read that root. The scratch folder lies outside the build folder, so that the installed game
-cannot find the build's assets above it instead of its own:
+cannot find the build's assets above it instead of its own, and stays until the next run for a
+person to look into:
 
   package_checks.py STEP BUILD_FOLDER SOURCE_FOLDER
 
