@@ -60,6 +60,7 @@ class Packages:
         shutil.rmtree(self.scratch, ignore_errors=True)
         os.makedirs(self.root)
         run(["cpack", "--config", os.path.join(self.build, "CPackConfig.cmake"), "-B", self.debs])
+        shutil.rmtree(os.path.join(self.debs, "_CPack_Packages"))  # CPack's staging copies
         for package in (GAME, SERVER):
             run(["dpkg", "-x", self.deb(package), self.root])
             print(self.deb(package), "unpacked into", self.root)
