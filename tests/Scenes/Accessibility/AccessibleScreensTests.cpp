@@ -240,16 +240,18 @@ protected:
         auto* options = Engine::Scene::Find<LevelOptionsView>();
         ASSERT_EQ(Current(), options);
         Look("categories");
-        Press(options->categoriesPanel->GetObject()
+        Press(options->GetObject()
+                  ->Find("Panels/CategoriesPanel")
                   ->GetComponentInChildren<Engine::Button>()
                   ->GetObject());
         Settle(1.5);
-        ASSERT_FALSE(options->isOnLevelScreen);
+        ASSERT_FALSE(options->IsOnLevelScreen());
         // The current level, the first of a new player, with its picture.
         LevelObject* current = nullptr;
         Until("the current level's tile", [&] {
             for (LevelObject* tile : Engine::Scene::FindAll<LevelObject>())
-                if (tile->GetObject()->ActiveInHierarchy() && !tile->lockObj->ActiveSelf())
+                if (tile->GetObject()->ActiveInHierarchy() &&
+                    !tile->GetObject()->Find("Card/Locked")->ActiveSelf())
                     current = tile;
             return current && current->HasPicture();
         });
@@ -263,7 +265,7 @@ protected:
         Escape();
         EXPECT_FALSE(preview->GetObject()->ActiveSelf()) << "Escape closed the preview";
         Escape();
-        EXPECT_TRUE(options->isOnLevelScreen) << "Escape went back to the categories";
+        EXPECT_TRUE(options->IsOnLevelScreen()) << "Escape went back to the categories";
         Escape();
         EXPECT_EQ(Current(), menu);
     }

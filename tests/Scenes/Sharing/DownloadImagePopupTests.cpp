@@ -55,7 +55,7 @@ protected:
         preview->SetLevel(picture, level, true);
         preview->Open({});
         Run(0.9);
-        Press(preview->downloadButton->GetObject());
+        Press(preview->GetObject()->Find("Panel/Card/Body/Content/Options/Save"));
         Run(0.9);
     }
     ~DownloadImagePopupTest() override {
