@@ -221,9 +221,10 @@ protected:
         if (Is(AccessibilityOption::ReducedMotion)) {
             Run(0.2);
             SavePng("a11y-" + screen + "-opening-" + GetParam().name);
-            EXPECT_EQ(popup->panelTrans->localScale, (Engine::Vector2{1, 1}))
+            EXPECT_EQ(popup->GetObject()->Find("Panel")->Transform().localScale,
+                      (Engine::Vector2{1, 1}))
                 << screen << ": it fades in at its full size";
-            EXPECT_LT(popup->fadeComponent->alpha, 1) << screen;
+            EXPECT_LT(popup->template GetComponent<Engine::CanvasGroup>()->alpha, 1) << screen;
         }
         Settle(1.25);
         Look(screen);

@@ -183,7 +183,8 @@ TEST_F(LevelOptionsTest, TheLevelsUpToTheSolvedCountAreOpenAndBackSlidesBackThen
 
     // A locked tile says to play on; the current one previews its level.
     Press(locked->GetObject());
-    EXPECT_EQ(Toast::Current()->messageText->Text(), Toast::String_PlayToCollectMoreVerses());
+    EXPECT_EQ(Toast::Current()->GetComponentInChildren<Engine::Label>()->Text(),
+              Toast::String_PlayToCollectMoreVerses());
     Press(current->GetObject());
     Run(0.9);
     PreviewImagePopup* preview = PreviewImagePopup::Instance();

@@ -71,7 +71,9 @@ protected:
         for (double t = 0; t < seconds; t += 0.1)
             runtime.Step(0.1);
     }
-    std::string ToastText() const { return Toast::Current()->messageText->Text(); }
+    std::string ToastText() const {
+        return Toast::Current()->GetComponentInChildren<Engine::Label>()->Text();
+    }
     bool Open(const DownloadImagePopup* p) const { return p->GetObject()->ActiveSelf(); }
     // A part of the popup's card, by its name in the template.
     template <class T = Engine::Object> T* Card(const char* path) const {
