@@ -66,7 +66,7 @@ void VictoryView::OpenAnim(Callback onNextStep) {
 
     m_anim.Kill();
     m_anim = NewSequence();
-    m_anim.Append(TweenAlpha(*fadeComponent, 1, 0.4).From(0))
+    m_anim.Append(TweenAlpha(*Fade(), 1, 0.4).From(0))
         .Append(TweenAlpha(*m_parts.imageHoldFade, 1, 0.8).From(0))
         .Join(TweenScale(m_parts.imageHoldFade->Transform(), 1, 0.8)
                   .From(0.9f)
@@ -156,7 +156,7 @@ void VictoryView::CloseAnim(Callback onNextStep) {
     SetInteractable(false);
     m_anim.Kill();
     m_anim = NewSequence();
-    m_anim.Append(TweenAlpha(*fadeComponent, 0, 0.4))
+    m_anim.Append(TweenAlpha(*Fade(), 0, 0.4))
         .AppendCallback([this, onNextStep = std::move(onNextStep)] {
             GetObject()->SetActive(false);
             if (onNextStep)

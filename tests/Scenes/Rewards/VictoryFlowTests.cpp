@@ -31,8 +31,8 @@
 #include "Tessivar/ImageRequester/ImageRequester.h"
 
 #include <chrono>
-#include <type_traits>
 #include <thread>
+#include <type_traits>
 
 using namespace Halvane::Quillory;
 using Engine::Vector2;
@@ -100,7 +100,7 @@ protected:
     // The view is the current one, fully opened and taking touches.
     bool Shown(ViewBase* view) const {
         return Current() == view && view->GetObject()->ActiveSelf() && view->Interactable() &&
-               view->fadeComponent->alpha == 1;
+               view->GetComponent<Engine::CanvasGroup>()->alpha == 1;
     }
     // Frames of 1/10 s until the condition holds, at most limit seconds of them; the pictures
     // decode on threads of their own meanwhile.
@@ -240,12 +240,14 @@ TEST_F(VictoryFlowTest, TheTripleButtonSaysWhyItCannotAndThePlainRewardStillWork
     EXPECT_TRUE(ShowsVideoLoading()) << "no video yet: the loading face";
     EXPECT_FALSE(ShowsVideoSign());
     Press(TripleButton()->GetObject());
-    EXPECT_EQ(Toast::Current()->messageText->Text(), Toast::String_RewardAdLoading());
+    EXPECT_EQ(Toast::Current()->GetComponentInChildren<Engine::Label>()->Text(),
+              Toast::String_RewardAdLoading());
 
     device.SetNetworkReachable(false);
     Wait(2.1); // the next look at the ad state
     Press(TripleButton()->GetObject());
-    EXPECT_EQ(Toast::Current()->messageText->Text(), Toast::String_CheckInternet());
+    EXPECT_EQ(Toast::Current()->GetComponentInChildren<Engine::Label>()->Text(),
+              Toast::String_CheckInternet());
     EXPECT_EQ(Current(), reward);
 
     const int before = SaveSystem::LoadApp().Coin;
