@@ -126,7 +126,7 @@ void GameplaceTest::Drag(const std::vector<Engine::Vector2>& path) {
 std::vector<Vector2Int> GameplaceTest::Selection() const {
     std::vector<Vector2Int> positions;
     for (const LetterComponent* cell : parts.controller->SelectedLetters())
-        positions.push_back(cell->CurrentPostion);
+        positions.push_back(cell->CurrentPosition);
     return positions;
 }
 
