@@ -49,9 +49,9 @@ GameplaceTest::GameplaceTest() : parts(BuildView(runtime, canvas)) {
     SaveSystem::UnloadApp();
     Engine::ConstructionBatch batch;
     auto* sound = Engine::Object::Create("Sound");
-    auto* manager = sound->AddComponent<SoundManager>();
-    manager->soundSource = sound->AddComponent<Engine::AudioSource>();
-    manager->musicSource = sound->AddComponent<Engine::AudioSource>();
+    sound->AddComponent<SoundManager>(
+        SoundManager::Parts{.soundSource = sound->AddComponent<Engine::AudioSource>(),
+                            .musicSource = sound->AddComponent<Engine::AudioSource>()});
 }
 
 GameplaceTest::~GameplaceTest() {
