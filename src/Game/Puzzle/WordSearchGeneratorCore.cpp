@@ -1,7 +1,7 @@
 #include "Game/Puzzle/WordSearchGeneratorCore.h"
 
 #include "Engine/Core/Log.h"
-#include "Game/Common/ShufferExtensions.h"
+#include "Game/Common/ShuffleExtensions.h"
 #include "Tessivar/Utils/Utf16.h"
 
 #include <algorithm>
@@ -69,9 +69,9 @@ void WordSearchGeneratorCore::GenerateSolution_1() {
     std::array<Vector2Int, 2> vertical{{{1, 0}, {-1, 0}}};
     std::array<Vector2Int, 2> horizontal{{{0, 1}, {0, -1}}};
     std::array<Vector2Int, 4> diagonal{{{1, 1}, {-1, -1}, {1, -1}, {-1, 1}}};
-    ShufferExtensions::Shuffer(vertical);
-    ShufferExtensions::Shuffer(horizontal);
-    ShufferExtensions::Shuffer(diagonal);
+    ShuffleExtensions::Shuffle(vertical);
+    ShuffleExtensions::Shuffle(horizontal);
+    ShuffleExtensions::Shuffle(diagonal);
     const std::vector<Vector2Int>& positions0 = GetRandomPosition(0);
     const std::vector<Vector2Int>& positions1 = GetRandomPosition(1);
     const std::vector<Vector2Int>& positions2 = GetRandomPosition(2);
@@ -229,7 +229,7 @@ const std::vector<Vector2Int>& WordSearchGeneratorCore::GetRandomPosition(int in
         for (int x = 0; x < m_size; ++x)
             for (int y = 0; y < m_size; ++y)
                 positions.push_back({x, y});
-        ShufferExtensions::Shuffer(positions);
+        ShuffleExtensions::Shuffle(positions);
     }
     return positions;
 }
@@ -238,7 +238,7 @@ const std::vector<Vector2Int>& WordSearchGeneratorCore::GetRandomDelta(int index
     std::vector<Vector2Int>& deltas = m_randomDelta[index];
     if (deltas.empty()) {
         deltas = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
-        ShufferExtensions::Shuffer(deltas);
+        ShuffleExtensions::Shuffle(deltas);
     }
     return deltas;
 }
