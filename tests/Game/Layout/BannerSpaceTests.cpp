@@ -67,10 +67,12 @@ TEST(BannerSpaceTest, TheBannerFitsTheRoomKeptForItOnPhonesAndTablets) {
             layoutObject->Transform().Stretch();
             content = &Engine::Object::Create("Content", layoutObject)->Transform();
             auto* layout = layoutObject->AddComponent<SafeAreaLayout>(SafeAreaLayout::Parts{
+                .topRect = {},
                 .centerRect = content,
                 .bottomRect = &Engine::Object::Create("Bottom", layoutObject)->Transform()});
             layoutObject->AddComponent<SafeAreaBottomLayoutBannerAdControl>(
-                SafeAreaBottomLayoutBannerAdControl::Parts{.safeAreaLayout = layout});
+                SafeAreaBottomLayoutBannerAdControl::Parts{.safeAreaLayout = layout,
+                                                           .bannerAdSpacehold = {}});
             layoutObject->AddComponent<BannerAdObject>();
         }
         auto* network = Engine::TestAdNetwork::Installed();

@@ -42,8 +42,8 @@ struct PlaySoundOnButtonTest : ::testing::Test {
         SaveSystem::UnloadApp();
         Engine::ConstructionBatch batch;
         auto* sound = Engine::Object::Create("Sound");
-        sound->AddComponent<SoundManager>(
-            SoundManager::Parts{.soundSource = sound->AddComponent<Engine::AudioSource>()});
+        sound->AddComponent<SoundManager>(SoundManager::Parts{
+            .soundSource = sound->AddComponent<Engine::AudioSource>(), .musicSource = {}});
     }
     ~PlaySoundOnButtonTest() override { SaveSystem::UnloadApp(); }
 
