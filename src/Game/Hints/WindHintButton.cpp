@@ -1,7 +1,7 @@
 #include "Game/Hints/WindHintButton.h"
 
 #include "Game/Board/LetterComponent.h"
-#include "Game/Common/ShufferExtensions.h"
+#include "Game/Common/ShuffleExtensions.h"
 
 namespace Halvane::Quillory {
 
@@ -11,7 +11,7 @@ void WindHintButton::OnLevelLoaded(GameplaceState& state) {
     for (LetterComponent* cell : state.LettersArray.Cells())
         if (!cell->IncludedInAnswers)
             m_unnecessaryLetters.push_back(cell);
-    ShufferExtensions::Shuffer(m_unnecessaryLetters);
+    ShuffleExtensions::Shuffle(m_unnecessaryLetters);
 }
 
 bool WindHintButton::UseHint() {
