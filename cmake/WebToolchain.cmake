@@ -16,5 +16,6 @@ list(APPEND CMAKE_FIND_ROOT_PATH "${QUILLORY_WEB_CACHE}/prefix")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-sWASM_BIGINT=1")
 # The engine reports failures as exceptions; Emscripten leaves them off unless asked.
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
-set(CMAKE_CXX_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
-set(CMAKE_C_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
+# -O2 rather than CMake's -O3: a smaller download, about as fast.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "")
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "")
