@@ -60,7 +60,8 @@ class Game {
       if (found) return found;
       await sleep(50);
     }
-    throw new Error(`gave up waiting for ${what}`);
+    const tree = await this.tree();
+    throw new Error(`gave up waiting for ${what} (the tree had ${tree ? tree.nodes.length : 'no'} nodes)`);
   }
   async click(node) {
     const [x, y] = centre(node);
@@ -169,6 +170,8 @@ async function main() {
     await page.setViewport({ width: 405, height: 720, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
     const errors = [];
     page.on('pageerror', (error) => errors.push(String(error)));
+    page.on('console', (message) => console.error(`page: ${message.text()}`));
+    page.on('response', (response) => response.status() >= 400 && console.error(`page: ${response.status()} ${response.url()}`));
     const game = new Game(page);
     await page.goto(`http://127.0.0.1:${port}/`);
     await firstStart(game);

@@ -55,6 +55,14 @@ void FetchedResourceStore::FetchAll(const std::string& list, AsyncOperation<> do
     for (std::string line; std::getline(lines, line);)
         if (!line.empty())
             paths.push_back(line);
+    std::erase_if(paths, [this](const std::string& path) {
+        if (!path.starts_with(k_pictureFolder))
+            return false;
+        std::filesystem::path name = Root() / path;
+        MadeFolder(name.parent_path());
+        WriteWholeFile(name, std::string_view());
+        return true;
+    });
     auto left = std::make_shared<std::size_t>(paths.size());
     if (paths.empty())
         done.SetResult();

@@ -1,10 +1,11 @@
 #pragma once
 // The resource store of the browser build. The page's virtual file system starts without the
 // shipped assets: initialising the store fetches, from beside the page, the files that the game
-// reads as it needs them (every asset but the level pictures, listed in assets/files.txt by the
-// web build) into the asset folder, and the store then reads that folder. The loading screen is
-// drawn meanwhile. The level pictures are fetched one by one when shown (FetchHttpClient.h).
-// A file that cannot be fetched is a missing resource.
+// reads as it needs them into the asset folder (every asset but the level pictures; the web
+// build lists them all in assets/files.txt), and the store then reads that folder. The loading
+// screen is drawn meanwhile. The level pictures are there by name only (empty files), so that
+// the game finds them shipped; each is fetched when shown, through the asset folder's file URL
+// (FetchHttpClient.h). A file that cannot be fetched is a missing resource.
 #include "Engine/Services/Desktop/FolderResourceStore.h"
 
 namespace Engine {
@@ -15,8 +16,10 @@ public:
 
     AsyncOperation<> InitializeAsync() override;
 
-    // The list of the files fetched first, beside the page.
+    // The list of the asset files, beside the page; and the folder of the pictures fetched
+    // when shown.
     static constexpr const char* k_listFile = "files.txt";
+    static constexpr std::string_view k_pictureFolder = "images/";
 
 private:
     void FetchAll(const std::string& list, AsyncOperation<> done);
