@@ -87,7 +87,8 @@ NotificationPermission BrowserLocalNotifications::Permission() const {
     return BrowserPermission();
 }
 
-std::shared_ptr<const NotificationPermissionRequest> BrowserLocalNotifications::RequestPermission() {
+std::shared_ptr<const NotificationPermissionRequest>
+BrowserLocalNotifications::RequestPermission() {
     quillory_notification_request();
     return std::make_shared<BrowserPermissionRequest>();
 }
