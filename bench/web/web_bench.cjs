@@ -1,7 +1,8 @@
 // Figures of the web build in headless Chromium on this machine (WebGL through SwiftShader): the
 // sizes of quillory.wasm, .js and .data, raw and compressed; the time from navigation to the
 // first drawn frame of the loading screen and to the main menu (median of a few fresh loads);
-// the frame time while a finger drags across the board; the page's memory after five levels.
+// the frame time while the pointer drags across the board, at a phone's pixel ratio and at the
+// desktop window's size (bench/window compares); the page's memory after five levels.
 //   bench/web/run BUILD_WEB CONTENT_TOOL ASSETS   (make web-bench runs it)
 const fs = require('fs');
 const path = require('path');
@@ -67,7 +68,7 @@ async function startTimes(port) {
 
 // Frame intervals while the pointer goes back and forth along the board's top row for a few
 // seconds, released outside the board so that nothing is found.
-async function dragFrames(page, game) {
+async function dragFrames(page, game, what) {
   const board = await cells(game);
   const columns = [...board.keys()].filter((key) => key.endsWith(',0')).length;
   const [x0, y] = centre(board.get('0,0'));
@@ -93,14 +94,14 @@ async function dragFrames(page, game) {
   const frames = (await page.evaluate(() => window.quilloryFrames)).slice(5);
   await page.mouse.move(x0, y + 2000);
   await page.mouse.up();
-  console.log(`frame time while dragging on the board: median ${median(frames).toFixed(1)} ms, ` +
+  console.log(`frame time while dragging on the board, ${what}: median ${median(frames).toFixed(1)} ms, ` +
     `95th percentile ${percentile(frames, 0.95).toFixed(1)} ms (${frames.length} frames)`);
 }
 
 async function fiveLevels(page, game, browser) {
   for (let level = 0; level < 5; ++level) {
     const category = await openCurrentLevel(game);
-    if (level === 0) await dragFrames(page, game);
+    if (level === 0) await dragFrames(page, game, '405 x 720 CSS pixels at pixel ratio 2');
     const board = await cells(game);
     for (const answer of (await levelOnBoard(game, contentTool, assets, category)).letter_grid.answers) {
       await mouseDrag(page, ...answerEnds(board, answer));
@@ -136,11 +137,28 @@ function isDescendant(pid, ancestor) {
   return false;
 }
 
+// The desktop window's 540 x 960 pixels, for the comparison with bench/window.
+async function desktopSizedDrag(port) {
+  const browser = await launch();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 1 });
+    const game = new Game(page);
+    await page.goto(`http://127.0.0.1:${port}/`);
+    await firstStart(game);
+    await openCurrentLevel(game);
+    await dragFrames(page, game, '540 x 960 at pixel ratio 1');
+  } finally {
+    await browser.close();
+  }
+}
+
 async function main() {
   sizes();
   const server = await serve(buildWeb);
   try {
     await startTimes(server.port);
+    await desktopSizedDrag(server.port);
     const browser = await launch();
     try {
       const page = await browser.newPage();
