@@ -1,16 +1,11 @@
 #include "Engine/Services/Web/BrowserDeviceInfo.h"
 
-#include "Engine/Core/Clock.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Services/Web/PersistentFolder.h"
-#include "Engine/Services/WholeFile.h"
 
 #include <cctype>
 #include <cstdlib>
-#include <ctime>
 #include <emscripten.h>
-#include <random>
 
 namespace Engine {
 
@@ -34,16 +29,6 @@ std::string Taken(char* text) {
     std::string taken = text ? text : "";
     std::free(text);
     return taken;
-}
-
-bool IsIdentifier(const std::string& text) {
-    if (text.size() != 32)
-        return false;
-    for (char c : text)
-        if (!std::isxdigit(static_cast<unsigned char>(c)) ||
-            std::isupper(static_cast<unsigned char>(c)))
-            return false;
-    return true;
 }
 
 } // namespace
@@ -92,24 +77,11 @@ std::string BrowserDeviceInfo::DeviceModel() const {
 }
 
 std::string BrowserDeviceInfo::DeviceUniqueIdentifier() const {
-    if (!m_identifier.empty())
-        return m_identifier;
-    std::filesystem::path file = PersistentDataPath() / k_identifierFile;
-    auto stored = ReadWholeFile(file);
-    std::string identifier = stored ? std::string(stored->begin(), stored->end()) : "";
-    if (!IsIdentifier(identifier)) {
-        std::random_device device; // the browser's crypto.getRandomValues
-        constexpr char digits[] = "0123456789abcdef";
-        identifier.assign(32, '0');
-        for (char& c : identifier)
-            c = digits[device() % 16];
-        if (WriteWholeFile(file, identifier))
-            PersistentFolder::Sync();
-        else
-            Log::Warning("Could not store the device identifier in " + file.string());
+    if (m_identifier.empty()) {
+        m_identifier = KeptIdentifier(PersistentDataPath() / k_identifierFile);
+        PersistentFolder::Sync();
     }
-    m_identifier = identifier;
-    return identifier;
+    return m_identifier;
 }
 
 std::string BrowserDeviceInfo::SystemLanguage() const {
@@ -118,19 +90,6 @@ std::string BrowserDeviceInfo::SystemLanguage() const {
     for (char& c : language)
         c = char(std::tolower(static_cast<unsigned char>(c)));
     return language;
-}
-
-LocalDateTime BrowserDeviceInfo::LocalNow() const {
-    using namespace std::chrono;
-    auto now = floor<milliseconds>(system_clock::now());
-    std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return LocalDateTime{(now + std::chrono::seconds(local.tm_gmtoff)).time_since_epoch()};
-}
-
-std::int64_t BrowserDeviceInfo::TickCountMilliseconds() const {
-    return Engine::TickCountMilliseconds();
 }
 
 } // namespace Engine

@@ -22,8 +22,6 @@ public:
     std::string DeviceModel() const override;
     std::string DeviceUniqueIdentifier() const override;
     std::string SystemLanguage() const override;
-    LocalDateTime LocalNow() const override;
-    std::int64_t TickCountMilliseconds() const override;
 
 private:
     mutable std::string m_identifier;
