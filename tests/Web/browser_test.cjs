@@ -4,7 +4,9 @@
 // the content tool) to the reward view, the page reloaded with the coins and the first start kept,
 // a word of the next level found with a touch drag; then the page again from a name that the
 // browser does not count as secure (quillory.test mapped to loopback), where the game plays all
-// the same. A screenshot of each step goes to the shots folder.
+// the same; a browser without IndexedDB, where the game plays in memory and a reload starts
+// afresh; and one without WebAssembly, which gets the page that says so. A screenshot of each step
+// goes to the shots folder.
 //   node browser_test.cjs BUILD_WEB CONTENT_TOOL ASSETS SHOTS
 const fs = require('fs');
 const { Game, answerEnds, cells, firstStart, launch, levelOnBoard, mouseDrag, openCurrentLevel, serve, sleep,
@@ -77,13 +79,32 @@ async function main() {
     await firstStart(game);
     await game.shot(shots, '7-insecure-origin');
     console.log('web: the game plays from a plain-HTTP origin that is no secure context');
+
+    const withoutStorage = await insecure.newPage();
+    await withoutStorage.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+    const memoryGame = new Game(withoutStorage);
+    await withoutStorage.goto(`http://quillory.test:${port}/`);
+    await firstStart(memoryGame);
+    await withoutStorage.reload();
+    await memoryGame.waitFor(() => memoryGame.find('LanguagePopup/Panel/Card/Body/Content/Select', true), 60,
+      'the first start again: nothing was kept');
+    await memoryGame.shot(shots, '8-without-indexeddb');
+    console.log('web: without IndexedDB the game plays in memory');
+
+    const withoutWasm = await insecure.newPage();
+    await withoutWasm.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+    await withoutWasm.goto(`http://quillory.test:${port}/`);
+    const notice = await withoutWasm.$eval('#unsupported', (element) => getComputedStyle(element).display != 'none' && element.textContent);
+    if (!notice || !notice.includes('WebAssembly')) throw new Error('no page saying that the browser cannot run the game');
+    await withoutWasm.screenshot({ path: `${shots}/9-without-webassembly.png` });
+    console.log('web: a browser without WebAssembly gets the page that says so');
   } finally {
     await insecure.close();
     server.stop();
   }
 }
 
-main().then(() => console.log('2 passed, 0 failed'), (error) => {
+main().then(() => console.log('4 passed, 0 failed'), (error) => {
   console.error(error);
   console.log('0 passed, 1 failed');
   process.exit(1);

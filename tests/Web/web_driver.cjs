@@ -43,7 +43,7 @@ class Game {
     const text = await this.page.evaluate(() => (window.quilloryUiTree ? window.quilloryUiTree() : null)).catch(() => null);
     return text ? JSON.parse(text) : null;
   }
-  async nodes() { const tree = await this.tree(); return tree ? tree.nodes : []; }
+  async nodes() { const tree = await this.tree(); return (tree && tree.nodes) || []; }
   async find(end, touchable) {
     return (await this.nodes()).find((n) => n.path.endsWith(end) && (touchable === undefined || n.touchable === touchable)) || null;
   }
@@ -64,7 +64,7 @@ class Game {
       await sleep(50);
     }
     const tree = await this.tree();
-    throw new Error(`gave up waiting for ${what} (the tree had ${tree ? tree.nodes.length : 'no'} nodes)`);
+    throw new Error(`gave up waiting for ${what} (the tree had ${tree && tree.nodes ? tree.nodes.length : 'no'} nodes)`);
   }
   async click(node) {
     const [x, y] = centre(node);
