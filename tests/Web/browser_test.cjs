@@ -2,7 +2,8 @@
 // loopback: the first start answered by clicks at the rectangles of quilloryUiTree(), the first
 // level of the first category solved with mouse drags (the answers read from the level file with
 // the content tool) to the reward view, the page reloaded with the coins and the first start kept,
-// a word of the next level found with a touch drag; then the page again from a name that the
+// a word of the next level found with a touch drag, the page reloaded once more with its server
+// stopped (the service worker's cache serves it); then the page again from a name that the
 // browser does not count as secure (quillory.test mapped to loopback), where the game plays all
 // the same; a browser without IndexedDB, where the game plays in memory and a reload starts
 // afresh; and one without WebAssembly, which gets the page that says so. A screenshot of each step
@@ -16,9 +17,19 @@ const [buildWeb, contentTool, assets, shots] = process.argv.slice(2);
 const rewardVictoryCoins = 30; // GameConfig's default for a first solve
 
 async function main() {
+  fs.rmSync(shots, { recursive: true, force: true });
   fs.mkdirSync(shots, { recursive: true });
-  const server = await serve(buildWeb);
-  const { port } = server;
+  const servers = [];
+  try {
+    await play(servers);
+  } finally {
+    for (const server of servers) server.stop();
+  }
+}
+
+async function play(servers) {
+  let server = await serve(buildWeb);
+  servers.push(server);
   const browser = await launch();
   try {
     const page = await browser.newPage();
@@ -28,7 +39,7 @@ async function main() {
     page.on('console', (message) => console.error(`page: ${message.text()}`));
     page.on('response', (response) => response.status() >= 400 && console.error(`page: ${response.status()} ${response.url()}`));
     const game = new Game(page);
-    await page.goto(`http://127.0.0.1:${port}/`);
+    await page.goto(`http://127.0.0.1:${server.port}/`);
     await firstStart(game);
     await game.shot(shots, '1-main-menu');
     const coinsBefore = await game.coins();
@@ -62,13 +73,23 @@ async function main() {
     await touchDrag(page, ...answerEnds(await cells(game), next.letter_grid.answers[0]));
     await game.waitFor(async () => (await quotation()) !== before, 10, 'the word found by touch');
     await game.shot(shots, '6-touch-word');
+
+    // Offline after the first visits: the service worker serves the page and what it fetched.
+    server.stop();
+    await page.reload();
+    await game.waitFor(() => game.atMainMenu(), 60, 'the main menu from the offline cache');
+    await game.shot(shots, '7-offline');
     if (errors.length) throw new Error(`page errors: ${errors.join('; ')}`);
     console.log(`web: ${level.level_info.category_id} level ${level.level_info.level_index} solved with the mouse, kept over a reload, a word found by touch`);
+    console.log('web: the page plays offline after the first visits');
   } finally {
     await browser.close();
   }
 
   // A plain-HTTP origin that is no secure context: no service worker, the game plays all the same.
+  server = await serve(buildWeb);
+  servers.push(server);
+  const { port } = server;
   const insecure = await launch([`--host-resolver-rules=MAP quillory.test 127.0.0.1`]);
   try {
     const page = await insecure.newPage();
@@ -77,7 +98,7 @@ async function main() {
     await page.goto(`http://quillory.test:${port}/`);
     if (await page.evaluate(() => window.isSecureContext)) throw new Error('quillory.test counted as secure');
     await firstStart(game);
-    await game.shot(shots, '7-insecure-origin');
+    await game.shot(shots, '8-insecure-origin');
     console.log('web: the game plays from a plain-HTTP origin that is no secure context');
 
     const withoutStorage = await insecure.newPage();
@@ -88,7 +109,7 @@ async function main() {
     await withoutStorage.reload();
     await memoryGame.waitFor(() => memoryGame.find('LanguagePopup/Panel/Card/Body/Content/Select', true), 60,
       'the first start again: nothing was kept');
-    await memoryGame.shot(shots, '8-without-indexeddb');
+    await memoryGame.shot(shots, '9-without-indexeddb');
     console.log('web: without IndexedDB the game plays in memory');
 
     const withoutWasm = await insecure.newPage();
@@ -96,15 +117,14 @@ async function main() {
     await withoutWasm.goto(`http://quillory.test:${port}/`);
     const notice = await withoutWasm.$eval('#unsupported', (element) => getComputedStyle(element).display != 'none' && element.textContent);
     if (!notice || !notice.includes('WebAssembly')) throw new Error('no page saying that the browser cannot run the game');
-    await withoutWasm.screenshot({ path: `${shots}/9-without-webassembly.png` });
+    await withoutWasm.screenshot({ path: `${shots}/10-without-webassembly.png` });
     console.log('web: a browser without WebAssembly gets the page that says so');
   } finally {
     await insecure.close();
-    server.stop();
   }
 }
 
-main().then(() => console.log('4 passed, 0 failed'), (error) => {
+main().then(() => console.log('5 passed, 0 failed'), (error) => {
   console.error(error);
   console.log('0 passed, 1 failed');
   process.exit(1);
