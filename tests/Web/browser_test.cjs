@@ -2,7 +2,8 @@
 // loopback: the first start answered by clicks at the rectangles of quilloryUiTree(), the first
 // level of the first category solved with mouse drags (the answers read from the level file with
 // the content tool) to the reward view, the page reloaded with the coins and the first start kept,
-// a word of the next level found with a touch drag, the page reloaded once more with its server
+// a word of the next level found with a touch drag, the page turned to landscape (the canvas
+// follows at the device's pixel ratio), the page reloaded once more with its server
 // stopped (the service worker's cache serves it); then the page again from a name that the
 // browser does not count as secure (quillory.test mapped to loopback), where the game plays all
 // the same; a browser without IndexedDB, where the game plays in memory and a reload starts
@@ -74,6 +75,15 @@ async function play(servers) {
     await game.waitFor(async () => (await quotation()) !== before, 10, 'the word found by touch');
     await game.shot(shots, '6-touch-word');
 
+    // The phone turned: the canvas follows the page at the same pixel ratio.
+    await page.setViewport({ width: 720, height: 405, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+    await game.waitFor(async () => {
+      const tree = await game.tree();
+      const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+      return tree && tree.window && tree.window[0] === 720 && tree.window[1] === 405 && canvas[0] === 1440 && canvas[1] === 810;
+    }, 10, 'the canvas to turn with the page');
+    await game.shot(shots, '6b-turned');
+
     // Offline after the first visits: the service worker serves the page and what it fetched.
     server.stop();
     await page.reload();
@@ -81,7 +91,7 @@ async function play(servers) {
     await game.shot(shots, '7-offline');
     if (errors.length) throw new Error(`page errors: ${errors.join('; ')}`);
     console.log(`web: ${level.level_info.category_id} level ${level.level_info.level_index} solved with the mouse, kept over a reload, a word found by touch`);
-    console.log('web: the page plays offline after the first visits');
+    console.log('web: the canvas turns with the page; the page plays offline after the first visits');
   } finally {
     await browser.close();
   }
