@@ -21,6 +21,7 @@ extern "C" {
 // FetchHttpClient.js: starts the transfer; its answer comes to quillory_fetch_finish.
 void quillory_fetch_start(int id, const char* method, const char* url, const char* headers,
                           const char* body, int bodyLength, int timeoutMs, double maxBytes);
+void quillory_fetch_abort(int id);
 }
 
 int HexValue(char c) {
@@ -61,8 +62,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quillory_fetch_finish(int id, int status, s
 }
 
 FetchHttpClient::~FetchHttpClient() {
-    for (auto& [id, operation] : m_running)
+    for (auto& [id, operation] : m_running) {
+        quillory_fetch_abort(id);
         operation.SetCanceled();
+    }
     if (s_client == this)
         s_client = nullptr;
 }
@@ -88,6 +91,11 @@ AsyncOperation<HttpResponse> FetchHttpClient::Send(HttpRequest request) {
     quillory_fetch_start(id, request.method.c_str(), request.url.c_str(), headers.c_str(),
                          request.body.data(), int(request.body.size()),
                          int(request.timeout.count()), double(request.maxBodyBytes));
+    // A caller that cancels the operation stops the transfer.
+    operation.ContinueWith([id](const AsyncOperation<HttpResponse>& done) {
+        if (done.IsCanceled())
+            quillory_fetch_abort(id);
+    });
     return operation;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The HTTP client of the browser build, over the Fetch API: the browser does the transfer and its
 // answer comes back on the main thread. Redirects, decompression and certificates are the
-// browser's. File URLs name the page's virtual file system, except the shipped assets, which the
-// page fetches on demand from its own origin (assets/ beside the page).
+// browser's; an operation cancelled by its caller aborts its transfer. File URLs name the page's
+// virtual file system, except the shipped assets, which the page fetches on demand from its own
+// origin (assets/ beside the page).
 #include "Engine/Services/HttpClient.h"
 
 #include <map>

@@ -1,10 +1,12 @@
 // The browser's side of FetchHttpClient.cpp.
 addToLibrary({
+  $quilloryTransfers: new Map(), // id → the AbortController of a running transfer
   // headers: "Name: value" lines. The body is read piece by piece, so that an answer larger than
   // maxBytes stops there; the answer goes to quillory_fetch_finish.
-  quillory_fetch_start__deps: ['$UTF8ToString', '$stringToNewUTF8', 'malloc', 'free'],
+  quillory_fetch_start__deps: ['$quilloryTransfers', '$UTF8ToString', '$stringToNewUTF8', 'malloc', 'free'],
   quillory_fetch_start: (id, method, url, headers, body, bodyLength, timeoutMs, maxBytes) => {
     const controller = new AbortController();
+    quilloryTransfers.set(id, controller);
     const timer = setTimeout(() => controller.abort(), timeoutMs);
     const init = { method: UTF8ToString(method), headers: {}, signal: controller.signal };
     for (const line of UTF8ToString(headers).split('\n')) {
@@ -14,6 +16,7 @@ addToLibrary({
     if (bodyLength > 0) init.body = HEAPU8.slice(body, body + bodyLength);
     const fail = (message, status) => {
       clearTimeout(timer);
+      quilloryTransfers.delete(id);
       const text = stringToNewUTF8(message);
       _quillory_fetch_finish(id, status, 0, 0, text);
       _free(text);
@@ -34,6 +37,7 @@ addToLibrary({
           parts.push(value);
         }
         clearTimeout(timer);
+        quilloryTransfers.delete(id);
         const bytes = _malloc(Math.max(length, 1));
         let at = bytes;
         for (const part of parts) {
@@ -42,6 +46,11 @@ addToLibrary({
         }
         _quillory_fetch_finish(id, response.status, bytes, length, 0);
       })
-      .catch((error) => fail(error.name == 'AbortError' ? 'timed out' : String(error), 0));
+      .catch((error) => fail(error.name == 'AbortError' ? 'timed out or cancelled' : String(error), 0));
+  },
+  quillory_fetch_abort__deps: ['$quilloryTransfers'],
+  quillory_fetch_abort: (id) => {
+    const controller = quilloryTransfers.get(id);
+    if (controller) controller.abort();
   },
 });
