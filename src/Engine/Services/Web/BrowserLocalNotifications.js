@@ -1,6 +1,7 @@
 // The browser's side of BrowserLocalNotifications.cpp.
 addToLibrary({
-  $quilloryNotifications: { timers: new Map(), shown: [] },
+  // Library values are copied as source text: plain objects and arrays only.
+  $quilloryNotifications: { timers: {}, shown: [] },
   // 0 not asked, 1 granted, 2 denied, 3 not offered (no API, or no secure context).
   quillory_notification_permission: () => {
     if (typeof Notification == 'undefined' || !window.isSecureContext) return 3;
@@ -13,16 +14,16 @@ addToLibrary({
   quillory_notification_schedule: (id, title, text, delayMs) => {
     const notice = { title: UTF8ToString(title), body: UTF8ToString(text) };
     const timer = setTimeout(() => {
-      quilloryNotifications.timers.delete(id);
+      delete quilloryNotifications.timers[id];
       if (typeof Notification != 'undefined' && Notification.permission == 'granted')
         quilloryNotifications.shown.push(new Notification(notice.title, { body: notice.body }));
     }, Math.max(0, delayMs));
-    quilloryNotifications.timers.set(id, timer);
+    quilloryNotifications.timers[id] = timer;
   },
   quillory_notification_cancel_scheduled__deps: ['$quilloryNotifications'],
   quillory_notification_cancel_scheduled: () => {
-    for (const timer of quilloryNotifications.timers.values()) clearTimeout(timer);
-    quilloryNotifications.timers.clear();
+    for (const timer of Object.values(quilloryNotifications.timers)) clearTimeout(timer);
+    quilloryNotifications.timers = {};
   },
   quillory_notification_cancel_shown__deps: ['$quilloryNotifications'],
   quillory_notification_cancel_shown: () => {

@@ -1,12 +1,14 @@
 // The browser's side of FetchHttpClient.cpp.
 addToLibrary({
-  $quilloryTransfers: new Map(), // id → the AbortController of a running transfer
+  // id → the AbortController of a running transfer (a plain object: library values are copied as
+  // source text)
+  $quilloryTransfers: {},
   // headers: "Name: value" lines. The body is read piece by piece, so that an answer larger than
   // maxBytes stops there; the answer goes to quillory_fetch_finish.
   quillory_fetch_start__deps: ['$quilloryTransfers', '$UTF8ToString', '$stringToNewUTF8', 'malloc', 'free'],
   quillory_fetch_start: (id, method, url, headers, body, bodyLength, timeoutMs, maxBytes) => {
     const controller = new AbortController();
-    quilloryTransfers.set(id, controller);
+    quilloryTransfers[id] = controller;
     const timer = setTimeout(() => controller.abort(), timeoutMs);
     const init = { method: UTF8ToString(method), headers: {}, signal: controller.signal };
     for (const line of UTF8ToString(headers).split('\n')) {
@@ -16,7 +18,7 @@ addToLibrary({
     if (bodyLength > 0) init.body = HEAPU8.slice(body, body + bodyLength);
     const fail = (message, status) => {
       clearTimeout(timer);
-      quilloryTransfers.delete(id);
+      delete quilloryTransfers[id];
       const text = stringToNewUTF8(message);
       _quillory_fetch_finish(id, status, 0, 0, text);
       _free(text);
@@ -37,7 +39,7 @@ addToLibrary({
           parts.push(value);
         }
         clearTimeout(timer);
-        quilloryTransfers.delete(id);
+        delete quilloryTransfers[id];
         const bytes = _malloc(Math.max(length, 1));
         let at = bytes;
         for (const part of parts) {
@@ -50,7 +52,7 @@ addToLibrary({
   },
   quillory_fetch_abort__deps: ['$quilloryTransfers'],
   quillory_fetch_abort: (id) => {
-    const controller = quilloryTransfers.get(id);
+    const controller = quilloryTransfers[id];
     if (controller) controller.abort();
   },
 });
