@@ -1,6 +1,7 @@
 #include "Engine/Services/Desktop/DesktopDeviceInfo.h"
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Services/Desktop/ShippedFolders.h"
 
 #include <SDL.h>
 #include <ifaddrs.h>
@@ -23,6 +24,7 @@ namespace {
 
 constexpr float k_defaultDpi = 96;
 constexpr const char* k_identifierFile = "device-id";
+constexpr const char* k_assetFolderSetting = "QUILLORY_ASSET_DIR";
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -112,9 +114,13 @@ std::filesystem::path DesktopDeviceInfo::PersistentDataPath() const {
 }
 
 std::filesystem::path DesktopDeviceInfo::AssetFolder() const {
-    std::string folder = Environment("QUILLORY_ASSET_DIR");
-    return folder.empty() ? std::filesystem::path(QUILLORY_ASSET_DIR)
-                          : std::filesystem::path(folder);
+    std::string folder = Environment(k_assetFolderSetting);
+    return folder.empty() ? ShippedFolders::OfThisProgram().assets : std::filesystem::path(folder);
+}
+
+std::filesystem::path DesktopDeviceInfo::LocalCloudFolder() const {
+    return Environment(k_assetFolderSetting).empty() ? ShippedFolders::OfThisProgram().cloudStorage
+                                                     : DeviceInfo::LocalCloudFolder();
 }
 
 std::string DesktopDeviceInfo::ProductName() const {

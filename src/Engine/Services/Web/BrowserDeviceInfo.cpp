@@ -57,7 +57,7 @@ std::filesystem::path BrowserDeviceInfo::PersistentDataPath() const {
 }
 
 std::filesystem::path BrowserDeviceInfo::AssetFolder() const {
-    return QUILLORY_ASSET_DIR;
+    return "/assets";
 }
 
 std::string BrowserDeviceInfo::ProductName() const {

@@ -2,7 +2,7 @@
 // Device and app information in a browser page. The screen is the page's canvas; the network
 // counts as reachable while the browser says it is online; the language is the browser's first;
 // the identifier is made on the first request and kept in the persistent folder. Persistent data
-// lives in the persistent folder (PersistentFolder.h), shipped assets in the asset folder that
+// lives in the persistent folder (PersistentFolder.h), shipped assets in /assets, which
 // FetchedResourceStore fills.
 #include "Engine/Services/DeviceInfo.h"
 
