@@ -48,8 +48,8 @@ void GameplaceView::OpenAnim(Callback onNextStep) {
     RectTransform* grid = gridRect.Get();
     const Vector2 q = question ? question->anchoredPosition : Vector2{};
     const Vector2 g = grid ? grid->anchoredPosition : Vector2{};
-    fadeComponent->alpha = 0;
-    SequenceRef sequence = NewSequence().Append(TweenAlpha(*fadeComponent, 1, 1).From(0));
+    Fade()->alpha = 0;
+    SequenceRef sequence = NewSequence().Append(TweenAlpha(*Fade(), 1, 1).From(0));
     if (question)
         sequence.Join(TweenAnchoredPosition(*question, q, 1)
                           .From(q + Vector2{0, 200})

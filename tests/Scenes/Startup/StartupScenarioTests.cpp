@@ -96,6 +96,10 @@ protected:
             return "notifications";
         return "";
     }
+    // The button of that name on the popup's card.
+    template <class P> static Engine::Object* Answer(const char* name) {
+        return P::Instance()->GetObject()->Find(std::string("Panel/Card/Body/Content/") + name);
+    }
     // Walks to the main menu, answering every popup that opens; the popups in their order.
     std::vector<std::string> AnswerPopupsUntilTheMenu() {
         std::vector<std::string> order;
@@ -107,11 +111,11 @@ protected:
                 break;
             order.push_back(popup);
             if (popup == "language")
-                Press(LanguagePopup::Instance()->selectButton->GetObject());
+                Press(Answer<LanguagePopup>("Select"));
             else if (popup == "notifications")
-                Press(RequestNotificationPopup::Instance()->quitButton->GetObject());
+                Press(Answer<RequestNotificationPopup>("Answer"));
             else
-                Press(RequestTrackingPopup::Instance()->quitButton->GetObject());
+                Press(Answer<RequestTrackingPopup>("Answer"));
             RunUntil([&] { return OpenPopup().empty(); }, 2);
         }
         return order;
