@@ -9,6 +9,7 @@
 #include "Errata.h"
 #include "LevelBuilder.h"
 #include "LocalizationWriter.h"
+#include "MeaningsWriter.h"
 #include "MediaWriter.h"
 #include "NamedSeed.h"
 #include "ParallelFor.h"
@@ -309,6 +310,17 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
     assets.WriteTable("BadWords.txt", badWords);
     assets.Write("GameConfig.json", sources.gameConfigJson);
     LocalizationWriter::Write(sources, assets);
+    progress.End();
+    progress.Begin("word meanings");
+    std::vector<TranslationAnswers> answers;
+    for (const TranslationSource& translation : sources.translations) {
+        TranslationAnswers& entry = answers.emplace_back(translation.code, translation.language);
+        for (const CategoryVerses& group : groups)
+            if (group.translation == &translation)
+                for (const LevelAsset& level : group.levels)
+                    entry.levels.push_back(&level.LevelInfo);
+    }
+    MeaningsWriter::Write(options.sources, answers, assets, report);
     progress.End();
     if (options.synthesizeAudio) {
         progress.Begin("sounds and music");

@@ -1,0 +1,26 @@
+#pragma once
+// What the meaning of an answer is made from and what it becomes: the verses that use the word,
+// and the entry of the meanings file.
+#include <string>
+#include <vector>
+
+namespace Halvane::Quillory::Content {
+
+// One verse that uses the word: its words in lower case, and where the word stands.
+struct WordInVerse {
+    std::vector<std::string> words;
+    size_t index = 0;
+
+    // The word `offset` places away from the answer; empty beyond the verse.
+    const std::string& At(long offset) const;
+    // Splits a verse into its words (runs of letters) and finds the word in it.
+    static WordInVerse Of(const std::string& verse, const std::string& word);
+};
+
+struct WordMeaning {
+    std::string modern; // the modern form of an old form; empty for a word of today
+    std::string text;   // the sentence to show
+    bool fromGcide = false;
+};
+
+} // namespace Halvane::Quillory::Content
