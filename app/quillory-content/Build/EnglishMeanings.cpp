@@ -18,7 +18,7 @@ const std::unordered_set<std::string> k_prepositions = {
 const std::unordered_set<std::string> k_modals = {
     "shall", "will", "may",  "might", "can",  "could", "would", "should", "must",  "not",
     "let",   "did",  "do",   "does",  "doth", "shalt", "wilt",  "canst",  "didst", "dost",
-    "hath",  "have", "has",  "had",   "hast", "hadst", "to",    "never"};
+    "hath",  "have", "has",  "had",   "hast", "hadst", "never"};
 const std::unordered_set<std::string> k_subjects = {"i",   "we",  "they", "ye",  "thou",
                                                     "he",  "she", "who",  "which", "you"};
 const std::unordered_set<std::string> k_beForms = {"is",   "are",  "was",  "were", "be",
@@ -99,6 +99,13 @@ std::string Capitalized(std::string text) {
     return text;
 }
 
+std::string Lowered(std::string text) {
+    // A name keeps its capital: "Moses: the Hebrew prophet".
+    if (text.size() > 1 && !std::isupper(static_cast<unsigned char>(text[1])))
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
 std::optional<PartOfSpeech> GcidePart(const std::string& abbreviation) {
     if (abbreviation.starts_with("n."))
         return PartOfSpeech::Noun;
@@ -125,6 +132,11 @@ std::string MeaningSentence(const std::string& definition, bool verb) {
             break;
         text += (text.empty() ? "" : "; ") + clause;
         start = end + 2;
+    }
+    // Glosses that end where their examples were cut off: "...activity; e.g.," "...push :".
+    for (std::string_view tail : {" e.g.,", " e.g.", " :", ";", ","}) {
+        if (text.ends_with(tail))
+            text = text.substr(0, text.size() - tail.size());
     }
     std::string lower = text;
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -156,12 +168,17 @@ std::array<double, 4> EnglishMeanings::PartOfSpeechEvidence(const std::string& w
             add(PartOfSpeech::Noun, 1.5);
         } else if (k_modals.contains(before) || k_subjects.contains(before)) {
             add(PartOfSpeech::Verb, 2);
+        } else if (before == "to") {
+            add(PartOfSpeech::Verb, 1);
         } else if (k_beForms.contains(before)) {
             add(PartOfSpeech::Adjective, 1.5);
             add(PartOfSpeech::Verb, 0.5);
         }
         if (after == "of")
             add(PartOfSpeech::Noun, 1);
+        else if (after.size() > 3 && after.ends_with("s") && !after.ends_with("ss") &&
+                 !k_objects.contains(after) && !k_prepositions.contains(after))
+            add(PartOfSpeech::Adjective, 1.5); // hoar hairs
         else if (k_objects.contains(after) && !k_determiners.contains(before))
             add(PartOfSpeech::Verb, 1);
     }
@@ -239,18 +256,27 @@ EnglishMeanings::FromGcide(const std::string& word, const std::vector<WordInVers
     const auto evidence = PartOfSpeechEvidence(word, uses);
     const auto context = ContextStems(word, uses);
     std::optional<Choice> best;
-    for (const GcideEntry& entry : m_gcide.Entries(word)) {
-        const auto part = GcidePart(entry.partOfSpeech);
-        if (!part || !entry.formOf.empty())
+    // The word as a headword, or its lemma by the regular endings (groanings: groaning).
+    std::vector<std::string> lemmas = {word};
+    for (std::string_view ending : {"s", "es", "ed", "d"})
+        if (word.size() > ending.size() + 3 && word.ends_with(ending))
+            lemmas.push_back(word.substr(0, word.size() - ending.size()));
+    for (const std::string& lemma : lemmas) {
+        if (best)
+            break;
+    for (const GcideEntry& entry : m_gcide.Entries(lemma)) {
+        const auto part = GcidePart(entry.partOfSpeech).value_or(PartOfSpeech::Adverb);
+        if (!entry.formOf.empty())
             continue;
         for (size_t rank = 0; rank < entry.senses.size(); ++rank) {
             const GcideSense& sense = entry.senses[rank];
-            const double score = evidence[Index(*part)] + (rank == 0 ? 1.0 : 0.0) -
+            const double score = evidence[Index(part)] + (rank == 0 ? 1.0 : 0.0) -
                                  0.2 * static_cast<double>(rank) +
                                  1.2 * static_cast<double>(Overlap(context, Stems(sense.text)));
             if (!best || score > best->score)
-                best = Choice{word, *part, sense.text, score};
+                best = Choice{lemma, part, sense.text, score};
         }
+    }
     }
     return best;
 }
@@ -261,26 +287,44 @@ std::optional<WordMeaning> EnglishMeanings::Find(const std::string& word,
         return WordMeaning{"", editors->second, false};
     if (const auto old = m_oldForms.Analyse(word, UseOf(word, uses))) {
         std::string text = Capitalized(old->modern) + ": " + old->kind + " of " + old->lemma;
-        // The lemma's sense in these verses, where it reads short.
-        if (const auto sense = FromWordNet(old->lemma, uses, PartOfSpeech::Verb);
-            sense && sense->definition.size() <= 60)
-            text += " (" + sense->definition + ")";
-        return WordMeaning{old->modern, text + ".", old->fromGcide};
+        // An old spelling may hide a word that readers know little better (rearward): its
+        // meaning follows.
+        if (old->kind == "old spelling")
+            if (const auto sense = FromWordNet(old->modern, uses))
+                text += ", " + Lowered(MeaningSentence(sense->definition,
+                                                       sense->partOfSpeech == PartOfSpeech::Verb));
+        if (text.back() != '.')
+            text += '.';
+        return WordMeaning{old->modern, text, old->fromGcide};
     }
     if (const auto choice = FromWordNet(word, uses)) {
         std::string text = MeaningSentence(choice->definition,
                                            choice->partOfSpeech == PartOfSpeech::Verb);
-        if (choice->lemma != word) {
-            text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-            text = Capitalized(choice->lemma) + ": " + text;
-        }
+        if (choice->lemma != word)
+            text = Capitalized(choice->lemma) + ": " + Lowered(text);
         return WordMeaning{"", text, false};
     }
-    if (const auto choice = FromGcide(word, uses))
-        return WordMeaning{"",
-                           MeaningSentence(choice->definition,
-                                           choice->partOfSpeech == PartOfSpeech::Verb),
-                           true};
+    if (const auto choice = FromGcide(word, uses)) {
+        // "See Fullness.": GCIDE sends the reader to another spelling or a kindred word.
+        if (choice->definition.starts_with("See ")) {
+            std::string other = choice->definition.substr(4);
+            std::transform(other.begin(), other.end(), other.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            if (const auto sense = FromWordNet(other, uses))
+                return WordMeaning{"",
+                                   Capitalized(other) + ": " +
+                                       Lowered(MeaningSentence(sense->definition,
+                                                               sense->partOfSpeech ==
+                                                                   PartOfSpeech::Verb)),
+                                   true};
+            return std::nullopt;
+        }
+        std::string text =
+            MeaningSentence(choice->definition, choice->partOfSpeech == PartOfSpeech::Verb);
+        if (choice->lemma != word)
+            text = Capitalized(choice->lemma) + ": " + Lowered(text);
+        return WordMeaning{"", text, true};
+    }
     return std::nullopt;
 }
 

@@ -115,8 +115,8 @@ std::optional<OldForm> EnglishOldForms::FromEnding(const std::string& word) cons
 std::optional<OldForm> EnglishOldForms::FromGcide(const std::string& word,
                                                   bool participle) const {
     for (const GcideEntry& entry : m_gcide.Entries(word)) {
-        if (entry.formOf.empty() || !entry.archaicForm)
-            continue;
+        if (entry.formOf.empty() || !entry.archaicForm || entry.formOf == word)
+            continue; // "Weep, obs. imp. of Weep": an old form that reads as the word of today
         const bool past = entry.formKind.find("imp.") != std::string::npos ||
                           entry.formKind.find("pret.") != std::string::npos;
         const bool pastParticiple = entry.formKind.find("p. p.") != std::string::npos;
@@ -147,7 +147,7 @@ bool EnglishOldForms::LooksOld(std::string_view word) const {
     if (m_table.contains(form))
         return true;
     for (const GcideEntry& entry : m_gcide.Entries(form))
-        if (!entry.formOf.empty() && entry.archaicForm)
+        if (!entry.formOf.empty() && entry.archaicForm && entry.formOf != form)
             return true;
     if (KnowsWord(form))
         return false;

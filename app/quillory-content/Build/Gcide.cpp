@@ -107,6 +107,12 @@ GcideSense CleanSense(std::string text) {
         }
     }
     text = CollapseSpaces(Letters(text));
+    // Quoted examples: "He prayed . . . as he did aforetime."
+    for (size_t open = text.find('"'); open != std::string::npos; open = text.find('"')) {
+        const size_t close = text.find('"', open + 1);
+        text.erase(open, close == std::string::npos ? std::string::npos : close - open + 1);
+    }
+    text = CollapseSpaces(text);
     for (std::string_view cut : {" --", "; as,", ": as,", ", as,", "; -- ", " -- ", " Cf. ",
                                  " See "}) {
         if (const size_t at = text.find(cut); at != std::string::npos && at > 0)
@@ -243,6 +249,9 @@ GcideEntry Gcide::Parse(std::string_view text) {
     const size_t lastBackslash = header.rfind('\\', header.find('['));
     std::string rest = lastBackslash == std::string::npos ? header : header.substr(lastBackslash + 1);
     rest = Trim(rest);
+    // A pronunciation in parentheses may follow: "Brake \Brake\ (br[=a]k), imp. of {Break}."
+    if (rest.starts_with("(") && rest.find(')') != std::string::npos)
+        rest = Trim(rest.substr(rest.find(')') + 1));
     if (rest.starts_with(","))
         rest = Trim(rest.substr(1));
     std::string partOfSpeech;

@@ -143,6 +143,15 @@ std::string Spelled(std::string stem, bool arVerb) {
 constexpr std::pair<std::string_view, int> k_futureEndings[] = {
     {"remos", 3}, {"reis", 4}, {"res", 1}, {"ren", 5}, {"re", 2}};
 
+// The preterite stems that the dictionary's rules do not give (it lists andar as regular), by
+// the infinitive's ending: anduvie-ron, andar; obtuvie-ron, obtener.
+constexpr std::pair<std::string_view, std::string_view> k_strongPreterites[] = {
+    {"anduvie", "andar"}, {"estuvie", "estar"}, {"tuvie", "tener"}, {"hubie", "haber"},
+    {"pudie", "poder"},   {"pusie", "poner"},   {"supie", "saber"}, {"quisie", "querer"},
+    {"hicie", "hacer"},   {"vinie", "venir"},   {"dije", "decir"},  {"traje", "traer"},
+    {"duje", "ducir"},    {"cupie", "caber"},   {"fue", "ser"},     {"die", "dar"},
+    {"vie", "ver"}};
+
 constexpr std::string_view k_pronouns[] = {"les", "los", "las", "nos", "me", "te", "se",
                                            "os",  "le",  "lo",  "la"};
 
@@ -180,13 +189,28 @@ std::optional<std::string> SpanishOldForms::PresentSubjunctive(const std::string
         if (m_verbs.IsFormOf(form, infinitive))
             return form;
     }
+    // A verb the dictionary does not list as one: the regular form.
+    if (!m_verbs.IsFormOf(infinitive, infinitive))
+        return Spelled(stem, arVerb) + std::string(endings[p]);
     return std::nullopt;
+}
+
+std::vector<std::string> SpanishOldForms::VerbsOfPreterite(const std::string& stem) const {
+    std::vector<std::string> verbs = m_verbs.InfinitivesOf(stem + "ron");
+    for (const auto& [strong, ending] : k_strongPreterites) {
+        if (!verbs.empty())
+            break;
+        const std::string verb = stem.substr(0, stem.size() - strong.size()) + std::string(ending);
+        // The verb itself is taken on the table's word (the dictionary lists andar as a noun
+        // only); one made of it with a prefix must be in the dictionary.
+        if (stem.ends_with(strong) && (stem == strong || m_verbs.IsFormOf(verb, verb)))
+            verbs.push_back(verb);
+    }
+    return verbs;
 }
 
 std::optional<SpanishOldForm> SpanishOldForms::FutureSubjunctive(const std::string& word,
                                                                  bool goesTo) const {
-    if (!m_verbs.InfinitivesOf(word).empty())
-        return std::nullopt; // a form of today: quiere, hiere
     for (const auto& [ending, person] : k_futureEndings) {
         if (!word.ends_with(ending))
             continue;
@@ -200,7 +224,7 @@ std::optional<SpanishOldForm> SpanishOldForms::FutureSubjunctive(const std::stri
         stem.back() = WithoutAccent(last);
         if (stem.back() != U'a' && stem.back() != U'e')
             return std::nullopt;
-        const std::vector<std::string> verbs = m_verbs.InfinitivesOf(Utf8::Encode(stem) + "ron");
+        const std::vector<std::string> verbs = VerbsOfPreterite(Utf8::Encode(stem));
         if (verbs.empty())
             return std::nullopt;
         std::string verb = verbs.front();
@@ -215,6 +239,12 @@ std::optional<SpanishOldForm> SpanishOldForms::FutureSubjunctive(const std::stri
 }
 
 std::optional<SpanishOldForm> SpanishOldForms::PronounAfterVerb(const std::string& word) const {
+    // The stress that a pronoun after the verb leaves in place is written (acordé-me, alégra-se);
+    // a word without an accent is no such form (ayudaste, gustase), nor a word of another kind
+    // (apóstoles).
+    const std::u32string letters = Utf8::Decode(word);
+    if (std::none_of(letters.begin(), letters.end(), IsAccented) || m_verbs.IsOtherWord(word))
+        return std::nullopt;
     // The pronouns at the end, the nearest to the verb first: traía-se-la.
     std::vector<std::string> pronouns;
     std::string rest = word;
@@ -237,14 +267,20 @@ std::optional<SpanishOldForm> SpanishOldForms::PronounAfterVerb(const std::strin
         // stands there today too.
         if (verb == infinitive || verb.ends_with("ndo") || verb.ends_with("d"))
             return std::nullopt;
+        const std::string plain = Utf8::Encode(WithoutAccents(Utf8::Decode(verb)));
+        // arrepentí-os: the imperative arrepentid with its d dropped before os.
+        if (pronouns.front() == "os" && m_verbs.IsFormOf(plain + "d", infinitive))
+            return std::nullopt;
         const bool reflexive = pronouns.front() == "se";
         if (!reflexive && (verb.ends_with("a") || verb.ends_with("e")))
             return std::nullopt; // alába-me, ayúda-nos: an imperative
-        for (int person = 0; person < 6; ++person) {
-            const auto subjunctive = PresentSubjunctive(infinitive, person);
-            if (subjunctive && (WithoutAccents(Utf8::Decode(*subjunctive)) ==
-                                    WithoutAccents(Utf8::Decode(verb)) ||
-                                (pronouns.front() == "nos" && *subjunctive == verb + "s")))
+        // alégre-se, amémo-nos: a present subjunctive (the endings of the other conjugation),
+        // not the imperfect's -ía.
+        const bool arVerb = infinitive.ends_with("ar");
+        const std::string endings = arVerb ? "e" : "a";
+        for (std::string_view ending : {"", "s", "n", "mos", "mo"}) {
+            if (verb.ends_with(endings + std::string(ending)) &&
+                !verb.ends_with("ía" + std::string(ending)))
                 return std::nullopt;
         }
         std::string modern;
@@ -278,18 +314,16 @@ std::optional<WordMeaning> SpanishOldForms::Meaning(const std::string& word,
 }
 
 bool SpanishOldForms::LooksOld(const std::string& word) const {
-    if (m_verbs.InfinitivesOf(word).empty()) {
-        for (const auto& [ending, person] : k_futureEndings) {
-            if (!word.ends_with(ending))
-                continue;
-            std::u32string stem = Utf8::Decode(word.substr(0, word.size() - ending.size()));
-            if (!stem.empty()) {
-                stem.back() = WithoutAccent(stem.back());
-                if (!m_verbs.InfinitivesOf(Utf8::Encode(stem) + "ron").empty())
-                    return true;
-            }
-            break;
+    for (const auto& [ending, person] : k_futureEndings) {
+        if (!word.ends_with(ending))
+            continue;
+        std::u32string stem = Utf8::Decode(word.substr(0, word.size() - ending.size()));
+        if (!stem.empty()) {
+            stem.back() = WithoutAccent(stem.back());
+            if (!VerbsOfPreterite(Utf8::Encode(stem)).empty())
+                return true;
         }
+        break;
     }
     return PronounAfterVerb(word).has_value();
 }

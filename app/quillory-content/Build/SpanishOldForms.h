@@ -47,6 +47,8 @@ public:
 private:
     std::optional<SpanishOldForm> FutureSubjunctive(const std::string& word, bool goesTo) const;
     std::optional<SpanishOldForm> PronounAfterVerb(const std::string& word) const;
+    // The verbs whose preterite has the stem (pidie-ron: pedir).
+    std::vector<std::string> VerbsOfPreterite(const std::string& stem) const;
 
     SpanishVerbs m_verbs;
 };

@@ -88,32 +88,39 @@ SpanishVerbs::SpanishVerbs(const std::filesystem::path& dictionary) {
         Missing(wordFile);
     std::getline(words, line); // the number of words
     std::map<std::string, std::uint32_t> indexOf;
+    // Calls add with the word and every form that its flags' rules make of it.
+    auto expand = [&](const std::string& word, std::string_view flags, auto&& add) {
+        add(word);
+        const std::u32string letters = Utf8::Decode(word);
+        for (char32_t flag : Utf8::Decode(flags)) {
+            const auto found = rules.find(flag);
+            if (found == rules.end())
+                continue;
+            for (const SuffixRule& rule : found->second)
+                if (Matches(rule, letters))
+                    add(Utf8::Encode(letters.substr(0, letters.size() - rule.strip.size()) +
+                                     rule.add));
+        }
+    };
     while (std::getline(words, line)) {
         const size_t slash = line.find('/');
         const std::string word = line.substr(0, slash);
-        if (slash == std::string::npos || !IsInfinitive(word))
+        const std::string_view flags =
+            slash == std::string::npos ? std::string_view() : std::string_view(line).substr(slash + 1);
+        if (!IsInfinitive(word)) {
+            expand(word, flags, [&](const std::string& form) { m_otherWords.insert(form); });
             continue;
+        }
         const auto [entry, added] =
             indexOf.emplace(word, static_cast<std::uint32_t>(m_infinitives.size()));
         if (added)
             m_infinitives.push_back(word);
         const std::uint32_t verb = entry->second;
-        const std::u32string stem = Utf8::Decode(word);
-        auto addForm = [&](const std::string& form) {
+        expand(word, flags, [&](const std::string& form) {
             std::vector<std::uint32_t>& verbs = m_verbsOfForm[form];
             if (std::find(verbs.begin(), verbs.end(), verb) == verbs.end())
                 verbs.push_back(verb);
-        };
-        addForm(word);
-        for (char32_t flag : Utf8::Decode(line.substr(slash + 1))) {
-            const auto found = rules.find(flag);
-            if (found == rules.end())
-                continue;
-            for (const SuffixRule& rule : found->second)
-                if (Matches(rule, stem))
-                    addForm(Utf8::Encode(stem.substr(0, stem.size() - rule.strip.size()) +
-                                         rule.add));
-        }
+        });
     }
     // Only verbs: an entry is one when its rules give it a gerund.
     std::vector<bool> isVerb(m_infinitives.size(), false);
@@ -133,6 +140,10 @@ std::vector<std::string> SpanishVerbs::InfinitivesOf(std::string_view form) cons
         for (std::uint32_t verb : found->second)
             infinitives.push_back(m_infinitives[verb]);
     return infinitives;
+}
+
+bool SpanishVerbs::IsOtherWord(std::string_view word) const {
+    return m_otherWords.contains(std::string(word));
 }
 
 bool SpanishVerbs::IsFormOf(std::string_view form, std::string_view infinitive) const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Halvane::Quillory::Content {
@@ -24,10 +25,13 @@ public:
     // The infinitives of which the form is a form (the infinitive itself included).
     std::vector<std::string> InfinitivesOf(std::string_view form) const;
     bool IsFormOf(std::string_view form, std::string_view infinitive) const;
+    // Whether the dictionary has the word as a form of a word that is no verb (apóstoles).
+    bool IsOtherWord(std::string_view word) const;
 
 private:
     std::vector<std::string> m_infinitives;
     std::unordered_map<std::string, std::vector<std::uint32_t>> m_verbsOfForm;
+    std::unordered_set<std::string> m_otherWords;
 };
 
 } // namespace Halvane::Quillory::Content
