@@ -15,9 +15,10 @@ namespace {
 struct Dictionaries {
     WordNet wordNet;
     Gcide gcide;
-    EnglishOldForms oldForms{wordNet, gcide,
-                             {{"shew", "show", "show", "old spelling"},
-                              {"spake", "spoke", "speak", "old past tense"}}};
+    EnglishOldForms oldForms{
+        wordNet,
+        gcide,
+        {{"shew", "show", "show", "old spelling"}, {"spake", "spoke", "speak", "old past tense"}}};
     EnglishMeanings english{wordNet, gcide, oldForms, {{"achor", "A valley near Jericho."}}};
     SpanishOldForms spanish;
 };
@@ -85,7 +86,8 @@ TEST(MeaningRulesTest, EnglishMeaningsFitTheVerse) {
         const auto meaning = Shared().english.Find(word, In(verse, word));
         ASSERT_TRUE(meaning) << word;
         EXPECT_NE(meaning->text.find(expected), std::string::npos) << word << ": " << meaning->text;
-        EXPECT_EQ(meaning->fromGcide, fromGcide) << word << ": " << meaning->text;
+        EXPECT_EQ(meaning->source == MeaningSource::Gcide, fromGcide)
+            << word << ": " << meaning->text;
         EXPECT_TRUE(meaning->text.ends_with(".")) << meaning->text;
         EXPECT_LE(meaning->text.size(), 160u) << meaning->text;
     }
@@ -117,13 +119,20 @@ TEST(MeaningRulesTest, NeighboursTellThePartOfSpeech) {
 
 TEST(MeaningRulesTest, SpanishFutureSubjunctivesNameThePresentSubjunctiveAndInfinitive) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"pidiereis", "pidáis", "pedir"},       {"anduvieres", "andes", "andar"},
-        {"oyere", "oiga", "oír"},               {"creyeren", "crean", "creer"},
-        {"durmieres", "duermas", "dormir"},     {"arrepintiere", "arrepienta", "arrepentir"},
-        {"despertares", "despiertes", "despertar"}, {"pecare", "peque", "pecar"},
-        {"cayereis", "caigáis", "caer"},        {"fuere", "sea", "ser"},
-        {"hiciéremos", "hagamos", "hacer"},     {"amáremos", "amemos", "amar"},
-        {"tuvieren", "tengan", "tener"},        {"quisiere", "quiera", "querer"},
+        {"pidiereis", "pidáis", "pedir"},
+        {"anduvieres", "andes", "andar"},
+        {"oyere", "oiga", "oír"},
+        {"creyeren", "crean", "creer"},
+        {"durmieres", "duermas", "dormir"},
+        {"arrepintiere", "arrepienta", "arrepentir"},
+        {"despertares", "despiertes", "despertar"},
+        {"pecare", "peque", "pecar"},
+        {"cayereis", "caigáis", "caer"},
+        {"fuere", "sea", "ser"},
+        {"hiciéremos", "hagamos", "hacer"},
+        {"amáremos", "amemos", "amar"},
+        {"tuvieren", "tengan", "tener"},
+        {"quisiere", "quiera", "querer"},
     };
     for (const auto& [word, modern, infinitive] : cases) {
         const auto old = Shared().spanish.Analyse(word);
@@ -133,7 +142,8 @@ TEST(MeaningRulesTest, SpanishFutureSubjunctivesNameThePresentSubjunctiveAndInfi
         EXPECT_TRUE(Shared().spanish.LooksOld(word)) << word;
     }
     EXPECT_EQ(Shared().spanish.Analyse("fuere", true)->infinitive, "ir"); // si fuere a
-    const auto meaning = Shared().spanish.Meaning("pidiereis", In("Si pidiereis algo.", "pidiereis"));
+    const auto meaning =
+        Shared().spanish.Meaning("pidiereis", In("Si pidiereis algo.", "pidiereis"));
     ASSERT_TRUE(meaning);
     EXPECT_EQ(meaning->text, "Pidáis, de pedir (antiguo futuro de subjuntivo).");
     EXPECT_EQ(meaning->modern, "pidáis");
@@ -141,9 +151,9 @@ TEST(MeaningRulesTest, SpanishFutureSubjunctivesNameThePresentSubjunctiveAndInfi
 
 TEST(MeaningRulesTest, SpanishPronounsAfterAFiniteVerbComeBeforeItToday) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"acordéme", "me acordé", "acordar"}, {"alégrase", "se alegra", "alegrar"},
+        {"acordéme", "me acordé", "acordar"},  {"alégrase", "se alegra", "alegrar"},
         {"hincábase", "se hincaba", "hincar"}, {"librólos", "los libró", "librar"},
-        {"guiaráme", "me guiará", "guiar"},   {"volvíase", "se volvía", "volver"},
+        {"guiaráme", "me guiará", "guiar"},    {"volvíase", "se volvía", "volver"},
     };
     for (const auto& [word, modern, infinitive] : cases) {
         const auto old = Shared().spanish.Analyse(word);
@@ -154,10 +164,10 @@ TEST(MeaningRulesTest, SpanishPronounsAfterAFiniteVerbComeBeforeItToday) {
 }
 
 TEST(MeaningRulesTest, SpanishWordsOfTodayHaveNoMeaning) {
-    for (const char* word :
-         {"quiere", "mujeres", "altares", "espere", "adquiere", "lugares", "amaré", "adoraremos",
-          "alégrate", "alégrese", "sálvame", "arrepentíos", "apóstoles", "gustase", "ayudaste",
-          "enseñándoos", "amémonos", "vuélvase", "amor", "semejante"}) {
+    for (const char* word : {"quiere",      "mujeres",     "altares",    "espere",   "adquiere",
+                             "lugares",     "amaré",       "adoraremos", "alégrate", "alégrese",
+                             "sálvame",     "arrepentíos", "apóstoles",  "gustase",  "ayudaste",
+                             "enseñándoos", "amémonos",    "vuélvase",   "amor",     "semejante"}) {
         EXPECT_FALSE(Shared().spanish.Analyse(word)) << word;
         EXPECT_FALSE(Shared().spanish.Meaning(word, In(word, word))) << word;
     }

@@ -2,6 +2,7 @@
 
 #include "DifficultyCurve.h"
 #include "LetterNormalizer.h"
+#include "MeaningCoverage.h"
 #include "SentenceRules.h"
 #include "Utf8.h"
 #include "WordRules.h"
@@ -113,6 +114,11 @@ public:
                 }
             }
         }
+        for (const LanguageEntry& language : languages)
+            for (const std::string& translation : language.translations)
+                Figure(m_meanings.Check(m_assets, translation, language.code,
+                                        m_answers[translation],
+                                        [&](const std::string& message) { Fail(message); }));
         CheckQuotes();
         CheckRecords();
         for (LanguageEntry& language : languages)
@@ -227,6 +233,9 @@ private:
         if (!levels)
             return 0;
         m_summary.levels += levels->size();
+        for (const LevelAsset& level : *levels)
+            m_answers[translation].insert(level.LevelInfo.AnswerWordListOrginal.begin(),
+                                          level.LevelInfo.AnswerWordListOrginal.end());
         if (levels->size() < m_options.minimumLevels)
             Fail(name + " has " + std::to_string(levels->size()) + " levels, fewer than " +
                  std::to_string(m_options.minimumLevels));
@@ -446,6 +455,8 @@ private:
     CheckOptions m_options;
     std::ostream& m_report;
     CheckSummary m_summary;
+    std::map<std::string, std::set<std::string>> m_answers; // by translation
+    MeaningCoverage m_meanings;
 };
 
 } // namespace

@@ -10,37 +10,37 @@ namespace Halvane::Quillory::Content {
 namespace {
 
 const std::unordered_set<std::string> k_determiners = {
-    "the", "a",    "an",    "his",  "her",  "my",   "thy",  "thine", "our",  "your", "their",
-    "its", "this", "these", "those", "every", "no",  "whose", "mine", "any", "each", "some"};
+    "the", "a",    "an",    "his",   "her",   "my", "thy",   "thine", "our", "your", "their",
+    "its", "this", "these", "those", "every", "no", "whose", "mine",  "any", "each", "some"};
 const std::unordered_set<std::string> k_prepositions = {
-    "of",   "in",    "with", "for",  "from", "by",     "unto", "upon", "into",
-    "on",   "under", "over", "among", "before", "after", "at",   "about", "through"};
+    "of", "in",    "with", "for",   "from",   "by",    "unto", "upon",  "into",
+    "on", "under", "over", "among", "before", "after", "at",   "about", "through"};
 const std::unordered_set<std::string> k_modals = {
-    "shall", "will", "may",  "might", "can",  "could", "would", "should", "must",  "not",
-    "let",   "did",  "do",   "does",  "doth", "shalt", "wilt",  "canst",  "didst", "dost",
-    "hath",  "have", "has",  "had",   "hast", "hadst", "never"};
-const std::unordered_set<std::string> k_subjects = {"i",   "we",  "they", "ye",  "thou",
-                                                    "he",  "she", "who",  "which", "you"};
-const std::unordered_set<std::string> k_beForms = {"is",   "are",  "was",  "were", "be",
+    "shall", "will", "may",  "might", "can",  "could", "would", "should", "must",
+    "not",   "let",  "did",  "do",    "does", "doth",  "shalt", "wilt",   "canst",
+    "didst", "dost", "hath", "have",  "has",  "had",   "hast",  "hadst",  "never"};
+const std::unordered_set<std::string> k_subjects = {"i",  "we",  "they", "ye",    "thou",
+                                                    "he", "she", "who",  "which", "you"};
+const std::unordered_set<std::string> k_beForms = {"is",   "are",  "was",  "were",  "be",
                                                    "been", "am",   "art",  "being", "very",
-                                                   "so",   "more", "most", "too",  "become"};
-const std::unordered_set<std::string> k_objects = {"the", "a",   "an",   "his", "my",  "thy",
-                                                   "their", "our", "your", "him", "them", "me",
-                                                   "us",  "it",  "her",  "thee", "all"};
-const std::unordered_set<std::string> k_haveForms = {"hath", "have", "has",  "had", "hast",
-                                                     "be",   "been", "was",  "were", "is",
-                                                     "are",  "art",  "being"};
+                                                   "so",   "more", "most", "too",   "become"};
+const std::unordered_set<std::string> k_objects = {"the",   "a",   "an",   "his",  "my",   "thy",
+                                                   "their", "our", "your", "him",  "them", "me",
+                                                   "us",    "it",  "her",  "thee", "all"};
+const std::unordered_set<std::string> k_haveForms = {
+    "hath", "have", "has", "had", "hast", "be", "been", "was", "were", "is", "are", "art", "being"};
 
 // Words that tell nothing of a sense.
 const std::unordered_set<std::string> k_functionWords = {
-    "the",   "and",  "of",   "to",   "a",    "in",   "that", "for",  "is",   "be",   "with",
-    "as",    "not",  "his",  "they", "he",   "she",  "it",   "them", "him",  "all",  "shall",
-    "unto",  "will", "thou", "thy",  "thee", "ye",   "you",  "your", "my",   "me",   "we",
-    "our",   "us",   "but",  "or",   "by",   "from", "which", "who", "are",  "was",  "were",
-    "have",  "hath", "has",  "had",  "their", "there", "this", "an",  "on",  "at",   "so",
-    "upon",  "when", "then", "than", "also", "into", "out",  "up",   "if",   "no",   "one",
-    "any",   "some", "used", "use",  "something", "someone", "especially", "etc", "being",
-    "make",  "made", "give", "her",  "its",  "can",  "may",  "do",   "did",  "such", "more"};
+    "the",       "and",     "of",         "to",   "a",     "in",   "that", "for",  "is",    "be",
+    "with",      "as",      "not",        "his",  "they",  "he",   "she",  "it",   "them",  "him",
+    "all",       "shall",   "unto",       "will", "thou",  "thy",  "thee", "ye",   "you",   "your",
+    "my",        "me",      "we",         "our",  "us",    "but",  "or",   "by",   "from",  "which",
+    "who",       "are",     "was",        "were", "have",  "hath", "has",  "had",  "their", "there",
+    "this",      "an",      "on",         "at",   "so",    "upon", "when", "then", "than",  "also",
+    "into",      "out",     "up",         "if",   "no",    "one",  "any",  "some", "used",  "use",
+    "something", "someone", "especially", "etc",  "being", "make", "made", "give", "her",   "its",
+    "can",       "may",     "do",         "did",  "such",  "more"};
 
 // A crude stem for comparing words: enough to tell that love, loved and loveth are one word.
 std::string StemOf(std::string word) {
@@ -84,9 +84,8 @@ std::set<std::string> ContextStems(const std::string& word, const std::vector<Wo
 }
 
 size_t Overlap(const std::set<std::string>& context, const std::set<std::string>& signature) {
-    return static_cast<size_t>(std::count_if(context.begin(), context.end(), [&](const auto& s) {
-        return signature.contains(s);
-    }));
+    return static_cast<size_t>(std::count_if(context.begin(), context.end(),
+                                             [&](const auto& s) { return signature.contains(s); }));
 }
 
 size_t Index(PartOfSpeech part) {
@@ -122,6 +121,7 @@ std::optional<PartOfSpeech> GcidePart(const std::string& abbreviation) {
 
 std::string MeaningSentence(const std::string& definition, bool verb) {
     constexpr size_t k_shortEnough = 90;
+    constexpr size_t k_longest = 130;
     std::string text;
     for (size_t start = 0; start < definition.size();) {
         size_t end = definition.find("; ", start);
@@ -132,6 +132,14 @@ std::string MeaningSentence(const std::string& definition, bool verb) {
             break;
         text += (text.empty() ? "" : "; ") + clause;
         start = end + 2;
+    }
+    // One clause that runs long ends at its last comma or word that fits.
+    if (text.size() > k_longest) {
+        const size_t sentence = text.find(". ");
+        const size_t comma = text.rfind(", ", k_longest);
+        text.resize(sentence < k_longest         ? sentence
+                    : comma != std::string::npos ? comma
+                                                 : text.rfind(' ', k_longest));
     }
     // Glosses that end where their examples were cut off: "...activity; e.g.," "...push :".
     for (std::string_view tail : {" e.g.,", " e.g.", " :", ";", ","}) {
@@ -203,8 +211,8 @@ VerbUse EnglishMeanings::UseOf(const std::string& word,
     if (afterHaveOrBe)
         return VerbUse::Participle;
     const double verb = evidence[Index(PartOfSpeech::Verb)];
-    const double other = std::max({evidence[Index(PartOfSpeech::Noun)],
-                                   evidence[Index(PartOfSpeech::Adjective)]});
+    const double other =
+        std::max({evidence[Index(PartOfSpeech::Noun)], evidence[Index(PartOfSpeech::Adjective)]});
     if (verb > other)
         return VerbUse::Verb;
     return other > verb ? VerbUse::NotVerb : VerbUse::Unknown;
@@ -264,19 +272,19 @@ EnglishMeanings::FromGcide(const std::string& word, const std::vector<WordInVers
     for (const std::string& lemma : lemmas) {
         if (best)
             break;
-    for (const GcideEntry& entry : m_gcide.Entries(lemma)) {
-        const auto part = GcidePart(entry.partOfSpeech).value_or(PartOfSpeech::Adverb);
-        if (!entry.formOf.empty())
-            continue;
-        for (size_t rank = 0; rank < entry.senses.size(); ++rank) {
-            const GcideSense& sense = entry.senses[rank];
-            const double score = evidence[Index(part)] + (rank == 0 ? 1.0 : 0.0) -
-                                 0.2 * static_cast<double>(rank) +
-                                 1.2 * static_cast<double>(Overlap(context, Stems(sense.text)));
-            if (!best || score > best->score)
-                best = Choice{lemma, part, sense.text, score};
+        for (const GcideEntry& entry : m_gcide.Entries(lemma)) {
+            const auto part = GcidePart(entry.partOfSpeech).value_or(PartOfSpeech::Adverb);
+            if (!entry.formOf.empty())
+                continue;
+            for (size_t rank = 0; rank < entry.senses.size(); ++rank) {
+                const GcideSense& sense = entry.senses[rank];
+                const double score = evidence[Index(part)] + (rank == 0 ? 1.0 : 0.0) -
+                                     0.2 * static_cast<double>(rank) +
+                                     1.2 * static_cast<double>(Overlap(context, Stems(sense.text)));
+                if (!best || score > best->score)
+                    best = Choice{lemma, part, sense.text, score};
+            }
         }
-    }
     }
     return best;
 }
@@ -284,25 +292,28 @@ EnglishMeanings::FromGcide(const std::string& word, const std::vector<WordInVers
 std::optional<WordMeaning> EnglishMeanings::Find(const std::string& word,
                                                  const std::vector<WordInVerse>& uses) const {
     if (const auto editors = m_editorsMeanings.find(word); editors != m_editorsMeanings.end())
-        return WordMeaning{"", editors->second, false};
+        return WordMeaning{"", editors->second, MeaningSource::Editors};
     if (const auto old = m_oldForms.Analyse(word, UseOf(word, uses))) {
-        std::string text = Capitalized(old->modern) + ": " + old->kind + " of " + old->lemma;
+        std::string text = Capitalized(old->modern) + ": " + old->kind + " of " + old->lemma + ".";
         // An old spelling may hide a word that readers know little better (rearward): its
         // meaning follows.
-        if (old->kind == "old spelling")
+        if (old->kind == "old spelling") {
+            text = Capitalized(old->modern) + ", in the old spelling.";
             if (const auto sense = FromWordNet(old->modern, uses))
-                text += ", " + Lowered(MeaningSentence(sense->definition,
-                                                       sense->partOfSpeech == PartOfSpeech::Verb));
-        if (text.back() != '.')
-            text += '.';
-        return WordMeaning{old->modern, text, old->fromGcide};
+                text.replace(
+                    text.size() - 1, 1,
+                    ": " + Lowered(MeaningSentence(sense->definition,
+                                                   sense->partOfSpeech == PartOfSpeech::Verb)));
+        }
+        return WordMeaning{old->modern, text,
+                           old->fromGcide ? MeaningSource::Gcide : MeaningSource::Rules};
     }
     if (const auto choice = FromWordNet(word, uses)) {
-        std::string text = MeaningSentence(choice->definition,
-                                           choice->partOfSpeech == PartOfSpeech::Verb);
+        std::string text =
+            MeaningSentence(choice->definition, choice->partOfSpeech == PartOfSpeech::Verb);
         if (choice->lemma != word)
             text = Capitalized(choice->lemma) + ": " + Lowered(text);
-        return WordMeaning{"", text, false};
+        return WordMeaning{"", text, MeaningSource::WordNet};
     }
     if (const auto choice = FromGcide(word, uses)) {
         // "See Fullness.": GCIDE sends the reader to another spelling or a kindred word.
@@ -311,19 +322,19 @@ std::optional<WordMeaning> EnglishMeanings::Find(const std::string& word,
             std::transform(other.begin(), other.end(), other.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
             if (const auto sense = FromWordNet(other, uses))
-                return WordMeaning{"",
-                                   Capitalized(other) + ": " +
-                                       Lowered(MeaningSentence(sense->definition,
-                                                               sense->partOfSpeech ==
-                                                                   PartOfSpeech::Verb)),
-                                   true};
+                return WordMeaning{
+                    "",
+                    Capitalized(other) + ": " +
+                        Lowered(MeaningSentence(sense->definition,
+                                                sense->partOfSpeech == PartOfSpeech::Verb)),
+                    MeaningSource::Gcide};
             return std::nullopt;
         }
         std::string text =
             MeaningSentence(choice->definition, choice->partOfSpeech == PartOfSpeech::Verb);
         if (choice->lemma != word)
             text = Capitalized(choice->lemma) + ": " + Lowered(text);
-        return WordMeaning{"", text, true};
+        return WordMeaning{"", text, MeaningSource::Gcide};
     }
     return std::nullopt;
 }

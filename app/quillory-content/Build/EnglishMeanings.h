@@ -35,8 +35,7 @@ private:
         std::string definition;
         double score = 0;
     };
-    std::optional<Choice> FromWordNet(const std::string& word,
-                                      const std::vector<WordInVerse>& uses,
+    std::optional<Choice> FromWordNet(const std::string& word, const std::vector<WordInVerse>& uses,
                                       std::optional<PartOfSpeech> only = std::nullopt) const;
     std::optional<Choice> FromGcide(const std::string& word,
                                     const std::vector<WordInVerse>& uses) const;

@@ -27,9 +27,8 @@ EnglishOldForms::EnglishOldForms(const WordNet& wordNet, const Gcide& gcide,
 }
 
 bool EnglishOldForms::KnowsWord(const std::string& word) const {
-    return std::any_of(k_partsOfSpeech.begin(), k_partsOfSpeech.end(), [&](PartOfSpeech part) {
-        return !m_wordNet.BaseForms(word, part).empty();
-    });
+    return std::any_of(k_partsOfSpeech.begin(), k_partsOfSpeech.end(),
+                       [&](PartOfSpeech part) { return !m_wordNet.BaseForms(word, part).empty(); });
 }
 
 std::optional<std::string> EnglishOldForms::VerbOfStem(const std::string& stem) const {
@@ -62,8 +61,8 @@ std::string EnglishOldForms::ThirdPerson(std::string_view lemma) const {
         return "has";
     if (verb == "be")
         return "is";
-    if (verb.ends_with("s") || verb.ends_with("x") || verb.ends_with("z") ||
-        verb.ends_with("ch") || verb.ends_with("sh") || verb.ends_with("o"))
+    if (verb.ends_with("s") || verb.ends_with("x") || verb.ends_with("z") || verb.ends_with("ch") ||
+        verb.ends_with("sh") || verb.ends_with("o"))
         return verb + "es";
     if (verb.size() >= 2 && verb.back() == 'y' && !IsVowel(verb[verb.size() - 2]))
         return verb.substr(0, verb.size() - 1) + "ies";
@@ -112,8 +111,7 @@ std::optional<OldForm> EnglishOldForms::FromEnding(const std::string& word) cons
     return std::nullopt;
 }
 
-std::optional<OldForm> EnglishOldForms::FromGcide(const std::string& word,
-                                                  bool participle) const {
+std::optional<OldForm> EnglishOldForms::FromGcide(const std::string& word, bool participle) const {
     for (const GcideEntry& entry : m_gcide.Entries(word)) {
         if (entry.formOf.empty() || !entry.archaicForm || entry.formOf == word)
             continue; // "Weep, obs. imp. of Weep": an old form that reads as the word of today
@@ -134,24 +132,47 @@ std::optional<OldForm> EnglishOldForms::Analyse(std::string_view word, VerbUse u
     if (const auto row = m_table.find(form); row != m_table.end())
         return OldForm{row->second.modern, row->second.lemma, row->second.kind, false};
     const bool known = KnowsWord(form);
-    if (!known)
+    if (!known) {
         if (auto old = FromEnding(form))
             return old;
-    if (known && use == VerbUse::NotVerb)
+        if (auto spelling = FromSpelling(form))
+            return spelling;
+    }
+    if (known && (use == VerbUse::NotVerb || IsCommonVerb(form)))
         return std::nullopt;
     return FromGcide(form, use == VerbUse::Participle);
+}
+
+bool EnglishOldForms::IsCommonVerb(const std::string& word) const {
+    // flow, slow: words of today as verbs, whatever old form GCIDE also knows them as.
+    int count = 0;
+    for (const std::string& lemma : m_wordNet.BaseForms(word, PartOfSpeech::Verb))
+        for (const Synset& sense : m_wordNet.Senses(lemma, PartOfSpeech::Verb))
+            count += sense.count;
+    return count >= 2;
+}
+
+std::optional<OldForm> EnglishOldForms::FromSpelling(const std::string& word) const {
+    const auto spelling = m_gcide.SpellingOf(word);
+    if (!spelling)
+        return std::nullopt;
+    const auto& [lemma, modernLemma] = *spelling;
+    return OldForm{modernLemma + word.substr(lemma.size()), modernLemma, "old spelling", true};
 }
 
 bool EnglishOldForms::LooksOld(std::string_view word) const {
     const std::string form(word);
     if (m_table.contains(form))
         return true;
+    const bool known = KnowsWord(form);
     for (const GcideEntry& entry : m_gcide.Entries(form))
-        if (!entry.formOf.empty() && entry.archaicForm && entry.formOf != form)
+        if (!entry.formOf.empty() && entry.archaicForm && entry.formOf != form &&
+            !(known && IsCommonVerb(form)))
             return true;
-    if (KnowsWord(form))
+    if (known)
         return false;
-    return form.ends_with("eth") || form.ends_with("est") || form.ends_with("dst");
+    return form.ends_with("eth") || form.ends_with("est") || form.ends_with("dst") ||
+           m_gcide.SpellingOf(form);
 }
 
 } // namespace Halvane::Quillory::Content

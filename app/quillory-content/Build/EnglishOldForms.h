@@ -7,7 +7,8 @@
 // In this order: the table of old forms (content/meanings/oldforms-en.tsv); the endings over a
 // verb of WordNet, where WordNet does not know the word itself (forest, honest, breath); and the
 // forms that GCIDE marks as old ("Holpen: imp. & p. p. of Help. [Obs.]"), with the modern forms
-// that its entry of the lemma lists. Old spellings also hold under the endings: sheweth → shows.
+// that its entry of the lemma lists, and GCIDE's other spellings ("Handywork: See Handiwork").
+// Old spellings also hold under the endings: sheweth → shows.
 #include "Gcide.h"
 #include "WordNet.h"
 
@@ -53,6 +54,8 @@ public:
 private:
     std::optional<OldForm> FromEnding(const std::string& word) const;
     std::optional<OldForm> FromGcide(const std::string& word, bool participle) const;
+    std::optional<OldForm> FromSpelling(const std::string& word) const;
+    bool IsCommonVerb(const std::string& word) const;
     // The verb that a stem left by an ending stands for, in modern spelling: "lov" → "love",
     // "sett" → "set", "carri" → "carry", "shew" → "show".
     std::optional<std::string> VerbOfStem(const std::string& stem) const;

@@ -50,8 +50,7 @@ size_t MatchingBracket(std::string_view text, size_t open) {
 
 bool IsMarkOfAge(std::string_view tag) {
     return tag.starts_with("Obs") || tag.starts_with("Archaic") || tag.starts_with("archaic") ||
-           tag.starts_with("Arhaic") ||
-           tag == "R." || tag.starts_with("Obsolete");
+           tag.starts_with("Arhaic") || tag == "R." || tag.starts_with("Obsolete");
 }
 
 // "[e^]" → "e", "[\"o]" → "o": a letter with the marks of its accent.
@@ -113,8 +112,8 @@ GcideSense CleanSense(std::string text) {
         text.erase(open, close == std::string::npos ? std::string::npos : close - open + 1);
     }
     text = CollapseSpaces(text);
-    for (std::string_view cut : {" --", "; as,", ": as,", ", as,", "; -- ", " -- ", " Cf. ",
-                                 " See "}) {
+    for (std::string_view cut :
+         {" --", "; as,", ": as,", ", as,", "; -- ", " -- ", " Cf. ", " See "}) {
         if (const size_t at = text.find(cut); at != std::string::npos && at > 0)
             text.resize(at);
     }
@@ -165,10 +164,26 @@ void ReadVerbForms(std::string_view list, GcideEntry& entry) {
 // The abbreviations that make up a part of speech: "v. t. & i.", "imp. & p. p.", "a.".
 bool IsPartOfSpeechWord(std::string_view word) {
     static const std::set<std::string_view> k_words = {
-        "n.",      "v.",  "t.",  "i.",    "a.",   "adv.", "prep.", "conj.",   "interj.",
-        "imp.",    "p.",  "pr.", "pl.",   "pron.", "sing.", "superl.", "compar.", "obs.",
-        "archaic", "&",   "or",  "vb.",   "pret.", "pp.",  "obs",   "adj."};
+        "n.",      "v.", "t.",  "i.",  "a.",    "adv.",  "prep.",   "conj.",   "interj.",
+        "imp.",    "p.", "pr.", "pl.", "pron.", "sing.", "superl.", "compar.", "obs.",
+        "archaic", "&",  "or",  "vb.", "pret.", "pp.",   "obs",     "adj."};
     return k_words.contains(Lower(word));
+}
+
+size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
 }
 
 } // namespace
@@ -215,6 +230,23 @@ std::vector<GcideEntry> Gcide::Entries(std::string_view word) const {
     return entries;
 }
 
+std::optional<std::pair<std::string, std::string>> Gcide::SpellingOf(std::string_view word) const {
+    const std::string form = Lower(word);
+    for (std::string_view ending : {"", "s", "es", "ed", "d", "ly"}) {
+        if (form.size() <= ending.size() + 3 || !form.ends_with(ending))
+            continue;
+        const std::string lemma = form.substr(0, form.size() - ending.size());
+        for (const GcideEntry& entry : Entries(lemma)) {
+            if (entry.senses.size() != 1 || !entry.senses[0].text.starts_with("See "))
+                continue;
+            const std::string other = Lower(entry.senses[0].text.substr(4));
+            if (other != lemma && EditDistance(lemma, other) == 1)
+                return std::pair(lemma, other);
+        }
+    }
+    return std::nullopt;
+}
+
 GcideEntry Gcide::Parse(std::string_view text) {
     GcideEntry entry;
     // Chunks of text: blank lines, source tags ("[1913 Webster]") and indented quotations part
@@ -247,7 +279,8 @@ GcideEntry Gcide::Parse(std::string_view text) {
     std::string header = chunks[0];
     entry.headword = Trim(header.substr(0, header.find('\\')));
     const size_t lastBackslash = header.rfind('\\', header.find('['));
-    std::string rest = lastBackslash == std::string::npos ? header : header.substr(lastBackslash + 1);
+    std::string rest =
+        lastBackslash == std::string::npos ? header : header.substr(lastBackslash + 1);
     rest = Trim(rest);
     // A pronunciation in parentheses may follow: "Brake \Brake\ (br[=a]k), imp. of {Break}."
     if (rest.starts_with("(") && rest.find(')') != std::string::npos)

@@ -6,6 +6,7 @@
 // lists for a verb ("imp. Spoke; p. p. Spoken").
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,8 +20,8 @@ struct GcideSense {
 };
 
 struct GcideEntry {
-    std::string headword;      // as the entry writes it: "Holpen"
-    std::string partOfSpeech;  // as abbreviated: "n.", "v. t.", "a.", "imp. & p. p."
+    std::string headword;     // as the entry writes it: "Holpen"
+    std::string partOfSpeech; // as abbreviated: "n.", "v. t.", "a.", "imp. & p. p."
     std::vector<GcideSense> senses;
     // For an entry of a form: "help" and "imp. & p. p." from "imp. & p. p. of {Help}".
     std::string formOf;
@@ -42,6 +43,11 @@ public:
 
     // Every entry under the headword, compared without case.
     std::vector<GcideEntry> Entries(std::string_view word) const;
+
+    // The word's lemma and the spelling of today that GCIDE sends it to, where the two differ
+    // in one letter ("Intreat: See Entreat." for intreated: intreat, entreat); none for a
+    // kindred word ("Sycamine: See Sycamore.").
+    std::optional<std::pair<std::string, std::string>> SpellingOf(std::string_view word) const;
 
     // One entry's text as plain text: "[e^]" → "e", "{Help}" → "Help", pronunciations dropped.
     static GcideEntry Parse(std::string_view entryText);

@@ -5,6 +5,8 @@
 #include "SpanishOldForms.h"
 #include "Utf8.h"
 
+#include "Game/Puzzle/WordMeanings.h"
+
 #include <fstream>
 #include <map>
 #include <memory>
@@ -64,14 +66,6 @@ std::string GcideCopying() {
 
 } // namespace
 
-std::string MeaningsWriter::MeaningsFile(const std::string& translation) {
-    return std::string(k_folder) + "/meanings_" + translation + ".txt";
-}
-
-std::string MeaningsWriter::GcideFile(const std::string& translation) {
-    return std::string(k_folder) + "/gcide_" + translation + ".txt";
-}
-
 void MeaningsWriter::Write(const std::filesystem::path& sources,
                            const std::vector<TranslationAnswers>& translations,
                            const AssetFolder& assets, std::ostream& report) {
@@ -85,6 +79,7 @@ void MeaningsWriter::Write(const std::filesystem::path& sources,
     for (const TranslationAnswers& translation : translations) {
         std::vector<std::vector<std::string>> own, fromGcide;
         size_t answers = 0, old = 0;
+        std::map<MeaningSource, size_t> sources;
         for (const auto& [word, uses] : UsesOf(translation)) {
             ++answers;
             std::optional<WordMeaning> meaning;
@@ -94,14 +89,15 @@ void MeaningsWriter::Write(const std::filesystem::path& sources,
                     gcide = std::make_unique<Gcide>();
                     std::vector<OldFormRow> oldForms;
                     for (const SourceRow& row : Rows(tables / "oldforms-en.tsv", 4))
-                        oldForms.push_back({row.cells[0], row.cells[1], row.cells[2], row.cells[3]});
+                        oldForms.push_back(
+                            {row.cells[0], row.cells[1], row.cells[2], row.cells[3]});
                     englishOldForms =
                         std::make_unique<EnglishOldForms>(*wordNet, *gcide, std::move(oldForms));
                     std::map<std::string, std::string> editors;
                     for (const SourceRow& row : Rows(tables / "en.tsv", 2))
                         editors.emplace(row.cells[0], row.cells[1]);
-                    english = std::make_unique<EnglishMeanings>(*wordNet, *gcide,
-                                                                *englishOldForms, editors);
+                    english = std::make_unique<EnglishMeanings>(*wordNet, *gcide, *englishOldForms,
+                                                                editors);
                 }
                 meaning = english->Find(word, uses);
             } else if (translation.language == "es") {
@@ -112,14 +108,19 @@ void MeaningsWriter::Write(const std::filesystem::path& sources,
             if (!meaning)
                 continue;
             old += !meaning->modern.empty();
-            (meaning->fromGcide ? fromGcide : own).push_back({word, meaning->modern, meaning->text});
+            ++sources[meaning->source];
+            (meaning->source == MeaningSource::Gcide ? fromGcide : own)
+                .push_back({word, meaning->modern, meaning->text});
         }
-        assets.WriteTable(MeaningsFile(translation.code), own);
+        assets.WriteTable(WordMeanings::MeaningsFile(translation.code) + ".txt", own);
         if (!fromGcide.empty())
-            assets.WriteTable(GcideFile(translation.code), fromGcide);
+            assets.WriteTable(WordMeanings::GcideFile(translation.code) + ".txt", fromGcide);
         report << "meanings: " << translation.code << ": " << answers << " answers, "
-               << own.size() + fromGcide.size() << " with a meaning (" << fromGcide.size()
-               << " from GCIDE), " << old << " old forms with their modern form\n";
+               << own.size() + fromGcide.size() << " with a meaning ("
+               << sources[MeaningSource::WordNet] << " from WordNet, "
+               << sources[MeaningSource::Gcide] << " from GCIDE, " << sources[MeaningSource::Rules]
+               << " by the tool's rules, " << sources[MeaningSource::Editors]
+               << " from the editors' table), " << old << " old forms with their modern form\n";
     }
     if (gcide) {
         assets.Write(std::string(k_folder) + "/GCIDE-COPYING.txt", GcideCopying());

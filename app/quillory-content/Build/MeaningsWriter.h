@@ -8,7 +8,7 @@
 //   Meanings/WordNet-LICENSE.txt          WordNet's licence, which its copies carry
 //
 // Each line: the answer in lower case as its verse writes it, the modern form of an old form
-// (empty otherwise), the sentence to show.
+// (empty otherwise), the sentence to show. The game reads them with WordMeanings.
 #include "AssetFolder.h"
 
 #include "Game/Puzzle/LevelInfo.h"
@@ -30,9 +30,6 @@ class MeaningsWriter {
 public:
     static constexpr const char* k_folder = "Meanings";
     static constexpr const char* k_gplText = "/usr/share/common-licenses/GPL-2";
-
-    static std::string MeaningsFile(const std::string& translation);
-    static std::string GcideFile(const std::string& translation);
 
     // sources: the content folder, for the editors' tables under meanings/. The report receives
     // a line of figures per translation.

@@ -10,12 +10,18 @@ namespace {
 
 char32_t WithoutAccent(char32_t c) {
     switch (c) {
-    case U'á': return U'a';
-    case U'é': return U'e';
-    case U'í': return U'i';
-    case U'ó': return U'o';
-    case U'ú': return U'u';
-    default: return c;
+    case U'á':
+        return U'a';
+    case U'é':
+        return U'e';
+    case U'í':
+        return U'i';
+    case U'ó':
+        return U'o';
+    case U'ú':
+        return U'u';
+    default:
+        return c;
     }
 }
 
@@ -84,13 +90,13 @@ struct IrregularStem {
     bool asEnding;
 };
 constexpr std::array<IrregularStem, 21> k_irregularStems = {{
-    {"ser", "se", false},      {"ir", "vay", false},     {"haber", "hay", false},
-    {"saber", "sep", false},   {"caber", "quep", false}, {"ver", "ve", false},
-    {"tener", "teng", true},   {"venir", "veng", true},  {"poner", "pong", true},
-    {"salir", "salg", true},   {"valer", "valg", true},  {"hacer", "hag", true},
-    {"decir", "dig", true},    {"traer", "traig", true}, {"caer", "caig", true},
-    {"oír", "oig", true},      {"ducir", "duzc", true},  {"conocer", "conozc", true},
-    {"nacer", "nazc", true},   {"parecer", "parezc", true}, {"crecer", "crezc", true},
+    {"ser", "se", false},    {"ir", "vay", false},        {"haber", "hay", false},
+    {"saber", "sep", false}, {"caber", "quep", false},    {"ver", "ve", false},
+    {"tener", "teng", true}, {"venir", "veng", true},     {"poner", "pong", true},
+    {"salir", "salg", true}, {"valer", "valg", true},     {"hacer", "hag", true},
+    {"decir", "dig", true},  {"traer", "traig", true},    {"caer", "caig", true},
+    {"oír", "oig", true},    {"ducir", "duzc", true},     {"conocer", "conozc", true},
+    {"nacer", "nazc", true}, {"parecer", "parezc", true}, {"crecer", "crezc", true},
 }};
 
 constexpr std::array<std::string_view, 6> k_arEndings = {"e", "es", "e", "emos", "éis", "en"};
@@ -152,8 +158,26 @@ constexpr std::pair<std::string_view, std::string_view> k_strongPreterites[] = {
     {"duje", "ducir"},    {"cupie", "caber"},   {"fue", "ser"},     {"die", "dar"},
     {"vie", "ver"}};
 
-constexpr std::string_view k_pronouns[] = {"les", "los", "las", "nos", "me", "te", "se",
-                                           "os",  "le",  "lo",  "la"};
+constexpr std::string_view k_pronouns[] = {"les", "los", "las", "nos", "me", "te",
+                                           "se",  "os",  "le",  "lo",  "la"};
+
+// The preterite's stem and the person of a word with a future subjunctive's ending: pidie and
+// 4 for pidiereis, ama and 3 for amáremos (the first person plural stresses the stem's last
+// vowel, which tells it from the future amaremos).
+std::optional<std::pair<std::string, int>> FutureShape(const std::string& word) {
+    for (const auto& [ending, person] : k_futureEndings) {
+        if (!word.ends_with(ending))
+            continue;
+        std::u32string stem = Utf8::Decode(word.substr(0, word.size() - ending.size()));
+        if (stem.size() < 2 || (ending == "remos") != IsAccented(stem.back()))
+            return std::nullopt;
+        stem.back() = WithoutAccent(stem.back());
+        if (stem.back() != U'a' && stem.back() != U'e')
+            return std::nullopt;
+        return std::pair(Utf8::Encode(stem), person);
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -165,20 +189,19 @@ std::optional<std::string> SpanishOldForms::PresentSubjunctive(const std::string
                                                                int person) const {
     const auto p = static_cast<size_t>(person);
     if (infinitive == "dar")
-        return std::string(std::array<std::string_view, 6>{"dé", "des", "dé", "demos", "deis",
-                                                           "den"}[p]);
+        return std::string(
+            std::array<std::string_view, 6>{"dé", "des", "dé", "demos", "deis", "den"}[p]);
     if (infinitive == "estar")
-        return "est" + std::string(std::array<std::string_view, 6>{"é", "és", "é", "emos", "éis",
-                                                                   "én"}[p]);
+        return "est" +
+               std::string(std::array<std::string_view, 6>{"é", "és", "é", "emos", "éis", "én"}[p]);
     const bool arVerb = infinitive.ends_with("ar");
     const auto& endings = arVerb ? k_arEndings : k_erEndings;
     for (const IrregularStem& irregular : k_irregularStems) {
         if (irregular.asEnding ? !infinitive.ends_with(irregular.verb)
                                : infinitive != irregular.verb)
             continue;
-        const std::string form =
-            infinitive.substr(0, infinitive.size() - irregular.verb.size()) +
-            std::string(irregular.stem) + std::string(endings[p]);
+        const std::string form = infinitive.substr(0, infinitive.size() - irregular.verb.size()) +
+                                 std::string(irregular.stem) + std::string(endings[p]);
         if (!irregular.asEnding || m_verbs.IsFormOf(form, infinitive))
             return form;
     }
@@ -211,31 +234,19 @@ std::vector<std::string> SpanishOldForms::VerbsOfPreterite(const std::string& st
 
 std::optional<SpanishOldForm> SpanishOldForms::FutureSubjunctive(const std::string& word,
                                                                  bool goesTo) const {
-    for (const auto& [ending, person] : k_futureEndings) {
-        if (!word.ends_with(ending))
-            continue;
-        std::u32string stem = Utf8::Decode(word.substr(0, word.size() - ending.size()));
-        if (stem.size() < 2)
-            return std::nullopt;
-        // amá-remos, pidié-remos: the first person plural stresses the stem's last vowel.
-        const char32_t last = stem.back();
-        if ((ending == "remos") != IsAccented(last))
-            return std::nullopt;
-        stem.back() = WithoutAccent(last);
-        if (stem.back() != U'a' && stem.back() != U'e')
-            return std::nullopt;
-        const std::vector<std::string> verbs = VerbsOfPreterite(Utf8::Encode(stem));
-        if (verbs.empty())
-            return std::nullopt;
-        std::string verb = verbs.front();
-        if (std::find(verbs.begin(), verbs.end(), "ser") != verbs.end())
-            verb = goesTo ? "ir" : "ser"; // fue-ron: ser, or ir where "a" follows
-        const auto modern = PresentSubjunctive(verb, person);
-        if (!modern)
-            return std::nullopt;
-        return SpanishOldForm{*modern, verb, "antiguo futuro de subjuntivo"};
-    }
-    return std::nullopt;
+    const auto shape = FutureShape(word);
+    if (!shape)
+        return std::nullopt;
+    const std::vector<std::string> verbs = VerbsOfPreterite(shape->first);
+    if (verbs.empty())
+        return std::nullopt;
+    std::string verb = verbs.front();
+    if (std::find(verbs.begin(), verbs.end(), "ser") != verbs.end())
+        verb = goesTo ? "ir" : "ser"; // fue-ron: ser, or ir where "a" follows
+    const auto modern = PresentSubjunctive(verb, shape->second);
+    if (!modern)
+        return std::nullopt;
+    return SpanishOldForm{*modern, verb, "antiguo futuro de subjuntivo"};
 }
 
 std::optional<SpanishOldForm> SpanishOldForms::PronounAfterVerb(const std::string& word) const {
@@ -249,11 +260,10 @@ std::optional<SpanishOldForm> SpanishOldForms::PronounAfterVerb(const std::strin
     std::vector<std::string> pronouns;
     std::string rest = word;
     for (int taken = 0; taken < 2; ++taken) {
-        const auto pronoun = std::find_if(std::begin(k_pronouns), std::end(k_pronouns),
-                                          [&](std::string_view p) {
-                                              return rest.size() > p.size() + 2 &&
-                                                     rest.ends_with(p);
-                                          });
+        const auto pronoun =
+            std::find_if(std::begin(k_pronouns), std::end(k_pronouns), [&](std::string_view p) {
+                return rest.size() > p.size() + 2 && rest.ends_with(p);
+            });
         if (pronoun == std::end(k_pronouns))
             break;
         pronouns.insert(pronouns.begin(), std::string(*pronoun));
@@ -292,8 +302,7 @@ std::optional<SpanishOldForm> SpanishOldForms::PronounAfterVerb(const std::strin
     return std::nullopt;
 }
 
-std::optional<SpanishOldForm> SpanishOldForms::Analyse(const std::string& word,
-                                                       bool goesTo) const {
+std::optional<SpanishOldForm> SpanishOldForms::Analyse(const std::string& word, bool goesTo) const {
     if (auto future = FutureSubjunctive(word, goesTo))
         return future;
     return PronounAfterVerb(word);
@@ -307,25 +316,14 @@ std::optional<WordMeaning> SpanishOldForms::Meaning(const std::string& word,
     const auto old = Analyse(word, goesTo);
     if (!old)
         return std::nullopt;
-    return WordMeaning{old->modern,
-                       Capitalized(old->modern) + ", de " + old->infinitive + " (" + old->kind +
-                           ").",
-                       false};
+    return WordMeaning{
+        old->modern, Capitalized(old->modern) + ", de " + old->infinitive + " (" + old->kind + ").",
+        MeaningSource::Rules};
 }
 
 bool SpanishOldForms::LooksOld(const std::string& word) const {
-    for (const auto& [ending, person] : k_futureEndings) {
-        if (!word.ends_with(ending))
-            continue;
-        std::u32string stem = Utf8::Decode(word.substr(0, word.size() - ending.size()));
-        if (!stem.empty()) {
-            stem.back() = WithoutAccent(stem.back());
-            if (!VerbsOfPreterite(Utf8::Encode(stem)).empty())
-                return true;
-        }
-        break;
-    }
-    return PronounAfterVerb(word).has_value();
+    const auto shape = FutureShape(word);
+    return (shape && !VerbsOfPreterite(shape->first).empty()) || PronounAfterVerb(word);
 }
 
 } // namespace Halvane::Quillory::Content

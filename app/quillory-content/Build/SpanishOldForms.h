@@ -41,8 +41,7 @@ public:
 
     // The present subjunctive of the verb in person 0 to 5 (yo … ellos), checked against the
     // verb's forms; none when no candidate is one of them.
-    std::optional<std::string> PresentSubjunctive(const std::string& infinitive,
-                                                  int person) const;
+    std::optional<std::string> PresentSubjunctive(const std::string& infinitive, int person) const;
 
 private:
     std::optional<SpanishOldForm> FutureSubjunctive(const std::string& word, bool goesTo) const;

@@ -79,9 +79,9 @@ SpanishVerbs::SpanishVerbs(const std::filesystem::path& dictionary) {
         if (!(cells >> kind >> flag >> strip >> add >> condition) || kind != "SFX")
             continue; // a header "SFX F Y 240" has no fifth cell
         add = add.substr(0, add.find('/'));
-        rules[Utf8::Decode(flag)[0]].push_back(
-            {strip == "0" ? U"" : Utf8::Decode(strip), add == "0" ? U"" : Utf8::Decode(add),
-             ReadCondition(Utf8::Decode(condition))});
+        rules[Utf8::Decode(flag)[0]].push_back({strip == "0" ? U"" : Utf8::Decode(strip),
+                                                add == "0" ? U"" : Utf8::Decode(add),
+                                                ReadCondition(Utf8::Decode(condition))});
     }
     std::ifstream words(wordFile);
     if (!words)
@@ -105,8 +105,9 @@ SpanishVerbs::SpanishVerbs(const std::filesystem::path& dictionary) {
     while (std::getline(words, line)) {
         const size_t slash = line.find('/');
         const std::string word = line.substr(0, slash);
-        const std::string_view flags =
-            slash == std::string::npos ? std::string_view() : std::string_view(line).substr(slash + 1);
+        const std::string_view flags = slash == std::string::npos
+                                           ? std::string_view()
+                                           : std::string_view(line).substr(slash + 1);
         if (!IsInfinitive(word)) {
             expand(word, flags, [&](const std::string& form) { m_otherWords.insert(form); });
             continue;

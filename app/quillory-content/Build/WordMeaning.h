@@ -17,10 +17,13 @@ struct WordInVerse {
     static WordInVerse Of(const std::string& verse, const std::string& word);
 };
 
+// Where a meaning comes from: GCIDE's go to a file of their own, under its licence.
+enum class MeaningSource { WordNet, Rules, Editors, Gcide };
+
 struct WordMeaning {
     std::string modern; // the modern form of an old form; empty for a word of today
     std::string text;   // the sentence to show
-    bool fromGcide = false;
+    MeaningSource source = MeaningSource::WordNet;
 };
 
 } // namespace Halvane::Quillory::Content

@@ -16,19 +16,23 @@ constexpr std::array<const char*, 4> k_fileNames = {"noun", "verb", "adj", "adv"
 struct Detachment {
     std::string_view ending, replacement;
 };
-constexpr Detachment k_nounEndings[] = {{"s", ""},    {"ses", "s"}, {"xes", "x"}, {"zes", "z"},
-                                        {"ches", "ch"}, {"shes", "sh"}, {"men", "man"},
-                                        {"ies", "y"}};
-constexpr Detachment k_verbEndings[] = {{"s", ""},  {"ies", "y"}, {"es", "e"},  {"es", ""},
-                                        {"ed", "e"}, {"ed", ""},  {"ing", "e"}, {"ing", ""}};
+constexpr Detachment k_nounEndings[] = {{"s", ""},      {"ses", "s"},   {"xes", "x"},
+                                        {"zes", "z"},   {"ches", "ch"}, {"shes", "sh"},
+                                        {"men", "man"}, {"ies", "y"}};
+constexpr Detachment k_verbEndings[] = {{"s", ""},   {"ies", "y"}, {"es", "e"},  {"es", ""},
+                                        {"ed", "e"}, {"ed", ""},   {"ing", "e"}, {"ing", ""}};
 constexpr Detachment k_adjectiveEndings[] = {{"er", ""}, {"est", ""}, {"er", "e"}, {"est", "e"}};
 
 std::span<const Detachment> EndingsOf(PartOfSpeech partOfSpeech) {
     switch (partOfSpeech) {
-    case PartOfSpeech::Noun: return k_nounEndings;
-    case PartOfSpeech::Verb: return k_verbEndings;
-    case PartOfSpeech::Adjective: return k_adjectiveEndings;
-    case PartOfSpeech::Adverb: break;
+    case PartOfSpeech::Noun:
+        return k_nounEndings;
+    case PartOfSpeech::Verb:
+        return k_verbEndings;
+    case PartOfSpeech::Adjective:
+        return k_adjectiveEndings;
+    case PartOfSpeech::Adverb:
+        break;
     }
     return {};
 }

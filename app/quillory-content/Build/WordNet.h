@@ -4,9 +4,9 @@
 // how often each sense was seen in tagged text. Read once; synsets are read from their data file
 // when asked for.
 #include <array>
-#include <span>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
