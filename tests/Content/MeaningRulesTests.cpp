@@ -89,7 +89,7 @@ TEST(MeaningRulesTest, EnglishMeaningsFitTheVerse) {
         EXPECT_EQ(meaning->source == MeaningSource::Gcide, fromGcide)
             << word << ": " << meaning->text;
         EXPECT_TRUE(meaning->text.ends_with(".")) << meaning->text;
-        EXPECT_LE(meaning->text.size(), 160u) << meaning->text;
+        EXPECT_LE(meaning->text.size(), 200u) << meaning->text;
     }
     // A light to see by, not a weight.
     const auto light = Shared().english.Find("light", In("Thy word is a lamp unto my feet, and a "
@@ -105,14 +105,13 @@ TEST(MeaningRulesTest, NeighboursTellThePartOfSpeech) {
         {"The bear and the lion.", "bear", PartOfSpeech::Noun},
         {"Even to hoar hairs will I carry you.", "hoar", PartOfSpeech::Adjective},
         {"He is righteous.", "righteous", PartOfSpeech::Adjective},
+        {"Give thanks to his holy name.", "holy", PartOfSpeech::Adjective},
+        {"Seek the LORD and his strength.", "strength", PartOfSpeech::Noun},
         {"They rejoiced greatly.", "greatly", PartOfSpeech::Adverb},
     };
     for (const auto& [verse, word, expected] : cases) {
-        const auto evidence = EnglishMeanings::PartOfSpeechEvidence(word, In(verse, word));
+        const auto evidence = Shared().english.PartOfSpeechEvidence(word, In(verse, word));
         const auto best = std::max_element(evidence.begin(), evidence.end()) - evidence.begin();
-        // An adjective before a noun has no evidence of its own but none against it either.
-        if (expected == PartOfSpeech::Adjective && evidence[static_cast<size_t>(best)] == 0)
-            continue;
         EXPECT_EQ(static_cast<PartOfSpeech>(best), expected) << verse;
     }
 }

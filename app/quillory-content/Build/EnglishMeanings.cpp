@@ -1,5 +1,7 @@
 #include "EnglishMeanings.h"
 
+#include "SourceTable.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -45,7 +47,7 @@ const std::unordered_set<std::string> k_functionWords = {
 // A crude stem for comparing words: enough to tell that love, loved and loveth are one word.
 std::string StemOf(std::string word) {
     for (std::string_view ending : {"ings", "ing", "eth", "est", "edst", "ed", "es", "s", "ly"}) {
-        if (word.size() > ending.size() + 3 && word.ends_with(ending)) {
+        if (word.size() > ending.size() + 2 && word.ends_with(ending)) {
             word.resize(word.size() - ending.size());
             break;
         }
@@ -55,6 +57,23 @@ std::string StemOf(std::string word) {
     if (word.size() > 3 && (word.back() == 'e' || word.back() == 'y' || word.back() == 'i'))
         word.pop_back();
     return word;
+}
+
+// The verses speak of God, of people and of how they live: a sense that does is likelier than one
+// of chemistry or machines ("upright: of moral excellence", not "in a vertical position").
+bool IsOfTheVerses(const std::string& stem) {
+    static const std::set<std::string> k_stems = [] {
+        std::set<std::string> stems;
+        for (const char* word :
+             {"god",       "deity",     "sin",    "moral",   "holy",    "religious", "spirit",
+              "soul",      "righteous", "virtue", "worship", "faith",   "divine",    "church",
+              "christ",    "jesus",     "bible",  "prayer",  "grace",   "heaven",    "sacred",
+              "testament", "person",    "people", "human",   "feeling", "emotion",   "goodness",
+              "wicked",    "evil",      "guilt",  "mercy"})
+            stems.insert(StemOf(word));
+        return stems;
+    }();
+    return k_stems.contains(stem);
 }
 
 std::set<std::string> Stems(std::string_view text) {
@@ -121,7 +140,7 @@ std::optional<PartOfSpeech> GcidePart(const std::string& abbreviation) {
 
 std::string MeaningSentence(const std::string& definition, bool verb) {
     constexpr size_t k_shortEnough = 90;
-    constexpr size_t k_longest = 130;
+    constexpr size_t k_longest = 160;
     std::string text;
     for (size_t start = 0; start < definition.size();) {
         size_t end = definition.find("; ", start);
@@ -133,6 +152,11 @@ std::string MeaningSentence(const std::string& definition, bool verb) {
         text += (text.empty() ? "" : "; ") + clause;
         start = end + 2;
     }
+    // A note on usage before the gloss: "(usually followed by `with') generously supplied".
+    if (text.starts_with("(") && text.find(')') != std::string::npos &&
+        (text.find("usually") < text.find(')') || text.find("followed") < text.find(')') ||
+         text.find("used") < text.find(')') || text.find("often") < text.find(')')))
+        text = Trim(text.substr(text.find(')') + 1));
     // One clause that runs long ends at its last comma or word that fits.
     if (text.size() > k_longest) {
         const size_t sentence = text.find(". ");
@@ -141,6 +165,10 @@ std::string MeaningSentence(const std::string& definition, bool verb) {
                     : comma != std::string::npos ? comma
                                                  : text.rfind(' ', k_longest));
     }
+    // A remark in parentheses that the cut left open: "on someone's part (usually expressed as".
+    if (const size_t open = text.rfind('(');
+        open != std::string::npos && text.find(')', open) == std::string::npos)
+        text = Trim(text.substr(0, open));
     // Glosses that end where their examples were cut off: "...activity; e.g.," "...push :".
     for (std::string_view tail : {" e.g.,", " e.g.", " :", ";", ","}) {
         if (text.ends_with(tail))
@@ -162,8 +190,10 @@ EnglishMeanings::EnglishMeanings(const WordNet& wordNet, const Gcide& gcide,
     : m_wordNet(wordNet), m_gcide(gcide), m_oldForms(oldForms),
       m_editorsMeanings(std::move(editorsMeanings)) {}
 
-std::array<double, 4> EnglishMeanings::PartOfSpeechEvidence(const std::string& word,
-                                                            const std::vector<WordInVerse>& uses) {
+std::array<double, 4>
+EnglishMeanings::PartOfSpeechEvidence(const std::string& word,
+                                      const std::vector<WordInVerse>& uses) const {
+    const bool adjective = !m_wordNet.BaseForms(word, PartOfSpeech::Adjective).empty();
     std::array<double, 4> evidence{};
     auto add = [&](PartOfSpeech part, double weight) { evidence[Index(part)] += weight; };
     for (const WordInVerse& use : uses) {
@@ -176,6 +206,8 @@ std::array<double, 4> EnglishMeanings::PartOfSpeechEvidence(const std::string& w
             add(PartOfSpeech::Noun, 1.5);
         } else if (k_modals.contains(before) || k_subjects.contains(before)) {
             add(PartOfSpeech::Verb, 2);
+        } else if (k_objects.contains(before) && use.At(-2) == "let") {
+            add(PartOfSpeech::Verb, 2); // let us reason
         } else if (before == "to") {
             add(PartOfSpeech::Verb, 1);
         } else if (k_beForms.contains(before)) {
@@ -184,9 +216,10 @@ std::array<double, 4> EnglishMeanings::PartOfSpeechEvidence(const std::string& w
         }
         if (after == "of")
             add(PartOfSpeech::Noun, 1);
-        else if (after.size() > 3 && after.ends_with("s") && !after.ends_with("ss") &&
-                 !k_objects.contains(after) && !k_prepositions.contains(after))
-            add(PartOfSpeech::Adjective, 1.5); // hoar hairs
+        else if (adjective && !k_functionWords.contains(after) && !k_objects.contains(after) &&
+                 !k_prepositions.contains(after) &&
+                 !m_wordNet.BaseForms(after, PartOfSpeech::Noun).empty())
+            add(PartOfSpeech::Adjective, 2); // hoar hairs, his holy name
         else if (k_objects.contains(after) && !k_determiners.contains(before))
             add(PartOfSpeech::Verb, 1);
     }
@@ -227,8 +260,23 @@ EnglishMeanings::FromWordNet(const std::string& word, const std::vector<WordInVe
     for (PartOfSpeech part : k_partsOfSpeech) {
         if (only && part != *only)
             continue;
+        const bool name =
+            std::any_of(uses.begin(), uses.end(), [](const WordInVerse& use) { return use.name; });
         for (const std::string& lemma : m_wordNet.BaseForms(word, part)) {
+            // A name is no inflection: Peter is not more pet (but Armies are armies).
+            if (name && lemma != word && m_wordNet.Has(word, PartOfSpeech::Noun))
+                continue;
             const std::vector<Synset> senses = m_wordNet.Senses(lemma, part);
+            // The senses of the 1913 dictionary, the first weighing most: the King James
+            // Version's English is closer to them than the tagged text of today.
+            std::vector<std::pair<std::set<std::string>, double>> olderSenses;
+            for (const GcideEntry& entry : m_gcide.Entries(lemma)) {
+                if (GcidePart(entry.partOfSpeech) != part)
+                    continue;
+                for (size_t rank = 0; rank < entry.senses.size() && rank < 4; ++rank)
+                    olderSenses.emplace_back(Stems(entry.senses[rank].text),
+                                             1.0 / static_cast<double>(rank + 1));
+            }
             int total = 0;
             for (const Synset& sense : senses)
                 total += sense.count;
@@ -246,8 +294,15 @@ EnglishMeanings::FromWordNet(const std::string& word, const std::vector<WordInVe
                         signature.merge(Stems(text));
                 }
                 signature.erase(StemOf(lemma));
-                const double score = evidence[Index(part)] + 0.6 * std::log1p(total) +
-                                     0.5 * std::log1p(sense.count) + (rank == 0 ? 1.0 : 0.0) -
+                double agreement = 0;
+                for (const auto& [older, weight] : olderSenses)
+                    agreement = std::max(agreement, weight * static_cast<double>(std::min<size_t>(
+                                                                 Overlap(older, signature), 2)));
+                const std::set<std::string> own = Stems(sense.definition);
+                const bool ofTheVerses = std::any_of(own.begin(), own.end(), IsOfTheVerses);
+                const double score = 1.6 * evidence[Index(part)] + 0.6 * std::log1p(total) +
+                                     0.8 * agreement + (ofTheVerses ? 1.2 : 0.0) +
+                                     0.5 * std::log1p(sense.count) + (rank == 0 ? 0.5 : 0.0) -
                                      0.15 * static_cast<double>(rank) +
                                      1.2 * static_cast<double>(Overlap(context, signature)) -
                                      (lemma == word ? 0.0 : 0.3);

@@ -25,8 +25,8 @@ public:
                                     const std::vector<WordInVerse>& uses) const;
 
     // How strongly the neighbours of the word call for each part of speech (by k_partsOfSpeech).
-    static std::array<double, 4> PartOfSpeechEvidence(const std::string& word,
-                                                      const std::vector<WordInVerse>& uses);
+    std::array<double, 4> PartOfSpeechEvidence(const std::string& word,
+                                               const std::vector<WordInVerse>& uses) const;
 
 private:
     struct Choice {

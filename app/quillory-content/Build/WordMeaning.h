@@ -10,6 +10,8 @@ namespace Halvane::Quillory::Content {
 struct WordInVerse {
     std::vector<std::string> words;
     size_t index = 0;
+    // Written with a capital inside a sentence: a name ("Then came Peter to him").
+    bool name = false;
 
     // The word `offset` places away from the answer; empty beyond the verse.
     const std::string& At(long offset) const;
