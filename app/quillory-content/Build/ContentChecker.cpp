@@ -114,15 +114,16 @@ public:
                 }
             }
         }
+        CheckQuotes();
+        CheckRecords();
+        for (LanguageEntry& language : languages)
+            CheckLetters(language);
+        // The word meanings cover the answers (MeaningCoverage.h).
         for (const LanguageEntry& language : languages)
             for (const std::string& translation : language.translations)
                 Figure(m_meanings.Check(m_assets, translation, language.code,
                                         m_answers[translation],
                                         [&](const std::string& message) { Fail(message); }));
-        CheckQuotes();
-        CheckRecords();
-        for (LanguageEntry& language : languages)
-            CheckLetters(language);
         return m_summary;
     }
 
@@ -452,11 +453,11 @@ private:
 
     std::filesystem::path m_assets;
     std::filesystem::path m_cloud;
+    std::map<std::string, std::set<std::string>> m_answers; // by translation
+    MeaningCoverage m_meanings;
     CheckOptions m_options;
     std::ostream& m_report;
     CheckSummary m_summary;
-    std::map<std::string, std::set<std::string>> m_answers; // by translation
-    MeaningCoverage m_meanings;
 };
 
 } // namespace

@@ -12,11 +12,11 @@
 // and its RequiredScore can be reached by solving the categories before it. Every letter of a
 // language's alphabet stands in some answer and appears as a filler about as often as it stands
 // in the language's quotations (a common letter within 0.7 to 1.4 times its share, a rare one at
-// most twice its share or 0.25 %). The word meanings cover the answers (MeaningCoverage.h).
+// most twice its share or 0.25 %).
 //
 // The figures: levels, words per level, density, backwards words among the first five levels
-// and repeated answers per category and translation, the meanings per translation, and the
-// filler letters of many fills next to the letters of the language's quotations.
+// and repeated answers per category and translation, and the filler letters of many fills next
+// to the letters of the language's quotations.
 #include <filesystem>
 #include <ostream>
 #include <string_view>
