@@ -56,7 +56,8 @@ TEST(MeaningRulesTest, EnglishOldFormsNameTheirModernFormAndLemma) {
         EXPECT_EQ(old->modern, modern) << word;
         EXPECT_EQ(old->lemma, lemma) << word;
         EXPECT_EQ(old->kind, kind) << word;
-        EXPECT_TRUE(Shared().oldForms.LooksOld(word)) << word;
+        // brake is a word of today too: only its verse tells.
+        EXPECT_EQ(Shared().oldForms.LooksOld(word), std::string(word) != "brake") << word;
     }
     // Words of today that end like old forms, and a word of today used as a noun.
     for (const char* word : {"forest", "honest", "breath", "greatest", "earth", "buckler"}) {

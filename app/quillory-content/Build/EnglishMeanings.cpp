@@ -235,6 +235,11 @@ EnglishMeanings::PartOfSpeechEvidence(const std::string& word,
     return evidence;
 }
 
+bool EnglishMeanings::KnowsWordItself(const std::string& word) const {
+    return std::any_of(k_partsOfSpeech.begin(), k_partsOfSpeech.end(),
+                       [&](PartOfSpeech part) { return m_wordNet.Has(word, part); });
+}
+
 VerbUse EnglishMeanings::UseOf(const std::string& word,
                                const std::vector<WordInVerse>& uses) const {
     const auto evidence = PartOfSpeechEvidence(word, uses);
@@ -369,6 +374,28 @@ std::optional<WordMeaning> EnglishMeanings::Find(const std::string& word,
         if (choice->lemma != word)
             text = Capitalized(choice->lemma) + ": " + Lowered(text);
         return WordMeaning{"", text, MeaningSource::WordNet};
+    }
+    // Two words written as one: highminded (high-minded), bondservant (bond servant);
+    // sixtyfold.
+    if (word.ends_with("fold") &&
+        m_wordNet.Has(word.substr(0, word.size() - 4), PartOfSpeech::Adjective))
+        return WordMeaning{
+            "", Capitalized(word.substr(0, word.size() - 4)) + " times as much or as many.",
+            MeaningSource::Rules};
+    for (size_t split = 3; split + 3 <= word.size(); ++split) {
+        for (const char* joint : {"-", " "}) {
+            const std::string compound = word.substr(0, split) + joint + word.substr(split);
+            const auto choice =
+                KnowsWordItself(compound) ? FromWordNet(compound, uses) : std::nullopt;
+            if (!choice)
+                continue;
+            return WordMeaning{
+                "",
+                Capitalized(compound) + ": " +
+                    Lowered(MeaningSentence(choice->definition,
+                                            choice->partOfSpeech == PartOfSpeech::Verb)),
+                MeaningSource::WordNet};
+        }
     }
     if (const auto choice = FromGcide(word, uses)) {
         // "See Fullness.": GCIDE sends the reader to another spelling or a kindred word.

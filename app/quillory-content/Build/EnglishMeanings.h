@@ -40,6 +40,7 @@ private:
     std::optional<Choice> FromGcide(const std::string& word,
                                     const std::vector<WordInVerse>& uses) const;
     VerbUse UseOf(const std::string& word, const std::vector<WordInVerse>& uses) const;
+    bool KnowsWordItself(const std::string& word) const;
 
     const WordNet& m_wordNet;
     const Gcide& m_gcide;

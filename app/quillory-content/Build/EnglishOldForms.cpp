@@ -164,15 +164,20 @@ bool EnglishOldForms::LooksOld(std::string_view word) const {
     const std::string form(word);
     if (m_table.contains(form))
         return true;
-    const bool known = KnowsWord(form);
-    for (const GcideEntry& entry : m_gcide.Entries(form))
-        if (!entry.formOf.empty() && entry.archaicForm && entry.formOf != form &&
-            !(known && IsCommonVerb(form)))
-            return true;
-    if (known)
+    // A word of today (hot, brake) is taken for an old form only where its verse tells.
+    if (KnowsWord(form))
         return false;
-    return form.ends_with("eth") || form.ends_with("est") || form.ends_with("dst") ||
-           m_gcide.SpellingOf(form);
+    for (const GcideEntry& entry : m_gcide.Entries(form))
+        if (!entry.formOf.empty() && entry.archaicForm && entry.formOf != form)
+            return true;
+    // An old ending over a verb's stem (not Elisabeth), or another spelling.
+    const auto stemIsVerb = [&](size_t ending) {
+        const std::string stem = form.substr(0, form.size() - ending);
+        return VerbOfStem(stem) || !m_wordNet.BaseForms(stem, PartOfSpeech::Verb).empty();
+    };
+    return (form.size() >= 5 && (form.ends_with("eth") || form.ends_with("est")) &&
+            stemIsVerb(3)) ||
+           (form.size() >= 5 && form.ends_with("dst") && stemIsVerb(2)) || m_gcide.SpellingOf(form);
 }
 
 } // namespace Halvane::Quillory::Content
