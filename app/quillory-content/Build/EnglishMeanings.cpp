@@ -397,20 +397,28 @@ std::optional<WordMeaning> EnglishMeanings::Find(const std::string& word,
                 MeaningSource::WordNet};
         }
     }
-    if (const auto choice = FromGcide(word, uses)) {
-        // "See Fullness.": GCIDE sends the reader to another spelling or a kindred word.
-        if (choice->definition.starts_with("See ")) {
-            std::string other = choice->definition.substr(4);
+    // GCIDE knows few names, and those as words of slang or trade (Balaam, Shadrach): a name it
+    // would explain wrongly is left to the editors' table.
+    const bool name =
+        std::any_of(uses.begin(), uses.end(), [](const WordInVerse& use) { return use.name; });
+    if (const auto choice = name ? std::nullopt : FromGcide(word, uses)) {
+        // "See Fullness.", "Same as Cumin.": GCIDE sends the reader to another spelling or a
+        // kindred word.
+        for (const std::string_view reference : {"See ", "Same as "}) {
+            if (!choice->definition.starts_with(reference))
+                continue;
+            std::string other = choice->definition.substr(reference.size());
             std::transform(other.begin(), other.end(), other.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            if (const auto sense = FromWordNet(other, uses))
-                return WordMeaning{
-                    "",
-                    Capitalized(other) + ": " +
-                        Lowered(MeaningSentence(sense->definition,
-                                                sense->partOfSpeech == PartOfSpeech::Verb)),
-                    MeaningSource::Gcide};
-            return std::nullopt;
+            const auto sense = FromWordNet(other, uses);
+            if (!sense)
+                return std::nullopt;
+            return WordMeaning{
+                "",
+                Capitalized(other) + ": " +
+                    Lowered(MeaningSentence(sense->definition,
+                                            sense->partOfSpeech == PartOfSpeech::Verb)),
+                MeaningSource::Gcide};
         }
         std::string text =
             MeaningSentence(choice->definition, choice->partOfSpeech == PartOfSpeech::Verb);

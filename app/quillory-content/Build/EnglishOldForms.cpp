@@ -69,11 +69,19 @@ std::string EnglishOldForms::ThirdPerson(std::string_view lemma) const {
     return verb + "s";
 }
 
-std::string EnglishOldForms::Past(std::string_view lemma, bool participle) const {
+std::string EnglishOldForms::Past(std::string_view lemma, bool participle,
+                                  std::string_view oldForm) const {
     const std::string kind = participle ? "p. p." : "imp.";
-    for (const GcideEntry& entry : m_gcide.Entries(lemma)) {
-        if (const auto form = entry.verbForms.find(kind); form != entry.verbForms.end())
-            return form->second;
+    // Of two verbs of one spelling, the one whose forms name the old form: lie, lay, lain
+    // (lien, obs.), not lie, lied.
+    const std::vector<GcideEntry> entries = m_gcide.Entries(lemma);
+    for (bool namesOldForm : {true, false}) {
+        for (const GcideEntry& entry : entries) {
+            if (namesOldForm && entry.verbFormsText.find(oldForm) == std::string::npos)
+                continue;
+            if (const auto form = entry.verbForms.find(kind); form != entry.verbForms.end())
+                return form->second;
+        }
     }
     const std::string verb(lemma);
     if (verb.ends_with("e"))
@@ -121,7 +129,7 @@ std::optional<OldForm> EnglishOldForms::FromGcide(const std::string& word, bool 
         if (!past && !pastParticiple)
             continue;
         const bool asParticiple = pastParticiple && (!past || participle || word.ends_with("en"));
-        return OldForm{Past(entry.formOf, asParticiple), entry.formOf,
+        return OldForm{Past(entry.formOf, asParticiple, word), entry.formOf,
                        asParticiple ? "old past participle" : "old past tense", true};
     }
     return std::nullopt;

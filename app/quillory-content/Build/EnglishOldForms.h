@@ -49,7 +49,8 @@ public:
 
     // The forms of a verb as modern English writes them.
     std::string ThirdPerson(std::string_view lemma) const;
-    std::string Past(std::string_view lemma, bool participle) const;
+    // oldForm: the old form whose lemma it is, which tells two verbs of one spelling apart.
+    std::string Past(std::string_view lemma, bool participle, std::string_view oldForm = {}) const;
 
 private:
     std::optional<OldForm> FromEnding(const std::string& word) const;

@@ -321,8 +321,10 @@ GcideEntry Gcide::Parse(std::string_view text) {
         if (close == std::string::npos)
             break;
         const std::string inner = rest.substr(1, close - 1);
-        if (inner.starts_with("imp.") || inner.starts_with("p. p.") || inner.starts_with("pret."))
+        if (inner.starts_with("imp.") || inner.starts_with("p. p.") || inner.starts_with("pret.")) {
             ReadVerbForms(inner, entry);
+            entry.verbFormsText = Lower(Letters(inner));
+        }
         rest = Trim(rest.substr(close + 1));
     }
     chunks[0] = rest;

@@ -29,6 +29,7 @@ struct GcideEntry {
     bool archaicForm = false; // the form is marked [Obs.] or archaic
     // A verb's forms as the entry lists them: "imp." → "spoke", "p. p." → "spoken".
     std::map<std::string, std::string> verbForms;
+    std::string verbFormsText; // the whole list in lower case, old forms included: "(lien, obs.)"
 };
 
 class Gcide {

@@ -275,7 +275,9 @@ std::optional<SpanishOldForm> SpanishOldForms::PronounAfterVerb(const std::strin
         const std::string& infinitive = verbs.front();
         // After an infinitive, a gerund, an imperative or a present subjunctive the pronoun
         // stands there today too.
-        if (verb == infinitive || verb.ends_with("ndo") || verb.ends_with("d"))
+        // plantádo-la: a participle with its pronoun, which no modern order gives.
+        if (verb == infinitive || verb.ends_with("ndo") || verb.ends_with("d") ||
+            verb.ends_with("ado") || verb.ends_with("ido"))
             return std::nullopt;
         const std::string plain = Utf8::Encode(WithoutAccents(Utf8::Decode(verb)));
         // arrepentí-os: the imperative arrepentid with its d dropped before os.
