@@ -59,17 +59,19 @@ std::string StemOf(std::string word) {
     return word;
 }
 
-// The verses speak of God, of people and of how they live: a sense that does is likelier than one
-// of chemistry or machines ("upright: of moral excellence", not "in a vertical position").
+// The verses speak of God, of people and how they live, of living things and the sky: a sense
+// that does is likelier than one of chemistry or machines ("upright: of moral excellence", not
+// "in a vertical position"; a plant that grows, not a factory).
 bool IsOfTheVerses(const std::string& stem) {
     static const std::set<std::string> k_stems = [] {
         std::set<std::string> stems;
         for (const char* word :
-             {"god",       "deity",     "sin",    "moral",   "holy",    "religious", "spirit",
-              "soul",      "righteous", "virtue", "worship", "faith",   "divine",    "church",
-              "christ",    "jesus",     "bible",  "prayer",  "grace",   "heaven",    "sacred",
-              "testament", "person",    "people", "human",   "feeling", "emotion",   "goodness",
-              "wicked",    "evil",      "guilt",  "mercy"})
+             {"god",       "deity",     "sin",    "moral",   "holy",     "religious", "spirit",
+              "soul",      "righteous", "virtue", "worship", "faith",    "divine",    "church",
+              "christ",    "jesus",     "bible",  "prayer",  "grace",    "heaven",    "sacred",
+              "testament", "person",    "people", "human",   "feeling",  "emotion",   "goodness",
+              "wicked",    "evil",      "guilt",  "mercy",   "organism", "animal",    "plant",
+              "tree",      "living",    "sky"})
             stems.insert(StemOf(word));
         return stems;
     }();
