@@ -67,7 +67,7 @@ bool IsOfTheVerses(const std::string& stem) {
         std::set<std::string> stems;
         for (const char* word :
              {"god",       "deity",     "sin",    "moral",   "holy",     "religious", "spirit",
-              "soul",      "righteous", "virtue", "worship", "faith",    "divine",    "church",
+              "soul",      "righteous", "virtue", "worship", "faith",    "divine",    "heart",
               "christ",    "jesus",     "bible",  "prayer",  "grace",    "heaven",    "sacred",
               "testament", "person",    "people", "human",   "feeling",  "emotion",   "goodness",
               "wicked",    "evil",      "guilt",  "mercy",   "organism", "animal",    "plant",
@@ -195,7 +195,17 @@ EnglishMeanings::EnglishMeanings(const WordNet& wordNet, const Gcide& gcide,
 std::array<double, 4>
 EnglishMeanings::PartOfSpeechEvidence(const std::string& word,
                                       const std::vector<WordInVerse>& uses) const {
-    const bool adjective = !m_wordNet.BaseForms(word, PartOfSpeech::Adjective).empty();
+    // A word that is an adjective more often than a noun (holy; not olive, which is a noun
+    // before tree) is one before a noun.
+    auto tagged = [&](PartOfSpeech part) {
+        int count = 0;
+        for (const std::string& lemma : m_wordNet.BaseForms(word, part))
+            for (const Synset& sense : m_wordNet.Senses(lemma, part))
+                count += sense.count;
+        return count;
+    };
+    const bool adjective = !m_wordNet.BaseForms(word, PartOfSpeech::Adjective).empty() &&
+                           tagged(PartOfSpeech::Adjective) >= tagged(PartOfSpeech::Noun);
     std::array<double, 4> evidence{};
     auto add = [&](PartOfSpeech part, double weight) { evidence[Index(part)] += weight; };
     for (const WordInVerse& use : uses) {
@@ -308,7 +318,7 @@ EnglishMeanings::FromWordNet(const std::string& word, const std::vector<WordInVe
                 const std::set<std::string> own = Stems(sense.definition);
                 const bool ofTheVerses = std::any_of(own.begin(), own.end(), IsOfTheVerses);
                 const double score = 1.6 * evidence[Index(part)] + 0.6 * std::log1p(total) +
-                                     0.8 * agreement + (ofTheVerses ? 1.2 : 0.0) +
+                                     1.2 * agreement + (ofTheVerses ? 1.2 : 0.0) +
                                      0.5 * std::log1p(sense.count) + (rank == 0 ? 0.5 : 0.0) -
                                      0.15 * static_cast<double>(rank) +
                                      1.2 * static_cast<double>(Overlap(context, signature)) -
