@@ -56,6 +56,7 @@ public:
     int Run(Runtime& runtime, double targetFps = 60);
     // Handles one window event; false when it asks to quit.
     bool HandleEvent(const SDL_Event& event, EventSystem* events);
+    // The drawable's size in pixels beside the window's in points.
     DrawableSize Drawable() const;
 
 protected:
