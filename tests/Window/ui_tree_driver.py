@@ -166,25 +166,25 @@ class VirtualDisplay:
 
 
 def screenshot(path):
-    """The current display as a PNG file: xwd's dump of the root window (24-bit colour, 32 bits a
-    pixel) turned into PNG rows."""
+    """The current display as a PNG file: xwd's dump of the root window (24-bit colour) turned
+    into PNG rows. Its pixels take four bytes each, or three where windows of other visuals lie
+    on the root (a window smaller than the screen, drawn by SDL)."""
     dump = subprocess.check_output(["xwd", "-root", "-silent"])
     fields = struct.unpack(">25I", dump[:100])
     header_size, width, height = fields[0], fields[4], fields[5]
     byte_order, bits_per_pixel, bytes_per_line, colours = fields[7], fields[11], fields[12], fields[19]
-    if bits_per_pixel != 32:
+    if bits_per_pixel not in (24, 32):
         raise AssertionError("xwd gave %d bits a pixel" % bits_per_pixel)
+    step = bits_per_pixel // 8
+    # Least significant byte first: blue, green, red (and a pad byte); else the other way round.
+    red, green, blue = (2, 1, 0) if byte_order == 0 else (step - 3, step - 2, step - 1)
     pixels = dump[header_size + 12 * colours:]
     rows = bytearray()
     for y in range(height):
-        line = pixels[y * bytes_per_line:y * bytes_per_line + 4 * width]
+        line = pixels[y * bytes_per_line:y * bytes_per_line + step * width]
         rows.append(0)
-        if byte_order == 0:  # least significant byte first: blue, green, red, pad
-            rgb = bytearray(3 * width)
-            rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
-        else:
-            rgb = bytearray(3 * width)
-            rgb[0::3], rgb[1::3], rgb[2::3] = line[1::4], line[2::4], line[3::4]
+        rgb = bytearray(3 * width)
+        rgb[0::3], rgb[1::3], rgb[2::3] = line[red::step], line[green::step], line[blue::step]
         rows += rgb
 
     def chunk(kind, body):
