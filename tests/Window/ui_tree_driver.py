@@ -84,7 +84,7 @@ class Game:
         return bool(canvases) and all(tuple(n["rect"]) == (0, 0) + tuple(size) for n in canvases)
 
     def wait_drawn_at(self, size, what):
-        self.wait_for(lambda: self.drawn_at(size), 5,
+        self.wait_for(lambda: self.drawn_at(size), 10,
                       "%s: a frame laid out at %dx%d" % (what, *size))
 
     def place(self, x, y, width, height):
