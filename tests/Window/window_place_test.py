@@ -3,8 +3,8 @@
   fits WxH            on a WxH screen the window opens at the largest 9:16 size within 90 % of
                       its height, in the middle; resized, it is laid out again at once; the next
                       start puts it back where it was left
-  display-goes-away   left on the larger of two screens joined by Xinerama, it comes back there;
-                      started where only the smaller one is left, it comes onto that one
+  display-goes-away   left on the second of two displays side by side, it comes back there;
+                      started once that display is off, it comes onto the one left
   fullscreen          with a window manager (openbox): F11 and the window manager's own
                       fullscreen, both left with F11, and a start in fullscreen goes back to the
                       window's place when it leaves
@@ -50,29 +50,30 @@ def fits(program, script, size):
 
 def display_goes_away(program, script):
     data = tempfile.mkdtemp(prefix="quillory-window-")
-    left = (1900, 850, 400, 500)  # on the larger screen only
-    with VirtualDisplay(script, ["2560x1440", "1366x768"]):
+    large, small = (2560, 1440), (1366, 768)
+    left = (large[0] + 300, 100, 400, 500)  # on the small display, right of the large one
+    with VirtualDisplay(script, ["%dx%d" % large, "%dx%d" % small]):
         game = Game(program, data)
         try:
-            game.wait_drawn_at(first_size(2560, 1440), "the first start")
+            game.wait_drawn_at(first_size(*large), "the first start")
             game.place(*left)
         finally:
             game.quit()
         game = Game(program, data)
         try:
-            game.wait_drawn_at(left[2:], "the start with both screens")
+            game.wait_drawn_at(left[2:], "the start with both displays")
             assert game.geometry() == left, game.geometry()
         finally:
             game.quit()
-    with VirtualDisplay(script, ["1366x768"]):
+        subprocess.check_call(["xrandr", "--output", "DUMMY1", "--off"])
         game = Game(program, data)
         try:
-            game.wait_drawn_at(left[2:], "the start with one screen")
+            game.wait_drawn_at(left[2:], "the start with the large display only")
             x, y, w, h = game.geometry()
-            assert 0 <= x and x + w <= 1366 and 0 <= y and y + h <= 768, (x, y, w, h)
+            assert 0 <= x and x + w <= large[0] and 0 <= y and y + h <= large[1], (x, y, w, h)
         finally:
             game.quit()
-    print("display goes away: kept at %s on two screens, on the one left at %s"
+    print("display goes away: kept at %s on the second display, on the one left at %s"
           % (left, (x, y, w, h)))
 
 
