@@ -14,6 +14,28 @@ namespace {
 
 using Engine::Vector2;
 
+// A window with the UI system and one canvas.
+class WindowBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(window.IsOpen()) << window.Error(); }
+
+    // A plain image over the whole canvas.
+    Engine::Image* Backdrop(const char* name) {
+        Engine::Object* object = Engine::Object::Create(name, canvas);
+        object->Transform().Stretch();
+        return object->AddComponent<Engine::Image>();
+    }
+
+    Engine::WindowBackend window{{"test", 540, 960}};
+    Engine::Runtime runtime;
+    Engine::UISystem ui{runtime, &window};
+    Engine::Object* canvas = [] {
+        Engine::Object* object = Engine::Object::Create("Canvas");
+        object->AddComponent<Engine::Canvas>();
+        return object;
+    }();
+};
+
 class Positions : public Engine::Component,
                   public Engine::IPointerDownHandler,
                   public Engine::IPointerUpHandler {
@@ -42,17 +64,8 @@ SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
     return e;
 }
 
-TEST(WindowBackendTest, FirstFingerAndMouseBecomeThePointerWithYUp) {
-    Engine::WindowBackend window({"test", 540, 960});
-    ASSERT_TRUE(window.IsOpen()) << window.Error();
-    Engine::Runtime runtime;
-    Engine::UISystem ui(runtime, &window);
-    Engine::Object* canvas = Engine::Object::Create("Canvas");
-    canvas->AddComponent<Engine::Canvas>();
-    Engine::Object* target = Engine::Object::Create("Target", canvas);
-    target->Transform().Stretch();
-    target->AddComponent<Engine::Image>();
-    auto* positions = target->AddComponent<Positions>();
+TEST_F(WindowBackendTest, FirstFingerAndMouseBecomeThePointerWithYUp) {
+    auto* positions = Backdrop("Target")->GetObject()->AddComponent<Positions>();
     Vector2 size = window.PixelSize();
 
     auto& events = ui.Events();
@@ -90,11 +103,7 @@ SDL_Event Window(SDL_WindowEventID id) {
     return e;
 }
 
-TEST(WindowBackendTest, LeavingAndComingBackReachTheLiveFocusHandlersOncePerChange) {
-    Engine::WindowBackend window({"test", 540, 960});
-    ASSERT_TRUE(window.IsOpen()) << window.Error();
-    Engine::Runtime runtime;
-    Engine::UISystem ui(runtime, &window);
+TEST_F(WindowBackendTest, LeavingAndComingBackReachTheLiveFocusHandlersOncePerChange) {
     auto* live = Engine::Object::Create("Live")->AddComponent<FocusLog>();
     auto* hidden = Engine::Object::Create("Hidden")->AddComponent<FocusLog>();
     hidden->GetObject()->SetActive(false);
@@ -115,22 +124,14 @@ TEST(WindowBackendTest, LeavingAndComingBackReachTheLiveFocusHandlersOncePerChan
 // The frame after a resize is laid out and drawn at the new size, never the old frame stretched
 // over it: a square of the layout stays a square of the new scale, and the backdrop reaches the
 // new corners.
-TEST(WindowBackendTest, TheFrameAfterAResizeIsDrawnAtTheNewSize) {
-    Engine::WindowBackend window({"test", 540, 960});
-    ASSERT_TRUE(window.IsOpen()) << window.Error();
-    Engine::Runtime runtime;
-    Engine::UISystem ui(runtime, &window);
-    Engine::Object* canvas = Engine::Object::Create("Canvas");
-    canvas->AddComponent<Engine::Canvas>();
-    Engine::Object* backdrop = Engine::Object::Create("Backdrop", canvas);
-    backdrop->Transform().Stretch();
-    backdrop->AddComponent<Engine::Image>()->SetColor(Engine::Color::FromHex(0x0000FF));
-    Engine::Object* square = Engine::Object::Create("Square", canvas);
-    auto& t = square->Transform();
+TEST_F(WindowBackendTest, TheFrameAfterAResizeIsDrawnAtTheNewSize) {
+    Backdrop("Backdrop")->SetColor(Engine::Color::FromHex(0x0000FF));
+    Engine::Image* square = Backdrop("Square");
+    square->SetColor(Engine::Color::FromHex(0xFF0000));
+    auto& t = square->GetObject()->Transform();
     t.anchorMin = t.anchorMax = t.pivot = {0, 1}; // the top left corner
     t.anchoredPosition = {0, 0};
     t.sizeDelta = {540, 540};
-    square->AddComponent<Engine::Image>()->SetColor(Engine::Color::FromHex(0xFF0000));
     ASSERT_TRUE(window.Frame(runtime, 1 / 60.0));
 
     SDL_SetWindowSize(SDL_RenderGetWindow(window.Renderer()), 800, 600);
