@@ -7,7 +7,7 @@ namespace Halvane::Quillory {
 
 namespace {
 
-constexpr float k_cardWidth = 920;
+constexpr float k_cardWidth = Style::k_widePopupWidth;
 constexpr float k_width = k_cardWidth - 2 * Style::k_margin; // of the card's content
 constexpr float k_rowHeight = 180;
 constexpr float k_switchRoom = 150; // at the right of each row
@@ -41,7 +41,8 @@ Engine::Toggle* MakeRow(Engine::Object* body, const Row& row, float y) {
 } // namespace
 
 AccessibilityPopup* AccessibilityPopupTemplate::Create(Engine::Object* parent) {
-    const float cardHeight = 168 + std::size(k_rows) * k_rowHeight + Style::k_margin;
+    const float cardHeight =
+        Style::k_popupBodyTop + std::size(k_rows) * k_rowHeight + Style::k_margin;
     Kit::PopupFrame popup(parent, "AccessibilityPopup", {k_cardWidth, cardHeight},
                           Engine::LocalizedString("Accessibility", "title"));
     AccessibilityPopup::Parts parts{.frame = popup.parts, .switches = {}};

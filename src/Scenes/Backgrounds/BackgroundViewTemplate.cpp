@@ -7,6 +7,7 @@
 #include "Game/Common/GameConfig.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
+#include "Scenes/Kit/TopBar.h"
 
 #include <string>
 
@@ -61,8 +62,8 @@ BackgroundSelector* BackgroundViewTemplate::CreateCell(Engine::Object* parent) {
 
 BackgroundView* BackgroundViewTemplate::Create(Engine::Object* parent) {
     Kit::ViewFrame view(parent, "BackgroundView");
-    Engine::Button* back = Kit::RoundButton(view, "Back", {Style::k_margin + 52, 110}, 104);
-    Icons::Home(Kit::FaceOf(back), 104);
+    Engine::Button* back =
+        Kit::TopBar(view, Style::TopBar::TallHeight).StartButton("Back", Icons::Home);
 
     const float width = k_columns * k_cellSize.x + (k_columns - 1) * k_gap + 2 * Style::k_margin;
     Engine::Object* card = Kit::Card(
