@@ -17,7 +17,7 @@ void UnlockBackgroundPopup::Awake() {
         askText->SetVariable("amount", GameConfig::Current().CostUnlockBackground);
 }
 
-void UnlockBackgroundPopup::SetBackground(const Background& background) {
+void UnlockBackgroundPopup::SetData(const Background& background) {
     m_background = background;
     if (preview)
         preview->SetSprite(background.Sprite());

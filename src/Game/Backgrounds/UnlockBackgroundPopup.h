@@ -4,14 +4,15 @@
 #include "Engine/Services/Localization/LocalizedText.h"
 #include "Engine/UI/Image.h"
 #include "Game/Backgrounds/Background.h"
-#include "Game/Shell/DefaultPopup.h"
+#include "Game/Shell/TypedPopup.h"
 
 #include <functional>
 #include <optional>
 
 namespace Halvane::Quillory {
 
-class UnlockBackgroundPopup : public DefaultPopup<UnlockBackgroundPopup> {
+// Its data: the background it offers.
+class UnlockBackgroundPopup : public TypedPopup<UnlockBackgroundPopup, Background> {
 public:
     struct Parts {
         PopupParts frame;
@@ -21,7 +22,7 @@ public:
         std::function<void()> openCoinStore; // what the game has of a coin store
     };
     explicit UnlockBackgroundPopup(Parts parts)
-        : DefaultPopup(parts.frame), askText(parts.askText), okButton(parts.okButton),
+        : TypedPopup(parts.frame), askText(parts.askText), okButton(parts.okButton),
           preview(parts.preview), openCoinStore(std::move(parts.openCoinStore)) {}
 
     // Set in the editor.
@@ -30,13 +31,13 @@ public:
     Engine::Ref<Engine::Image> preview;
     std::function<void()> openCoinStore;
 
-    void SetBackground(const Background& background);
     const std::optional<Background>& Offered() const { return m_background; }
     // The OK button.
     void UnlockBackground();
 
 protected:
     void Awake() override;
+    void SetData(const Background& background) override;
 
 private:
     std::optional<Background> m_background;

@@ -12,7 +12,7 @@ void WatchAdsPopup::Awake() {
         Listen(watchAdButton->Clicked, [this] { WatchAd(); });
 }
 
-void WatchAdsPopup::SetRewardCoin(std::int32_t rewardedCoin) {
+void WatchAdsPopup::SetData(const std::int32_t& rewardedCoin) {
     m_rewardedCoin = rewardedCoin;
     if (askText) {
         askText->SetVariable("amount", rewardedCoin);

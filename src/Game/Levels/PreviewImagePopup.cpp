@@ -14,12 +14,11 @@ void PreviewImagePopup::Start() {
     });
 }
 
-void PreviewImagePopup::SetLevel(std::shared_ptr<Engine::Texture> texture,
-                                 const LevelAsset& levelAsset, bool solved) {
-    image->SetTexture(texture);
-    downloadButton->SetTexture(std::move(texture), levelAsset.LevelInfo.ImageFileName);
-    m_levelAsset = levelAsset;
-    optionsObj->SetActive(solved);
+void PreviewImagePopup::SetData(const LevelPreview& preview) {
+    image->SetTexture(preview.picture);
+    downloadButton->SetTexture(preview.picture, preview.level.LevelInfo.ImageFileName);
+    m_levelAsset = preview.level;
+    optionsObj->SetActive(preview.solved);
 }
 
 void PreviewImagePopup::Play() {

@@ -44,9 +44,9 @@ void DownloadImagePopup::Start() {
     Listen(storeButton->Clicked, [this] { OpenStore(); });
 }
 
-void DownloadImagePopup::SetImage(std::shared_ptr<Engine::Texture> texture, std::string imageName) {
-    m_texture = std::move(texture);
-    m_imageName = std::move(imageName);
+void DownloadImagePopup::SetData(const GalleryPicture& picture) {
+    m_texture = picture.texture;
+    m_imageName = picture.fileName;
     image->SetTexture(m_texture);
     costText->SetText(std::to_string(Price()));
     SetButtonsInteractable(!m_isBusy);
