@@ -35,14 +35,15 @@ Engine::Toggle* MakeRow(Engine::Object* body, const Row& row, float y) {
                   Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Top);
     info->SetFontSizeRange(Style::TypeSize::Small * 0.8f, Style::TypeSize::Small);
     info->SetAutoSizing(true);
-    return Kit::Switch(root, "Switch", {k_width - 58, k_rowHeight / 2}, false);
+    return Kit::Switch(root, "Switch", {k_width - Style::k_switchSize.x / 2, k_rowHeight / 2},
+                       false);
 }
 
 } // namespace
 
 AccessibilityPopup* AccessibilityPopupTemplate::Create(Engine::Object* parent) {
     const float cardHeight =
-        Style::k_popupBodyTop + std::size(k_rows) * k_rowHeight + Style::k_margin;
+        Style::k_cardBodyTop + std::size(k_rows) * k_rowHeight + Style::k_margin;
     Kit::PopupFrame popup(parent, "AccessibilityPopup", {k_cardWidth, cardHeight},
                           Engine::LocalizedString("Accessibility", "title"));
     AccessibilityPopup::Parts parts{.frame = popup.parts, .switches = {}};

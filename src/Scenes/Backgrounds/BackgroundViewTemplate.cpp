@@ -71,7 +71,8 @@ BackgroundView* BackgroundViewTemplate::Create(Engine::Object* parent) {
     Kit::Text(card, "Title", Place::Top(36, 96), Engine::LocalizedString("Backgrounds", "title"),
               Style::Face::Title, Style::TypeSize::ScreenTitle);
     Engine::Object* grid = Kit::Node(
-        card, "Grid", Place::Fill(Style::k_margin, 168, Style::k_margin, Style::k_margin));
+        card, "Grid",
+        Place::Fill(Style::k_margin, Style::k_cardBodyTop, Style::k_margin, Style::k_margin));
     auto* layout = grid->AddComponent<Engine::GridLayoutGroup>();
     layout->SetCellSize(k_cellSize);
     layout->SetSpacing({k_gap, k_gap});

@@ -285,7 +285,9 @@ Object* Spinner(Object* parent, const Place& place) {
 
 Toggle* Switch(Object* parent, std::string name, Vector2 centre, bool on) {
     ConstructionBatch batch;
-    Object* root = Node(parent, std::move(name), Place::Centred(centre.x, centre.y, 116, 64));
+    Object* root =
+        Node(parent, std::move(name),
+             Place::Centred(centre.x, centre.y, Style::k_switchSize.x, Style::k_switchSize.y));
     auto* track = Shape(root, on ? Palette::Secondary : Palette::Disabled, 32);
     track->raycastTarget = true;
     Object* knob = Node(root, "Knob", Place::Middle(0, 0, 52, 52));
@@ -377,7 +379,7 @@ PopupFrame::PopupFrame(Object* parent, std::string name, Vector2 cardSize, const
          Style::TypeSize::PopupTitle);
     body =
         Node(content, "Content",
-             Place::Fill(Style::k_margin, Style::k_popupBodyTop, Style::k_margin, Style::k_margin));
+             Place::Fill(Style::k_margin, Style::k_cardBodyTop, Style::k_margin, Style::k_margin));
 
     parts =
         PopupParts{.fadeComponent = fade, .panelTrans = &panel->Transform(), .bodyFade = bodyFade};

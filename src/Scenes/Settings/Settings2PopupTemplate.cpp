@@ -40,7 +40,7 @@ Settings2Popup* Settings2PopupTemplate::Create(Engine::Object* parent) {
     const float listHeight = std::max(tracks, 1.0f) * (k_rowHeight + k_rowGap) - k_rowGap;
     Kit::PopupFrame popup(
         parent, "Settings2Popup",
-        {k_cardWidth, Style::k_popupBodyTop + k_listTop + listHeight + Style::k_margin},
+        {k_cardWidth, Style::k_cardBodyTop + k_listTop + listHeight + Style::k_margin},
         Engine::LocalizedString("Settings", "musicTrack"));
     auto* music = SettingRow::WithSwitch(Kit::Node(popup.body, "Music", Place::Fill()), 0, k_width,
                                          Engine::LocalizedString("Settings", "music"));

@@ -150,13 +150,17 @@ inline constexpr float Regular = 150;
 } // namespace PillHeight
 
 // Popups' cards: most are as wide, those with rows of options (settings, accessibility, a
-// report's reasons) a little wider. The content begins under the title, this far below the
-// card's top, and keeps k_margin from the card's other edges.
+// report's reasons) a little wider.
 inline constexpr float k_popupWidth = 900;
 inline constexpr float k_widePopupWidth = 920;
-inline constexpr float k_popupBodyTop = 168;
+// Under the title of a card (a popup's, the backgrounds panel), its content begins this far
+// below the card's top and keeps k_margin from its other edges.
+inline constexpr float k_cardBodyTop = 168;
 // The popups of a level's picture: its preview, and saving it, which opens over the preview.
 inline constexpr Engine::Vector2 k_picturePopupSize{k_popupWidth, 1206};
+
+// The on/off switch.
+inline constexpr Engine::Vector2 k_switchSize{116, 64};
 
 // The keyboard focus's ring: its distance from the widget, its dark band and the light line
 // just inside the band.
