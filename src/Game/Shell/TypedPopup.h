@@ -15,7 +15,6 @@ namespace Halvane::Quillory {
 
 template <class P, class T> class TypedPopup : public DefaultPopup<P> {
 public:
-    using Data = T;
     using Callback = typename DefaultPopup<P>::Callback;
     using DefaultPopup<P>::DefaultPopup;
 
