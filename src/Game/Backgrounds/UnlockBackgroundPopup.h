@@ -16,20 +16,13 @@ class UnlockBackgroundPopup : public TypedPopup<UnlockBackgroundPopup, Backgroun
 public:
     struct Parts {
         PopupParts frame;
-        Engine::Ref<Engine::LocalizedText> askText;
+        Engine::Ref<Engine::LocalizedText> askText; // with the variable "amount"
         Engine::Ref<Engine::Button> okButton;
         Engine::Ref<Engine::Image> preview;  // shows the offered background
         std::function<void()> openCoinStore; // what the game has of a coin store
     };
     explicit UnlockBackgroundPopup(Parts parts)
-        : TypedPopup(parts.frame), askText(parts.askText), okButton(parts.okButton),
-          preview(parts.preview), openCoinStore(std::move(parts.openCoinStore)) {}
-
-    // Set in the editor.
-    Engine::Ref<Engine::LocalizedText> askText; // with the variable "amount"
-    Engine::Ref<Engine::Button> okButton;
-    Engine::Ref<Engine::Image> preview;
-    std::function<void()> openCoinStore;
+        : TypedPopup(parts.frame), m_parts(std::move(parts)) {}
 
     const std::optional<Background>& Offered() const { return m_background; }
     // The OK button.
@@ -40,6 +33,7 @@ protected:
     void SetData(const Background& background) override;
 
 private:
+    const Parts m_parts;
     std::optional<Background> m_background;
 };
 

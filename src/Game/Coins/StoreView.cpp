@@ -32,7 +32,7 @@ void StoreView::OpenAnim(Callback onNextStep) {
     holdTrans->anchorMin = k_hiddenMin;
     holdTrans->anchorMax = k_hiddenMax;
     m_anim = Engine::NewSequence();
-    m_anim.Append(Engine::TweenAlpha(*fadeComponent, 1, k_slideSeconds).From(0))
+    m_anim.Append(Engine::TweenAlpha(*Fade(), 1, k_slideSeconds).From(0))
         .Join(Engine::TweenAnchorMin(*holdTrans, k_shownMin, k_slideSeconds)
                   .SetEase(Engine::Ease::OutCubic))
         .Join(Engine::TweenAnchorMax(*holdTrans, k_shownMax, k_slideSeconds)
@@ -57,7 +57,7 @@ void StoreView::CloseAnim(Callback onNextStep) {
     SetInteractable(false);
     m_anim.Kill();
     m_anim = Engine::NewSequence();
-    m_anim.Append(Engine::TweenAlpha(*fadeComponent, 0, k_slideSeconds))
+    m_anim.Append(Engine::TweenAlpha(*Fade(), 0, k_slideSeconds))
         .Join(Engine::TweenAnchorMin(*holdTrans, k_hiddenMin, k_slideSeconds))
         .Join(Engine::TweenAnchorMax(*holdTrans, k_hiddenMax, k_slideSeconds))
         .AppendCallback([this, onNextStep = std::move(onNextStep)] {

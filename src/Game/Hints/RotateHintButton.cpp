@@ -51,7 +51,7 @@ void RotateHintButton::RotateState(GameplaceState& state) {
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y) {
             LetterComponent* cell = state.LettersArray(n - 1 - y, x);
-            cell->CurrentPostion = {x, y};
+            cell->CurrentPosition = {x, y};
             letters(x, y) = cell;
             grid.Characters(x, y) = state.Grid.Characters(n - 1 - y, x);
         }

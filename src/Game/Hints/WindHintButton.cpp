@@ -1,7 +1,7 @@
 #include "Game/Hints/WindHintButton.h"
 
 #include "Game/Board/LetterComponent.h"
-#include "Game/Common/ShufferExtensions.h"
+#include "Game/Common/ShuffleExtensions.h"
 
 namespace Halvane::Quillory {
 
@@ -19,7 +19,7 @@ void WindHintButton::HandleGameplaceLoadedEvent(const std::shared_ptr<GameplaceS
     for (LetterComponent* cell : state->LettersArray.Cells())
         if (!cell->IncludedInAnswers)
             m_unnessessaryLetters.push_back(cell);
-    ShufferExtensions::Shuffer(m_unnessessaryLetters);
+    ShuffleExtensions::Shuffle(m_unnessessaryLetters);
     SetInteractable(true);
 }
 

@@ -7,7 +7,7 @@ namespace Halvane::Quillory {
 
 void PreviewImagePopup::Start() {
     DefaultPopup::Start();
-    Listen(playButton->Clicked, [this] { Play(); });
+    Listen(m_parts.playButton->Clicked, [this] { Play(); });
     Listen(DownloadImagePopup::LeftForStore(), [this] {
         if (IsOpening())
             Close({});
@@ -15,10 +15,10 @@ void PreviewImagePopup::Start() {
 }
 
 void PreviewImagePopup::SetData(const LevelPreview& preview) {
-    image->SetTexture(preview.picture);
-    downloadButton->SetTexture(preview.picture, preview.level.LevelInfo.ImageFileName);
+    m_parts.image->SetTexture(preview.picture);
+    m_parts.downloadButton->SetTexture(preview.picture, preview.level.LevelInfo.ImageFileName);
     m_levelAsset = preview.level;
-    optionsObj->SetActive(preview.solved);
+    m_parts.optionsObj->SetActive(preview.solved);
 }
 
 void PreviewImagePopup::Play() {

@@ -30,15 +30,7 @@ public:
         Engine::Ref<DownloadImageButton> downloadButton;
         Engine::Ref<Engine::Button> playButton;
     };
-    explicit PreviewImagePopup(const Parts& parts)
-        : TypedPopup(parts.frame), image(parts.image), optionsObj(parts.optionsObj),
-          downloadButton(parts.downloadButton), playButton(parts.playButton) {}
-
-    // Set in the editor.
-    Engine::Ref<Engine::RawImage> image;
-    Engine::Ref<Engine::Object> optionsObj;
-    Engine::Ref<DownloadImageButton> downloadButton;
-    Engine::Ref<Engine::Button> playButton;
+    explicit PreviewImagePopup(const Parts& parts) : TypedPopup(parts.frame), m_parts(parts) {}
 
     void Play();
 
@@ -49,6 +41,7 @@ protected:
     void SetData(const LevelPreview& preview) override;
 
 private:
+    const Parts m_parts;
     LevelAsset m_levelAsset;
 };
 

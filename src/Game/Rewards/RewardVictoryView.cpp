@@ -69,7 +69,7 @@ void RewardVictoryView::OpenAnim(Callback onNextStep) {
 
     m_anim.Kill();
     m_anim = NewSequence();
-    m_anim.Append(TweenAlpha(*fadeComponent, 1, 0.2).From(0))
+    m_anim.Append(TweenAlpha(*Fade(), 1, 0.2).From(0))
         .AppendCallback([this] {
             if (auto* sound = SoundManager::Instance())
                 sound->PlaySound(SoundId::Victory, this);
@@ -169,7 +169,7 @@ void RewardVictoryView::CloseAnim(Callback onNextStep) {
     SetInteractable(false);
     m_anim.Kill();
     m_anim = NewSequence();
-    m_anim.Append(TweenAlpha(*fadeComponent, 0, 0.3))
+    m_anim.Append(TweenAlpha(*Fade(), 0, 0.3))
         .AppendCallback([this, onNextStep = std::move(onNextStep)] {
             GetObject()->SetActive(false);
             if (onNextStep)

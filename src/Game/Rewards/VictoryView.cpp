@@ -66,7 +66,7 @@ void VictoryView::OpenAnim(Callback onNextStep) {
 
     anim.Kill();
     anim = NewSequence();
-    anim.Append(TweenAlpha(*fadeComponent, 1, 0.4).From(0))
+    anim.Append(TweenAlpha(*Fade(), 1, 0.4).From(0))
         .Append(TweenAlpha(*imageHoldFade, 1, 0.8).From(0))
         .Join(TweenScale(imageHoldFade->Transform(), 1, 0.8).From(0.9f).SetEase(Ease::OutBack))
         .AppendInterval(0.2)
@@ -152,7 +152,7 @@ void VictoryView::CloseAnim(Callback onNextStep) {
     SetInteractable(false);
     anim.Kill();
     anim = NewSequence();
-    anim.Append(TweenAlpha(*fadeComponent, 0, 0.4))
+    anim.Append(TweenAlpha(*Fade(), 0, 0.4))
         .AppendCallback([this, onNextStep = std::move(onNextStep)] {
             GetObject()->SetActive(false);
             if (onNextStep)

@@ -39,22 +39,22 @@ int DownloadImagePopup::Price() {
 
 void DownloadImagePopup::Start() {
     DefaultPopup::Start();
-    Listen(downloadButton->Clicked, [this] { WatchAdToDownload(); });
-    Listen(useCoinButton->Clicked, [this] { UseCoinToDownload(); });
-    Listen(storeButton->Clicked, [this] { OpenStore(); });
+    Listen(m_parts.downloadButton->Clicked, [this] { WatchAdToDownload(); });
+    Listen(m_parts.useCoinButton->Clicked, [this] { UseCoinToDownload(); });
+    Listen(m_parts.storeButton->Clicked, [this] { OpenStore(); });
 }
 
 void DownloadImagePopup::SetData(const GalleryPicture& picture) {
     m_texture = picture.texture;
     m_imageName = picture.fileName;
-    image->SetTexture(m_texture);
-    costText->SetText(std::to_string(Price()));
+    m_parts.image->SetTexture(m_texture);
+    m_parts.costText->SetText(std::to_string(Price()));
     SetButtonsInteractable(!m_isBusy);
 }
 
 void DownloadImagePopup::SetButtonsInteractable(bool interactable) {
-    downloadButton->SetInteractable(interactable);
-    useCoinButton->SetInteractable(interactable);
+    m_parts.downloadButton->SetInteractable(interactable);
+    m_parts.useCoinButton->SetInteractable(interactable);
 }
 
 void DownloadImagePopup::OpenStore() {

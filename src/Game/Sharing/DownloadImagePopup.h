@@ -33,19 +33,9 @@ public:
         Engine::Ref<Engine::Label> costText;
         Engine::Ref<Engine::Button> storeButton;
     };
-    explicit DownloadImagePopup(const Parts& parts)
-        : TypedPopup(parts.frame), image(parts.image), downloadButton(parts.downloadButton),
-          useCoinButton(parts.useCoinButton), costText(parts.costText),
-          storeButton(parts.storeButton) {}
+    explicit DownloadImagePopup(const Parts& parts) : TypedPopup(parts.frame), m_parts(parts) {}
 
     static constexpr double k_saveDelaySeconds = 1; // real time, behind the loading overlay
-
-    // Set in the editor.
-    Engine::Ref<Engine::RawImage> image;
-    Engine::Ref<Engine::Button> downloadButton;
-    Engine::Ref<Engine::Button> useCoinButton;
-    Engine::Ref<Engine::Label> costText;
-    Engine::Ref<Engine::Button> storeButton;
 
     // Raised when the player leaves the offer for the coin store, as it closes: the popup that
     // offered the save closes too.
@@ -66,6 +56,7 @@ private:
     void SetBusy(bool busy);
     static int Price();
 
+    const Parts m_parts;
     std::shared_ptr<Engine::Texture> m_texture;
     std::string m_imageName;
     bool m_isBusy = false;

@@ -204,7 +204,7 @@ TEST_F(CoinWidgetsTest, ACreditSavesAndAnnouncesTheCoinsPlaysTheShowerAndGoesOnA
     {
         Engine::ConstructionBatch batch;
         auto* sound = Engine::Object::Create("Sound");
-        sound->AddComponent<SoundManager>();
+        sound->AddComponent<SoundManager>(SoundManager::Parts{});
     }
     auto* bar = MakeBar();
     runtime.Step(0.1);

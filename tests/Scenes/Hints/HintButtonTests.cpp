@@ -71,7 +71,7 @@ TEST_F(HintButtonTest, TooFewCoinsShowTheToastOpenTheStoreAndTakeNothing) {
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{"ButtonClick"});
     Run(0.5);
     EXPECT_TRUE(toast->GetObject()->ActiveInHierarchy());
-    EXPECT_EQ(toast->messageText->Text(), "Not enough coins.");
+    EXPECT_EQ(toast->GetComponentInChildren<Engine::Label>()->Text(), "Not enough coins.");
     EXPECT_TRUE(store->GetObject()->ActiveSelf()) << "the coin store opens over the puzzle";
 }
 

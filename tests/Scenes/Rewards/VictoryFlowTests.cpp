@@ -98,7 +98,7 @@ protected:
     // The view is the current one, fully opened and taking touches.
     bool Shown(ViewBase* view) const {
         return Current() == view && view->GetObject()->ActiveSelf() && view->Interactable() &&
-               view->fadeComponent->alpha == 1;
+               view->GetComponent<Engine::CanvasGroup>()->alpha == 1;
     }
     // Frames of 1/10 s until the condition holds, at most limit seconds of them; the pictures
     // decode on threads of their own meanwhile.
@@ -217,12 +217,14 @@ TEST_F(VictoryFlowTest, TheTripleButtonSaysWhyItCannotAndThePlainRewardStillWork
     EXPECT_TRUE(reward->adLoadingHold->ActiveSelf()) << "no video yet: the loading face";
     EXPECT_FALSE(reward->adAvailableHold->ActiveSelf());
     Press(reward->receivex3Button->GetObject());
-    EXPECT_EQ(Toast::Current()->messageText->Text(), Toast::String_RewardAdLoading());
+    EXPECT_EQ(Toast::Current()->GetComponentInChildren<Engine::Label>()->Text(),
+              Toast::String_RewardAdLoading());
 
     device.SetNetworkReachable(false);
     Wait(2.1); // the next look at the ad state
     Press(reward->receivex3Button->GetObject());
-    EXPECT_EQ(Toast::Current()->messageText->Text(), Toast::String_CheckInternet());
+    EXPECT_EQ(Toast::Current()->GetComponentInChildren<Engine::Label>()->Text(),
+              Toast::String_CheckInternet());
     EXPECT_EQ(Current(), reward);
 
     const int before = SaveSystem::LoadApp().Coin;
