@@ -20,12 +20,7 @@ public:
         Engine::Ref<Engine::LocalizedText> askText; // with the variable "amount"
         Engine::Ref<Engine::Button> watchAdButton;
     };
-    explicit WatchAdsPopup(const Parts& parts)
-        : TypedPopup(parts.frame), askText(parts.askText), watchAdButton(parts.watchAdButton) {}
-
-    // Set in the editor.
-    Engine::Ref<Engine::LocalizedText> askText;
-    Engine::Ref<Engine::Button> watchAdButton;
+    explicit WatchAdsPopup(const Parts& parts) : TypedPopup(parts.frame), m_parts(parts) {}
 
     std::int32_t RewardCoin() const { return m_rewardedCoin; }
 
@@ -37,6 +32,7 @@ private:
     bool IsAdAvailable();
     void WatchAd();
 
+    const Parts m_parts;
     Engine::Ref<Tessivar::Ads::RewardedAdUnit> m_rewardedAd;
     std::int32_t m_rewardedCoin = 0;
 };
