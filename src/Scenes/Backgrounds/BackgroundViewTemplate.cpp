@@ -17,6 +17,7 @@ namespace {
 constexpr float k_frame = 10; // the frame around a thumbnail, and the selection's border
 constexpr float k_columns = 3;
 constexpr float k_gap = 24;
+constexpr float k_topBarHeight = 104; // it holds only the way back, over the panel's title
 } // namespace
 
 BackgroundSelector* BackgroundViewTemplate::CreateCell(Engine::Object* parent) {
@@ -62,8 +63,7 @@ BackgroundSelector* BackgroundViewTemplate::CreateCell(Engine::Object* parent) {
 
 BackgroundView* BackgroundViewTemplate::Create(Engine::Object* parent) {
     Kit::ViewFrame view(parent, "BackgroundView");
-    Engine::Button* back =
-        Kit::TopBar(view, Style::TopBar::TallHeight).StartButton("Back", Icons::Home);
+    Engine::Button* back = Kit::TopBar(view, k_topBarHeight).StartButton("Back", Icons::Home);
 
     const float width = k_columns * k_cellSize.x + (k_columns - 1) * k_gap + 2 * Style::k_margin;
     Engine::Object* card = Kit::Card(

@@ -132,8 +132,8 @@ inline constexpr float k_bannerRoom = 200;
 
 // The top bar: a band across a screen's top inside its margins (Kit::TopBar builds it). Its
 // round buttons are as tall as the bar unless a screen says otherwise. A bar of counters (the
-// coin bar, the score) is as tall as they are on every bar; a bar with the screen's title, or
-// with nothing but the way back, is taller.
+// coin bar, the score) is as tall as they are on every bar; a bar with the screen's title is
+// taller.
 namespace TopBar {
 inline constexpr float Top = 58; // below the screen's top edge
 inline constexpr float Height = 88;
