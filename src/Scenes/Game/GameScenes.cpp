@@ -21,7 +21,6 @@
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Leaderboard/ChangeUsernamePopupTemplate.h"
 #include "Scenes/Leaderboard/LeaderboardPopupTemplate.h"
-#include "Scenes/Levels/CategoryOpenedPopupTemplate.h"
 #include "Scenes/Levels/LevelOptionsTemplate.h"
 #include "Scenes/Levels/PreviewImagePopupTemplate.h"
 #include "Scenes/Levels/ScoreBarTemplate.h"
@@ -100,7 +99,6 @@ void BuildGameScene() {
     AccessibilityPopupTemplate::Create(popups);
     WatchAdsPopupTemplate::Create(popups);
     PreviewImagePopupTemplate::Create(popups);
-    CategoryOpenedPopupTemplate::Create(popups);
     DownloadImagePopupTemplate::Create(popups);
     // Over the popups: the coins fly to the counter on screen.
     CoinAnimTemplate::Create(canvas, nullptr);
