@@ -361,6 +361,15 @@ EnglishMeanings::FromGcide(const std::string& word, const std::vector<WordInVers
     return best;
 }
 
+std::string EnglishMeanings::Gloss(const Choice& choice) {
+    return MeaningSentence(choice.definition, choice.partOfSpeech == PartOfSpeech::Verb);
+}
+
+std::string EnglishMeanings::Sentence(const std::string& word, const Choice& choice) {
+    const std::string gloss = Gloss(choice);
+    return choice.lemma == word ? gloss : Capitalized(choice.lemma) + ": " + Lowered(gloss);
+}
+
 std::optional<WordMeaning> EnglishMeanings::Find(const std::string& word,
                                                  const std::vector<WordInVerse>& uses) const {
     if (const auto editors = m_editorsMeanings.find(word); editors != m_editorsMeanings.end())
@@ -370,23 +379,15 @@ std::optional<WordMeaning> EnglishMeanings::Find(const std::string& word,
         // An old spelling may hide a word that readers know little better (rearward): its
         // meaning follows.
         if (old->kind == "old spelling") {
-            text = Capitalized(old->modern) + ", in the old spelling.";
-            if (const auto sense = FromWordNet(old->modern, uses))
-                text.replace(
-                    text.size() - 1, 1,
-                    ": " + Lowered(MeaningSentence(sense->definition,
-                                                   sense->partOfSpeech == PartOfSpeech::Verb)));
+            const auto sense = FromWordNet(old->modern, uses);
+            text = Capitalized(old->modern) + ", in the old spelling" +
+                   (sense ? ": " + Lowered(Gloss(*sense)) : ".");
         }
         return WordMeaning{old->modern, text,
                            old->fromGcide ? MeaningSource::Gcide : MeaningSource::Rules};
     }
-    if (const auto choice = FromWordNet(word, uses)) {
-        std::string text =
-            MeaningSentence(choice->definition, choice->partOfSpeech == PartOfSpeech::Verb);
-        if (choice->lemma != word)
-            text = Capitalized(choice->lemma) + ": " + Lowered(text);
-        return WordMeaning{"", text, MeaningSource::WordNet};
-    }
+    if (const auto choice = FromWordNet(word, uses))
+        return WordMeaning{"", Sentence(word, *choice), MeaningSource::WordNet};
     // Two words written as one: highminded (high-minded), bondservant (bond servant);
     // sixtyfold.
     if (word.ends_with("fold") &&
@@ -397,48 +398,33 @@ std::optional<WordMeaning> EnglishMeanings::Find(const std::string& word,
     for (size_t split = 3; split + 3 <= word.size(); ++split) {
         for (const char* joint : {"-", " "}) {
             const std::string compound = word.substr(0, split) + joint + word.substr(split);
-            const auto choice =
-                KnowsWordItself(compound) ? FromWordNet(compound, uses) : std::nullopt;
-            if (!choice)
-                continue;
-            return WordMeaning{
-                "",
-                Capitalized(compound) + ": " +
-                    Lowered(MeaningSentence(choice->definition,
-                                            choice->partOfSpeech == PartOfSpeech::Verb)),
-                MeaningSource::WordNet};
+            if (const auto choice =
+                    KnowsWordItself(compound) ? FromWordNet(compound, uses) : std::nullopt)
+                return WordMeaning{"", Sentence(word, *choice), MeaningSource::WordNet};
         }
     }
     // GCIDE knows few names, and those as words of slang or trade (Balaam, Shadrach): a name it
     // would explain wrongly is left to the editors' table.
     const bool name =
         std::any_of(uses.begin(), uses.end(), [](const WordInVerse& use) { return use.name; });
-    if (const auto choice = name ? std::nullopt : FromGcide(word, uses)) {
-        // "See Fullness.", "Same as Cumin.": GCIDE sends the reader to another spelling or a
-        // kindred word.
-        for (const std::string_view reference : {"See ", "Same as "}) {
-            if (!choice->definition.starts_with(reference))
-                continue;
-            std::string other = choice->definition.substr(reference.size());
-            std::transform(other.begin(), other.end(), other.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            const auto sense = FromWordNet(other, uses);
-            if (!sense)
-                return std::nullopt;
-            return WordMeaning{
-                "",
-                Capitalized(other) + ": " +
-                    Lowered(MeaningSentence(sense->definition,
-                                            sense->partOfSpeech == PartOfSpeech::Verb)),
-                MeaningSource::Gcide};
-        }
-        std::string text =
-            MeaningSentence(choice->definition, choice->partOfSpeech == PartOfSpeech::Verb);
-        if (choice->lemma != word)
-            text = Capitalized(choice->lemma) + ": " + Lowered(text);
-        return WordMeaning{"", text, MeaningSource::Gcide};
+    const auto choice = name ? std::nullopt : FromGcide(word, uses);
+    if (!choice)
+        return std::nullopt;
+    // "See Fullness.", "Same as Cumin.": GCIDE sends the reader to another spelling or a kindred
+    // word.
+    for (const std::string_view reference : {"See ", "Same as "}) {
+        if (!choice->definition.starts_with(reference))
+            continue;
+        std::string other = choice->definition.substr(reference.size());
+        std::transform(other.begin(), other.end(), other.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const auto sense = FromWordNet(other, uses);
+        if (!sense)
+            return std::nullopt;
+        return WordMeaning{"", Capitalized(other) + ": " + Lowered(Gloss(*sense)),
+                           MeaningSource::Gcide};
     }
-    return std::nullopt;
+    return WordMeaning{"", Sentence(word, *choice), MeaningSource::Gcide};
 }
 
 } // namespace Halvane::Quillory::Content

@@ -40,6 +40,10 @@ private:
     std::optional<Choice> FromGcide(const std::string& word,
                                     const std::vector<WordInVerse>& uses) const;
     VerbUse UseOf(const std::string& word, const std::vector<WordInVerse>& uses) const;
+    // The choice's gloss as a sentence; after its lemma where the word is another form of it
+    // ("Answer: to react verbally.").
+    static std::string Gloss(const Choice& choice);
+    static std::string Sentence(const std::string& word, const Choice& choice);
     bool KnowsWordItself(const std::string& word) const;
 
     const WordNet& m_wordNet;
