@@ -9,7 +9,8 @@ person to look into:
 build     cpack makes both packages; they are unpacked into <scratch>/root
 lint      lintian finds no error (warnings are printed); the server pulls in no SDL, fonts or game
           files, the game pulls in its fonts, notify-send and xdg-open
-metadata  the desktop entry, the AppStream metainfo, the icons and the manuals
+metadata  the desktop entry, the AppStream metainfo, the icons and the manuals; the word
+          meanings with the licence texts beside them and in the copyright file
 installed the installed game, run from the scratch root on the current display with its home and
           XDG folders in the scratch folder, answers --version and --help and reaches the main
           menu; the installed server answers --version and --help; no installed file names the
@@ -106,6 +107,19 @@ class Packages:
             expect(shown.returncode == 0 and not shown.stderr, page + ": " + shown.stderr)
             for section in sections:
                 expect(section in shown.stdout, page + " does not show " + section)
+        # GCIDE's meanings are distributed under its licence, whose text stands beside them;
+        # WordNet's licence asks for its notice on every copy.
+        meanings = self.installed("/usr/share/quillory/Meanings")
+        files = os.listdir(meanings)
+        expect(any(name.startswith("gcide_") for name in files), "no meanings from GCIDE")
+        for licence in ("GCIDE-COPYING.txt", "WordNet-LICENSE.txt"):
+            expect(licence in files, "the meanings ship without " + licence)
+        expect("GNU GENERAL PUBLIC LICENSE" in read(os.path.join(meanings, "GCIDE-COPYING.txt")),
+               "GCIDE-COPYING.txt holds no GPL")
+        copyright = read(self.installed("/usr/share/doc/quillory/copyright"))
+        for stanza in ("Files: usr/share/quillory/Meanings/gcide_*", "License: GPL-2+",
+                       "License: WordNet-3.0"):
+            expect(stanza in copyright, "the copyright file has no " + stanza)
 
     def installed_step(self):
         game = self.installed("/usr/games/quillory")
