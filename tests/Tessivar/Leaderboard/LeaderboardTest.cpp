@@ -260,6 +260,31 @@ TEST(LeaderboardScriptedTest, AnAnswerThatIsNotALeaderboardIsAnErrorAndNotAnEmpt
     }
 }
 
+TEST(LeaderboardScriptedTest, WithNoSnapshotThePlayerIsAnsweredWithNoOneElseListed) {
+    Frames frames;
+    JsonTreeDatabase::Install(std::make_unique<ScriptedDatabase>("null"));
+    Leaderboard leaderboard(JsonTreeDatabase::RootReference(), "alltime");
+    const UserIndex player = Player("me", 5, "Me");
+    std::optional<UserIndex> answeredPlayer;
+    std::optional<std::vector<UserIndex>> users;
+    leaderboard.LoadLeaderboard(
+        player,
+        [&](const UserIndex& answered, const std::vector<UserIndex>* list) {
+            answeredPlayer = answered;
+            if (list)
+                users = *list;
+        },
+        100, false);
+    ASSERT_TRUE(frames.Until([&] { return answeredPlayer.has_value(); }));
+    EXPECT_TRUE(answeredPlayer->Same(player)) << "the very player entry asked with";
+    ASSERT_TRUE(users) << "a list, not a failure";
+    ASSERT_EQ(users->size(), 1u);
+    EXPECT_TRUE(users->front().Same(player));
+    EXPECT_EQ(leaderboard.LastReadFailure(), Leaderboard::ReadFailure::None);
+    EXPECT_EQ(leaderboard.CachedUsers().size(), 1u);
+    JsonTreeDatabase::Reset();
+}
+
 TEST(LeaderboardScriptedTest, OneReadAtATimeAndTheSameRequestAnsweredFromTheLastList) {
     Frames frames;
     auto database =
