@@ -27,6 +27,21 @@ std::size_t PageHolding(const std::filesystem::path& file, std::string_view text
     return at == std::string::npos ? 0 : at / k_pageSize + 1;
 }
 
+void ChangeTextEverywhere(const std::filesystem::path& file, std::string_view text) {
+    const std::string bytes = Bytes(file);
+    for (std::size_t at = bytes.find(text); at != std::string::npos;
+         at = bytes.find(text, at + 1)) {
+        const std::size_t middle = at + text.size() / 2;
+        PatchBytes(file, middle, bytes[middle] == 'A' ? "B" : "A");
+    }
+}
+
+void OverwritePagesHolding(const std::filesystem::path& file, std::string_view text, char byte) {
+    const std::string bytes = Bytes(file);
+    for (std::size_t at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at + 1))
+        OverwritePage(file, at / k_pageSize + 1, byte);
+}
+
 std::map<std::string, std::string> Rows(const std::filesystem::path& file) {
     std::map<std::string, std::string> rows;
     sqlite3* database = nullptr;

@@ -17,6 +17,11 @@ void PatchBytes(const std::filesystem::path& file, std::size_t offset, std::stri
 void OverwritePage(const std::filesystem::path& file, std::size_t page, char byte);
 // The number (from 1) of the page where text first starts; 0 when the file does not hold it.
 std::size_t PageHolding(const std::filesystem::path& file, std::string_view text);
+// Changes the middle character of the text wherever the file holds it (a page that an earlier
+// save left free may hold it too), as one bad byte does where SQLite does not look.
+void ChangeTextEverywhere(const std::filesystem::path& file, std::string_view text);
+// Overwrites with one byte every page where the text starts.
+void OverwritePagesHolding(const std::filesystem::path& file, std::string_view text, char byte);
 // The rows of the store's table as they are in the file; none when it cannot be read.
 std::map<std::string, std::string> Rows(const std::filesystem::path& file);
 

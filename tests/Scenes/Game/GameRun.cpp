@@ -50,6 +50,7 @@ void GameRun::Launch(Engine::LocalDateTime now) {
     GameScenes::Register(runtime->Scenes());
     runtime->Scenes().LoadScene(GameScenes::k_loadingScene);
     elapsed = 0;
+    m_popups.clear();
     m_toasts.clear();
     m_toastShown = false;
 }
@@ -66,7 +67,7 @@ void GameRun::Quit() {
 void GameRun::LaunchToTheMenu(Engine::LocalDateTime now) {
     Launch(now);
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == GameScenes::k_gameScene; }, 8));
-    AnswerPopupsUntilTheMenu();
+    m_popups = AnswerPopupsUntilTheMenu();
     ASSERT_TRUE(RunUntil(MusicStarted, 1));
 }
 
@@ -152,7 +153,7 @@ std::filesystem::path GameRun::DataFolder() const {
     return folder.Data() / "quillory";
 }
 
-std::filesystem::path GameRun::StoreFile() const {
+std::filesystem::path GameRun::PreferenceFile() const {
     return DataFolder() / Engine::SqlitePreferenceStore::k_fileName;
 }
 

@@ -32,8 +32,10 @@ protected:
     void Launch(Engine::LocalDateTime now);
     // Ends the run as closing the window does: nothing of it stays in memory.
     void Quit();
-    // Launches, reaches the game scene and answers every popup until the menu's music plays.
+    // Launches, reaches the game scene and answers every popup until the menu's music plays;
+    // PopupsAsked() lists them.
     void LaunchToTheMenu(Engine::LocalDateTime now);
+    const std::vector<std::string>& PopupsAsked() const { return m_popups; }
 
     // Frames until the condition holds; false when it did not within the seconds.
     bool RunUntil(const std::function<bool()>& condition, double seconds);
@@ -54,7 +56,7 @@ protected:
 
     // The game's own data folder and the preference store in it.
     std::filesystem::path DataFolder() const;
-    std::filesystem::path StoreFile() const;
+    std::filesystem::path PreferenceFile() const;
 
     ServiceTests::ServiceTestFolder folder;
     TestSupport::FakeNotificationFacility facility;
@@ -65,6 +67,7 @@ protected:
 private:
     void Step();
 
+    std::vector<std::string> m_popups;
     std::vector<std::string> m_toasts;
     bool m_toastShown = false;
 };

@@ -18,6 +18,7 @@
 #include "Scenes/SceneFixture.h"
 #include "Scenes/Shell/MainMenuTemplate.h"
 #include "Scenes/Shell/ToastTemplate.h"
+#include "Support/ScriptedDatabase.h"
 #include "Support/ServerProcess.h"
 
 #include <nlohmann/json.hpp>
@@ -239,6 +240,21 @@ TEST_F(LeaderboardPopupTest, AFailedReadShowsTheToastAndClosesThePopup) {
     EXPECT_FALSE(popup->GetObject()->ActiveSelf()) << "closed";
     EXPECT_EQ(toast->GetComponentInChildren<Engine::Label>()->Text(),
               Toast::String_CheckInternet());
+}
+
+TEST_F(LeaderboardPopupTest, AnAnswerThatIsNoLeaderboardSaysTheBoardCouldNotBeRead) {
+    Engine::JsonTreeDatabase::Install(std::make_unique<TestSupport::ScriptedDatabase>(
+        "<!DOCTYPE html><html><body>502 Bad Gateway</body></html>"));
+    Player(30, "Reader");
+    Build();
+    popup->Open({});
+    Until([&] { return popup->AllowsChangeUsername(); });
+    Run(0.5);
+    SavePng("leaderboard-cannot-read");
+    EXPECT_EQ(toast->GetComponentInChildren<Engine::Label>()->Text(),
+              Engine::LocalizedString("Leaderboard", "cannotRead").GetLocalizedString());
+    Run(1);
+    EXPECT_FALSE(popup->GetObject()->ActiveSelf()) << "closed, as after a failed read";
 }
 
 TEST_F(LeaderboardPopupTest, RenamingWaitsForTheAnswerThenStoresTheNameAndReloads) {
