@@ -40,13 +40,13 @@ GameRun::~GameRun() {
     Quit();
 }
 
-void GameRun::Launch(Engine::LocalDateTime now) {
+void GameRun::Launch(Engine::LocalDateTime now, bool drawn) {
     Quit();
     ServiceTests::ServiceTestFolder::ResetServices();
     Engine::DeviceInfo::Install(std::make_unique<TestSupport::ClockDeviceInfo>(now));
     facility.Install();
     runtime = std::make_unique<Engine::Runtime>();
-    ui = std::make_unique<Engine::UISystem>(*runtime);
+    ui = std::make_unique<Engine::UISystem>(*runtime, drawn ? &backend : nullptr);
     GameScenes::Register(runtime->Scenes());
     runtime->Scenes().LoadScene(GameScenes::k_loadingScene);
     elapsed = 0;
@@ -64,8 +64,8 @@ void GameRun::Quit() {
     Engine::PreferenceStore::Reset();
 }
 
-void GameRun::LaunchToTheMenu(Engine::LocalDateTime now) {
-    Launch(now);
+void GameRun::LaunchToTheMenu(Engine::LocalDateTime now, bool drawn) {
+    Launch(now, drawn);
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == GameScenes::k_gameScene; }, 8));
     m_popups = AnswerPopupsUntilTheMenu();
     ASSERT_TRUE(RunUntil(MusicStarted, 1));
@@ -147,6 +147,11 @@ Engine::AudioSource* GameRun::Music() {
 
 bool GameRun::MusicStarted() {
     return Music() && Music()->Clip();
+}
+
+void GameRun::SavePng(const std::string& name) const {
+    std::filesystem::create_directories(QUILLORY_SCENE_PNG_DIR);
+    EXPECT_TRUE(backend.SavePng(std::string(QUILLORY_SCENE_PNG_DIR) + "/" + name + ".png"));
 }
 
 std::filesystem::path GameRun::DataFolder() const {

@@ -3,6 +3,7 @@
 // game scene with its start-up popups, the main menu. A test starts it as often as it likes on
 // the same data folder, at the local time it chooses, and sees what the player was shown on the
 // way: the popups in their order and every toast.
+#include "Engine/Backends/HeadlessBackend.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Services/AudioSource.h"
@@ -29,12 +30,13 @@ protected:
     ~GameRun() override;
 
     // Starts the game as a player does, the clock at now; a game still running is quit first.
-    void Launch(Engine::LocalDateTime now);
+    // A drawn run draws every frame into a headless 1080 × 1920 frame, for SavePng.
+    void Launch(Engine::LocalDateTime now, bool drawn = false);
     // Ends the run as closing the window does: nothing of it stays in memory.
     void Quit();
     // Launches, reaches the game scene and answers every popup until the menu's music plays;
     // PopupsAsked() lists them.
-    void LaunchToTheMenu(Engine::LocalDateTime now);
+    void LaunchToTheMenu(Engine::LocalDateTime now, bool drawn = false);
     const std::vector<std::string>& PopupsAsked() const { return m_popups; }
 
     // Frames until the condition holds; false when it did not within the seconds.
@@ -51,6 +53,8 @@ protected:
     // The music source of the sound manager the loading scene made.
     static Engine::AudioSource* Music();
     static bool MusicStarted();
+    // Writes the last frame of a drawn run to scene-png/<name>.png in the build folder.
+    void SavePng(const std::string& name) const;
     // Every message the toast showed since the last launch, in order.
     const std::vector<std::string>& Toasts() const { return m_toasts; }
 
@@ -60,6 +64,7 @@ protected:
 
     ServiceTests::ServiceTestFolder folder;
     TestSupport::FakeNotificationFacility facility;
+    Engine::HeadlessBackend backend{1080, 1920};
     std::unique_ptr<Engine::Runtime> runtime;
     std::unique_ptr<Engine::UISystem> ui;
     double elapsed = 0;
