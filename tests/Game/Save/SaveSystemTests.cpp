@@ -37,6 +37,11 @@ struct SaveSystemTest : ::testing::Test {
         PreferenceStore::Reset();
         SaveSystem::UnloadApp();
     }
+    // A player's first run: no store, no last good copies.
+    void FirstRun() {
+        Restart();
+        std::filesystem::remove_all(folder.Data());
+    }
     static PreferenceStore& Store() { return PreferenceStore::Instance(); }
     static void StoreSealed(const std::string& key, const std::string& json) {
         std::vector<std::uint8_t> sealed;
@@ -106,7 +111,8 @@ TEST_F(SaveSystemTest, AnOlderRecordReadsMissingFieldsAtTheirDefaults) {
     EXPECT_EQ(app.SaveFileID, "app_data") << "a loaded record takes the key it was loaded under";
 }
 
-TEST_F(SaveSystemTest, AnUnreadableEntryGivesDefaultsAndIsReplacedAtTheNextSave) {
+TEST_F(SaveSystemTest,
+       AnUnreadableEntryWithoutALastGoodCopyGivesDefaultsAndIsReplacedAtTheNextSave) {
     std::vector<std::uint8_t> sealedNotJson;
     ASSERT_TRUE(MyEncryption::EncryptBytes(MyEncryption::StringToBytes("not json"), sealedNotJson));
     struct Case {
@@ -121,7 +127,7 @@ TEST_F(SaveSystemTest, AnUnreadableEntryGivesDefaultsAndIsReplacedAtTheNextSave)
         {"empty", "", 1}, // nothing to decrypt: the cipher names the missing argument
     };
     for (const auto& c : cases) {
-        Restart();
+        FirstRun(); // no last good copy to take the record from
         log.Clear();
         Store().SetString(SaveIO::EntryName("app_data"), c.value);
         AppSaveData& app = SaveSystem::LoadApp();

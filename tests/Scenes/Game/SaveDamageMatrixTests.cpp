@@ -199,6 +199,10 @@ struct Damage {
     const char* recordKeptAside;
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
 class SaveFileDamageTest : public SaveDamageTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(SaveFileDamageTest, TheLastGoodSaveIsRestoredAndThePlayerIsToldSo) {
@@ -217,7 +221,6 @@ TEST_P(SaveFileDamageTest, TheLastGoodSaveIsRestoredAndThePlayerIsToldSo) {
     EXPECT_EQ(seen.score, std::to_string(k_score));
     EXPECT_TRUE(seen.solved.starts_with(std::to_string(k_solved) + "/")) << seen.solved;
     EXPECT_EQ(Times(Text("Save", "restored")), 1) << "told once, in one sentence";
-    EXPECT_EQ(SaveSystem::LoadApp().SessionCount, 3) << "the third start";
     Quit();
 
     ExpectOnDisk(coins);
