@@ -76,7 +76,8 @@ CategoryObject* LevelOptionsTemplate::CreateCategoryObject(Object* parent) {
     auto* nameText = name->GetObject()->AddComponent<Engine::LocalizedText>(); // set per category
 
     Object* open = Kit::Node(card, "Open", Place::Fill());
-    auto* progress = Kit::Text(open, "Progress", Place::Rect(k_picture + 56, 128, 300, 56),
+    // As wide as the requirement: it may say that the levels cannot be loaded.
+    auto* progress = Kit::Text(open, "Progress", Place::Rect(k_picture + 56, 128, 640, 56),
                                std::string("..."), Style::Face::BodyBold, Style::TypeSize::Body,
                                Palette::SecondaryText, Engine::HorizontalAlignment::Left);
     Object* recent = Kit::Node(open, "Recent", Place::Rect(k_picture + 56, 188, 280, 52));

@@ -176,6 +176,8 @@ TEST_F(LevelOptionsTest, ACategoryWhoseLevelsCannotBeReadSaysSoInsteadOfAnEmptyP
     Open();
     CategoryObject* love = CategoryCell(0);
     ASSERT_TRUE(love);
+    EXPECT_EQ(TextOf(love->GetObject(), "Card/Open/Progress"),
+              Engine::LocalizedString("Levels", "unavailable").GetLocalizedString());
     Press(love->GetObject()->Find("Card"));
     Run(0.7);
     SavePng("level-options-cannot-load");
