@@ -8,6 +8,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Services/Desktop/SqlitePreferenceStore.h"
 #include "Engine/Services/Localization/LocalizedString.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/UiTreeFields.h"
 #include "Game/Coins/CoinBar.h"
@@ -17,6 +18,7 @@
 #include "Game/Save/SaveSystem.h"
 #include "Game/Shell/MainMenuView.h"
 #include "Game/Shell/PlayButton.h"
+#include "Game/Shell/Toast.h"
 #include "Game/Shell/ViewManager.h"
 #include "Scenes/Shell/MainMenuTemplate.h"
 #include "Support/StorageCondition.h"
@@ -157,6 +159,17 @@ public:
     }
     static std::string Text(const char* table, const char* key) {
         return Engine::LocalizedString(table, key).GetLocalizedString();
+    }
+    // Frames until the toast shows the message in full; false when it did not within seconds.
+    bool UntilShown(const std::string& message, double seconds) {
+        return RunUntil(
+            [&] {
+                Toast* toast = Toast::Current();
+                return toast && toast->GetObject()->ActiveSelf() &&
+                       toast->GetComponent<Engine::CanvasGroup>()->alpha == 1 &&
+                       toast->GetComponentInChildren<Engine::Label>()->Text() == message;
+            },
+            seconds);
     }
     int Times(const std::string& message) const {
         return int(std::count(Toasts().begin(), Toasts().end(), message));
@@ -348,5 +361,35 @@ INSTANTIATE_TEST_SUITE_P(Conditions, SaveConditionTest,
                              return std::string(StorageCondition::Name(std::get<0>(info.param))) +
                                     StorageCondition::Name(std::get<1>(info.param));
                          });
+
+// The messages on the main menu as the player sees them, in both languages: progress that cannot
+// be saved, and a save restored.
+TEST_F(SaveDamageTest, TheMessagesOverTheMainMenu) {
+    const struct {
+        const char* language;
+        StorageCondition::Kind kind;
+        const char* key;
+    } cases[] = {{"en", StorageCondition::Kind::ReadOnly, "cannotSaveReadOnly"},
+                 {"es", StorageCondition::Kind::Full, "cannotSaveFull"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        folder.Environment().Set("LANGUAGE", c.language);
+        std::filesystem::remove_all(DataFolder());
+        PlayerFolder();
+        StorageCondition::Run(c.kind, StorageCondition::Means::Injection, DataFolder(),
+                              [&](StorageCondition&) {
+                                  LaunchToTheMenu(Day(3), true);
+                                  EXPECT_TRUE(UntilShown(Text("Save", c.key), 6));
+                                  SavePng(std::string("save-") + c.key + "-" + c.language);
+                                  Quit();
+                              });
+    }
+    ChangeACharacterOf(PreferenceFile(), SaveSystem::k_appData);
+    LaunchToTheMenu(Day(4), true);
+    EXPECT_TRUE(UntilShown(Text("Save", "restored"), 6));
+    EXPECT_EQ(Text("Save", "restored"),
+              "Se ha recuperado tu última partida guardada en buen estado.");
+    SavePng("save-restored-es");
+}
 
 } // namespace
