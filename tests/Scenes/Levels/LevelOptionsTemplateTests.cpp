@@ -182,6 +182,7 @@ TEST_F(LevelOptionsTest, ACategoryWhoseLevelsCannotBeReadSaysSoInsteadOfAnEmptyP
     Run(0.7);
     SavePng("level-options-cannot-load");
     EXPECT_TRUE(view->IsOnLevelScreen()) << "the categories stay";
+    ASSERT_TRUE(Toast::Current()->GetObject()->ActiveSelf()) << "nothing told";
     EXPECT_EQ(Toast::Current()->GetComponentInChildren<Engine::Label>()->Text(),
               Engine::LocalizedString("Levels", "cannotLoad").GetLocalizedString());
     // The others open as before.
