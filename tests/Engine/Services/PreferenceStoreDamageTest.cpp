@@ -164,24 +164,9 @@ TEST_F(PreferenceDamageTest, AValueThatNoLongerReadsIsTakenFromTheNewestCopyWher
     EXPECT_EQ(SqlitePreferenceStore(File()).GetString("progress"), readable);
 }
 
-using Condition = std::tuple<StorageCondition::Kind, StorageCondition::Means>;
-
-std::string ConditionName(const ::testing::TestParamInfo<Condition>& info) {
-    return std::string(StorageCondition::Name(std::get<0>(info.param))) +
-           StorageCondition::Name(std::get<1>(info.param));
-}
-
 // The read-only folder and the full disk, made by mounts and by injected errors.
-class PreferenceConditionTest : public PreferenceDamageTest,
-                                public ::testing::WithParamInterface<
-                                    std::tuple<StorageCondition::Kind, StorageCondition::Means>> {
+class PreferenceConditionTest : public TestSupport::ConditionTest<PreferenceDamageTest> {
 protected:
-    void SetUp() override {
-        if (Means() == StorageCondition::Means::Mount && !StorageCondition::MountsAvailable())
-            GTEST_SKIP() << "this machine gives no mount namespace; the injected errors stand in";
-    }
-    StorageCondition::Kind Kind() const { return std::get<0>(GetParam()); }
-    StorageCondition::Means Means() const { return std::get<1>(GetParam()); }
     void Run(const std::function<void(StorageCondition&)>& body) {
         StorageCondition::Run(Kind(), Means(), folder.Root(), body);
     }
@@ -326,17 +311,13 @@ TEST_P(PreferenceFillingDiskTest, ASaveThatFailsSaysWhy) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Conditions, PreferenceConditionTest,
-                         ::testing::Combine(::testing::Values(StorageCondition::Kind::ReadOnly,
-                                                              StorageCondition::Kind::Full),
-                                            ::testing::Values(StorageCondition::Means::Mount,
-                                                              StorageCondition::Means::Injection)),
-                         ConditionName);
+INSTANTIATE_TEST_SUITE_P(Conditions, PreferenceConditionTest, StorageCondition::EveryCondition(),
+                         StorageCondition::TestName);
 INSTANTIATE_TEST_SUITE_P(Conditions, PreferenceFillingDiskTest,
                          ::testing::Combine(::testing::Values(StorageCondition::Kind::Full),
                                             ::testing::Values(StorageCondition::Means::Mount,
                                                               StorageCondition::Means::Injection)),
-                         ConditionName);
+                         StorageCondition::TestName);
 
 // Each start of the game, with one save that tells which start it was.
 class PreferenceCopiesTest : public PreferenceStoreTest {

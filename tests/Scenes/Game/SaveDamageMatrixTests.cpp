@@ -307,17 +307,9 @@ INSTANTIATE_TEST_SUITE_P(
                "app"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-using Condition = std::tuple<StorageCondition::Kind, StorageCondition::Means>;
-
 // The read-only folder and the full disk, made by mounts and by injected errors.
-class SaveConditionTest : public SaveDamageTest, public ::testing::WithParamInterface<Condition> {
+class SaveConditionTest : public TestSupport::ConditionTest<SaveDamageTest> {
 protected:
-    void SetUp() override {
-        if (Means() == StorageCondition::Means::Mount && !StorageCondition::MountsAvailable())
-            GTEST_SKIP() << "this machine gives no mount namespace; the injected errors stand in";
-    }
-    StorageCondition::Kind Kind() const { return std::get<0>(GetParam()); }
-    StorageCondition::Means Means() const { return std::get<1>(GetParam()); }
     std::string Message() const {
         return Text("Save", Kind() == StorageCondition::Kind::ReadOnly ? "cannotSaveReadOnly"
                                                                        : "cannotSaveFull");
@@ -352,15 +344,8 @@ TEST_P(SaveConditionTest, TheStoreIsPlayedOnInMemoryThePlayerToldWhyAndSavedOnce
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Conditions, SaveConditionTest,
-                         ::testing::Combine(::testing::Values(StorageCondition::Kind::ReadOnly,
-                                                              StorageCondition::Kind::Full),
-                                            ::testing::Values(StorageCondition::Means::Mount,
-                                                              StorageCondition::Means::Injection)),
-                         [](const ::testing::TestParamInfo<Condition>& info) {
-                             return std::string(StorageCondition::Name(std::get<0>(info.param))) +
-                                    StorageCondition::Name(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Conditions, SaveConditionTest, StorageCondition::EveryCondition(),
+                         StorageCondition::TestName);
 
 // The messages on the main menu as the player sees them, in both languages: progress that cannot
 // be saved, and a save restored.
