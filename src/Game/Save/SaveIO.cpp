@@ -30,7 +30,7 @@ bool SaveIO::ReadEntry(std::string_view key, const std::function<bool(std::strin
     const std::string stored = store.GetString(entry);
     if (reads(stored))
         return true;
-    // Not saved here: it reaches the disk with the save that replaces the record.
+    // It reaches the disk with the restored record, or with the save that replaces the record.
     const std::string backup = UnreadableEntryName(key);
     store.SetString(backup, stored);
     Engine::Log::Warning("The save record " + std::string(key) +

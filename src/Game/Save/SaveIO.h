@@ -52,8 +52,8 @@ public:
     static std::string UnreadableEntryName(std::string_view key);
 
 private:
-    // Whether accept took the JSON of the stored record, or of its newest last good copy
-    // that it takes; false when the store holds no entry under key.
+    // Hands accept the JSON of the stored record and, when it does not take that, of each last
+    // good copy of the record, the newest first; true once accept took one.
     static bool ReadEntry(std::string_view key,
                           const std::function<bool(std::string_view)>& accept);
     static std::optional<std::string> OpenSealed(std::string_view value);
