@@ -55,21 +55,23 @@ TEST_F(ContentBuildTest, BuildsAFolderThatPassesTheCheck) {
         << report.str();
     EXPECT_NE(report.str().find("love.txt:3): does not read as whole sentences"),
               std::string::npos);
-    EXPECT_EQ(report.str().find("1 John 4:18-19 ("), std::string::npos) << "a run of verses";
+    EXPECT_EQ(report.str().find("1 Corinthians 13:1-2 ("), std::string::npos) << "a run of verses";
     EXPECT_NE(report.str().find("erratum: en-kjv John 3:16 \"everlasting life\""),
               std::string::npos);
 
     std::ostringstream checkReport;
     CheckOptions checkOptions;
+    checkOptions.sources = fixture.Sources();
     checkOptions.minimumLevels = 5;
-    checkOptions.alphabetRules = false;
+    checkOptions.wholeContentRules = false;
     const CheckSummary check = ContentChecker::Check(
         options.out, ContentBuilder::CloudFolderBeside(options.out), checkOptions, checkReport);
     EXPECT_EQ(check.failures, 0u) << checkReport.str();
     EXPECT_EQ(check.levels, 5u);
     EXPECT_EQ(ReadText(options.out / "CategoryList.txt"), "love\t0");
     const std::string quotes = ReadText(options.out / "Quotes/quote_en.txt");
-    EXPECT_TRUE(quotes.starts_with("For God so loved the world")) << quotes;
+    EXPECT_TRUE(quotes.starts_with("God so loved the world"))
+        << "its leading \"For\" dropped: " << quotes;
     EXPECT_NE(quotes.find("should not perish, but have eternal life.\tJohn 3:16"),
               std::string::npos);
     EXPECT_FALSE(quotes.ends_with("\n"));
@@ -124,6 +126,28 @@ TEST_F(ContentBuildTest, ACategoryWithTooFewLevelsFailsTheBuild) {
             << error.what();
     }
     EXPECT_FALSE(std::filesystem::exists(options.out));
+}
+
+TEST_F(ContentBuildTest, AQuotationWithTwoGrimWordsIsNoLevelAndNoGrimWordIsAnAnswer) {
+    std::ofstream(fixture.Sources() / "grimwords/en.txt", std::ios::app) << "sinners\n";
+    std::ostringstream report;
+    const BuildSummary summary = ContentBuilder::Run(options, report);
+    EXPECT_NE(report.str().find("Romans 5:8 (" +
+                                (fixture.Sources() / "references/love.txt").string() +
+                                ":5): it holds 2 grim words (sinners, died)"),
+              std::string::npos)
+        << report.str();
+    EXPECT_EQ(summary.levels, 4u);
+    std::ostringstream checkReport;
+    CheckOptions checkOptions;
+    checkOptions.sources = fixture.Sources();
+    checkOptions.minimumLevels = 4;
+    checkOptions.wholeContentRules = false;
+    EXPECT_EQ(ContentChecker::Check(options.out, ContentBuilder::CloudFolderBeside(options.out),
+                                    checkOptions, checkReport)
+                  .failures,
+              0u)
+        << checkReport.str();
 }
 
 TEST(ContentCheckerTest, PlaceholdersMustMatchTheAnswers) {
