@@ -4,6 +4,7 @@
 #include "ContentSources.h"
 #include "DifficultyCurve.h"
 #include "LetterNormalizer.h"
+#include "PictureCheck.h"
 #include "SentenceRules.h"
 #include "SourceTable.h"
 #include "Utf8.h"
@@ -105,15 +106,18 @@ public:
                 ++m_summary.translations;
                 const Spelling spelling(m_sources.spelling, translation);
                 WordingCheck wording(*language.rules, spelling, m_options.wholeContentRules);
+                PictureCheck pictures(language.code, m_options.wholeContentRules);
                 int scoreBefore = 0;
                 for (const CategoryEntry& category : categories) {
                     if (category.requiredScore > scoreBefore)
                         Fail(category.id + " opens at " + std::to_string(category.requiredScore) +
                              " points, but the categories before it give only " +
                              std::to_string(scoreBefore) + " in " + translation);
-                    scoreBefore += CheckCategory(language, translation, category.id, wording);
+                    scoreBefore +=
+                        CheckCategory(language, translation, category.id, wording, pictures);
                 }
                 wording.Finish(translation, m_figure, m_fail);
+                pictures.Finish(translation, m_figure, m_fail);
             }
         }
         CheckQuotes(languages);
@@ -226,7 +230,7 @@ private:
 
     // Checks one category of one translation; returns the score its levels give.
     int CheckCategory(LanguageEntry& language, const std::string& translation,
-                      const std::string& category, WordingCheck& wording) {
+                      const std::string& category, WordingCheck& wording, PictureCheck& pictures) {
         const std::string name = category + "_" + translation;
         const auto levels =
             OpenLevels(std::filesystem::path("Questions") / translation / (name + ".bytes"));
@@ -247,7 +251,7 @@ private:
             const LevelAsset& level = (*levels)[i];
             const std::string where = name + " level " + std::to_string(i) + ": ";
             if (!CheckLevel(level, i, levels->size(), language, translation, category, where,
-                            wording))
+                            wording, pictures))
                 continue;
             const LevelInfo& info = level.LevelInfo;
             const auto& answers = info.AnswerWordListNormalized;
@@ -294,12 +298,13 @@ private:
                " three times; most repeated " + mostUsed->first + " ×" +
                std::to_string(mostUsed->second) + "), " + std::to_string(score) + " points");
         climb.Finish(name, m_figure, m_fail);
+        pictures.FinishCategory(name, m_figure, m_fail);
         return score;
     }
 
     bool CheckLevel(const LevelAsset& level, size_t index, size_t count, LanguageEntry& language,
                     const std::string& translation, const std::string& category,
-                    const std::string& where, WordingCheck& wording) {
+                    const std::string& where, WordingCheck& wording, PictureCheck& pictures) {
         const LevelInfo& info = level.LevelInfo;
         if (!LevelValidator::Validate(level)) {
             Fail(where + "not a valid level");
@@ -334,8 +339,11 @@ private:
         if (!DifficultyCurve::Fits(DifficultyCurve::At(index, count), level.LetterGrid))
             Fail(where + "its words lie in directions its place in the category does not allow");
         const std::string picture = info.GetImageRelativePath();
-        if (!std::filesystem::exists(m_assets / picture) &&
-            !std::filesystem::exists(m_cloud / picture))
+        if (std::filesystem::exists(m_assets / picture))
+            pictures.Level(m_assets / picture, quotation, where, m_fail);
+        else if (std::filesystem::exists(m_cloud / picture))
+            pictures.Level(m_cloud / picture, quotation, where, m_fail);
+        else
             Fail(where + "picture " + picture + " is missing");
         CountLetters(level, language, quotation, where);
         return true;

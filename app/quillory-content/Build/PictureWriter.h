@@ -3,7 +3,9 @@
 // 512 × 512). A category's pictures share the theme at its place in the category list. A
 // level's scene comes from its verse reference and shows what the verse speaks of in any of
 // its translations, so the same verse shows the same picture in every translation; the
-// pictures of a category are set apart so that each differs visibly from the others.
+// pictures of a category are set apart so that no two look alike (PictureSet.h). Each level
+// picture carries the description of its scene in its comment marker (Scenery.h), which the
+// content check reads.
 #include <cstdint>
 #include <filesystem>
 #include <string>

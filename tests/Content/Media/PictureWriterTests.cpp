@@ -1,5 +1,5 @@
 // The pictures the content build writes: compact category pictures, and level pictures that
-// differ from one another within a category.
+// differ from one another within a category and describe their scenes.
 #include "AssetFolder.h"
 #include "NamedSeed.h"
 #include "PictureWriter.h"
@@ -10,6 +10,7 @@
 #include "Media/ImageCodec.h"
 #include "Media/PictureMeasures.h"
 #include "Media/PictureRenderer.h"
+#include "Media/Scenery.h"
 
 #include <gtest/gtest.h>
 
@@ -71,10 +72,21 @@ TEST(PictureWriterTest, LevelPicturesGoToEveryDestinationAndDifferWithinTheirCat
                                                  (pictures[i].imageName + ".jpg")));
         decoded.push_back(Media::DecodeJpeg(english));
         EXPECT_EQ(decoded.back().width, PictureWriter::k_levelPictureSize);
+        // The scene described in the file: the shepherd's verses show their sheep.
+        const Media::SceneDescription scene =
+            Media::ReadDescription(Media::DecodeJpegPreview(english).comment);
+        EXPECT_FALSE(scene.layout.empty());
+        if (i < 2) {
+            EXPECT_NE(std::find(scene.shows.begin(), scene.shows.end(), Media::Motif::Sheep),
+                      scene.shows.end())
+                << i;
+        }
     }
     for (std::size_t i = 0; i < decoded.size(); ++i) {
         for (std::size_t j = i + 1; j < decoded.size(); ++j) {
-            EXPECT_GE(Media::VisibleDifference(decoded[i], decoded[j]), Media::k_visiblyDifferent)
+            EXPECT_GE(
+                Media::HashDistance(Media::AverageHash(decoded[i]), Media::AverageHash(decoded[j])),
+                Media::k_nearIdenticalBits)
                 << i << " and " << j;
         }
     }
