@@ -23,6 +23,9 @@ enum class Placement { Scene, Sky, Frame, Sill };
 
 // What the motif builders share while one scene is composed.
 struct SceneContext {
+    SceneContext(Scenery& scene, Random& random, const Palette& palette, float aspect, bool night)
+        : scene(scene), random(random), palette(palette), aspect(aspect), night(night) {}
+
     Scenery& scene;
     Random& random;
     const Palette& palette;

@@ -392,7 +392,7 @@ public:
         if (!Has(Motif::Door) && !Has(Motif::Vine)) {
             ComposeLeaves();
         }
-        SceneContext context{m_scene, m_random, m_palette, m_aspect, m_night};
+        SceneContext context(m_scene, m_random, m_palette, m_aspect, m_night);
         // The sun or moon stays clear of the things in the sky.
         const float reach = m_scene.sun.radius * 1.3f;
         context.obstacles.push_back({m_scene.sun.u - reach / m_aspect, m_scene.sun.v - reach,
