@@ -319,13 +319,20 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
     progress.End();
 
     std::vector<std::vector<std::string>> categoryList;
-    std::vector<std::string> categoryIds;
+    std::vector<CategoryPicture> categoryPictures;
     for (const CategorySource& category : sources.categories) {
         categoryList.push_back({category.id, std::to_string(category.requiredScore)});
-        categoryIds.push_back(category.id);
+        CategoryPicture picture{category.id, {}};
+        for (const LanguageSource& language : sources.languages) {
+            for (const LocalizedString& entry : language.strings) {
+                if (entry.table == "Categories" && entry.key == category.id)
+                    picture.names.emplace_back(language.code, entry.text);
+            }
+        }
+        categoryPictures.push_back(std::move(picture));
     }
     progress.Begin("category pictures and tables");
-    PictureWriter::WriteCategoryPictures(categoryIds, assets, seed, options.jobs);
+    PictureWriter::WriteCategoryPictures(categoryPictures, assets, seed, options.jobs);
     assets.WriteTable("CategoryList.txt", categoryList);
     for (const LanguageSource& language : sources.languages)
         assets.WriteTable("Quotes/quote_" + language.code + ".txt",

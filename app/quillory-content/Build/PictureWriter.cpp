@@ -65,15 +65,19 @@ void PictureWriter::WriteLevelPictures(const std::vector<LevelPicture>& pictures
     });
 }
 
-void PictureWriter::WriteCategoryPictures(const std::vector<std::string>& categoryIds,
+void PictureWriter::WriteCategoryPictures(const std::vector<CategoryPicture>& categories,
                                           const AssetFolder& assets, std::uint32_t seed,
                                           unsigned jobs) {
-    ParallelFor(categoryIds.size(), jobs, [&](size_t i) {
+    ParallelFor(categories.size(), jobs, [&](size_t i) {
+        std::vector<Media::VerseText> names;
+        for (const auto& [language, name] : categories[i].names)
+            names.push_back({language, name});
         const auto jpeg = Media::EncodeJpeg(
-            Media::RenderPicture(Media::PictureThemeAt(i), NamedSeed(categoryIds[i], seed),
-                                 k_categoryPictureSize, k_categoryPictureSize),
+            Media::RenderPicture(Media::PictureThemeAt(i), NamedSeed(categories[i].id, seed),
+                                 k_categoryPictureSize, k_categoryPictureSize,
+                                 Media::MotifsOfVerse(names)),
             k_categoryJpegQuality);
-        assets.Write("Image Categories/" + categoryIds[i] + ".jpg", jpeg);
+        assets.Write("Image Categories/" + categories[i].id + ".jpg", jpeg);
     });
 }
 

@@ -25,6 +25,12 @@ struct LevelPicture {
     std::vector<std::pair<const AssetFolder*, std::filesystem::path>> destinations;
 };
 
+struct CategoryPicture {
+    std::string id;
+    // The category's name in every interface language: (language, name).
+    std::vector<std::pair<std::string, std::string>> names;
+};
+
 class PictureWriter {
 public:
     static constexpr int k_levelPictureSize = 1024;
@@ -36,8 +42,9 @@ public:
 
     static void WriteLevelPictures(const std::vector<LevelPicture>& pictures, std::uint32_t seed,
                                    unsigned jobs);
-    // "Image Categories/" + id, for every category id in list order.
-    static void WriteCategoryPictures(const std::vector<std::string>& categoryIds,
+    // "Image Categories/" + id, for every category in list order: its theme's scene, with
+    // what its names call up (the sea for "The Sea", flowers for "Gardens").
+    static void WriteCategoryPictures(const std::vector<CategoryPicture>& categories,
                                       const AssetFolder& assets, std::uint32_t seed, unsigned jobs);
 };
 

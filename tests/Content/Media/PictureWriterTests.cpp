@@ -19,20 +19,26 @@ namespace Media = Quillory::ContentMedia;
 
 namespace {
 
-TEST(PictureWriterTest, CategoryPicturesTakeAThirdOfThePngBytesAtTheSameLook) {
+TEST(PictureWriterTest, CategoryPicturesShowWhatTheirNamesCallUpInAThirdOfThePngBytes) {
     ContentTests::FixtureFolder fixture;
-    const std::vector<std::string> ids = {"love", "hope", "wisdom"};
+    const std::vector<CategoryPicture> categories = {
+        {"love", {{"en", "Love"}, {"es", "Amor"}}},
+        {"sea", {{"en", "The Sea"}, {"es", "El mar"}}},
+        {"wisdom", {{"en", "Wisdom"}, {"es", "Sabiduría"}}},
+    };
     AssetFolder assets(fixture.Root() / "assets");
-    PictureWriter::WriteCategoryPictures(ids, assets, 7, 2);
+    PictureWriter::WriteCategoryPictures(categories, assets, 7, 2);
     assets.Commit();
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        const auto jpeg = Media::ReadBinaryFile(fixture.Root() / "assets" / "Image Categories" /
-                                                (ids[i] + ".jpg"));
+    for (std::size_t i = 0; i < categories.size(); ++i) {
+        const std::string& id = categories[i].id;
+        const auto jpeg =
+            Media::ReadBinaryFile(fixture.Root() / "assets" / "Image Categories" / (id + ".jpg"));
+        const Media::VerseText names[] = {{"en", categories[i].names[0].second}};
         const Media::Picture picture = Media::RenderPicture(
-            Media::PictureThemeAt(i), NamedSeed(ids[i], 7), PictureWriter::k_categoryPictureSize,
-            PictureWriter::k_categoryPictureSize);
-        EXPECT_LE(3 * jpeg.size(), Media::EncodePng(picture).size()) << ids[i];
-        EXPECT_LT(Media::MeanDifference(Media::DecodeJpeg(jpeg), picture), 2.0) << ids[i];
+            Media::PictureThemeAt(i), NamedSeed(id, 7), PictureWriter::k_categoryPictureSize,
+            PictureWriter::k_categoryPictureSize, Media::MotifsOfVerse(names));
+        EXPECT_LE(3 * jpeg.size(), Media::EncodePng(picture).size()) << id;
+        EXPECT_LT(Media::MeanDifference(Media::DecodeJpeg(jpeg), picture), 2.0) << id;
     }
 }
 
