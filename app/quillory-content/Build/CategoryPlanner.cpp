@@ -32,16 +32,29 @@ public:
     std::vector<PlannedLevel> Run(const std::function<void(size_t, const std::string&)>& skipped) {
         std::vector<size_t> left;
         m_fillable.resize(m_verses.size());
+        // Verses that fill grids up to each size, among those taken: no more than the climb's
+        // runs at those sizes can hold.
+        std::map<int, size_t> upTo;
+        auto room = [](int size) {
+            return static_cast<size_t>(DifficultyCurve::k_longestRun) *
+                   static_cast<size_t>(size - DifficultyCurve::k_smallestGrid + 1);
+        };
         for (size_t verse = 0; verse < m_verses.size(); ++verse) {
             m_capacity.push_back(Capacity(verse));
-            if (Fillable(verse, false) == 0)
+            const int fillable = Fillable(verse, false);
+            bool full = false;
+            for (int size = std::max(fillable, 1); size <= DifficultyCurve::k_largestGrid; ++size)
+                full = full || upTo[size] >= room(size);
+            if (fillable == 0) {
                 skipped(verse, Reason(verse));
-            else if (left.size() < CategoryPlanner::k_offeredVerses)
+            } else if (full) {
+                skipped(verse, "the category has enough verses for grids of " +
+                                   std::to_string(fillable) + " and smaller before it");
+            } else {
                 left.push_back(verse);
-            else
-                skipped(verse, "the category has " +
-                                   std::to_string(CategoryPlanner::k_offeredVerses) +
-                                   " usable verses before it");
+                for (int size = fillable; size <= DifficultyCurve::k_largestGrid; ++size)
+                    ++upTo[size];
+            }
         }
         // The words an editor chose are the category's first: other verses use them less.
         for (size_t verse : left) {
@@ -138,10 +151,10 @@ private:
     std::vector<int> Sizes(const std::vector<size_t>& left, const LevelProfile& profile,
                            int previousSize, int run) const {
         const int next = std::min(previousSize + 1, DifficultyCurve::k_largestGrid);
+        if (run >= DifficultyCurve::k_longestRun)
+            return next == previousSize ? std::vector<int>{} : std::vector<int>{next};
         if (next == previousSize)
             return {previousSize};
-        if (run >= DifficultyCurve::k_longestRun)
-            return {next};
         const bool poorVerseLeft = std::any_of(left.begin(), left.end(), [&](size_t verse) {
             return m_fillable[verse] == previousSize;
         });
@@ -156,13 +169,15 @@ private:
         return {previousSize, next};
     }
 
-    // Whether the verses left hold a verse for each size from the next one up to the largest
-    // grid.
-    bool CanClimb(const std::vector<size_t>& left, int previousSize) const {
-        for (int size = previousSize + 1; size <= DifficultyCurve::k_largestGrid; ++size) {
-            const auto rich = std::count_if(
-                left.begin(), left.end(), [&](size_t verse) { return m_fillable[verse] >= size; });
-            if (rich < DifficultyCurve::k_largestGrid - size + 1)
+    // Whether the verses left, without the one a level of the size would take (none: without
+    // any), hold a verse for each size above it up to the largest grid.
+    bool CanClimb(const std::vector<size_t>& left, int size,
+                  std::optional<size_t> taken = std::nullopt) const {
+        for (int above = size + 1; above <= DifficultyCurve::k_largestGrid; ++above) {
+            const auto rich = std::count_if(left.begin(), left.end(), [&](size_t verse) {
+                return verse != taken && m_fillable[verse] >= above;
+            });
+            if (rich < DifficultyCurve::k_largestGrid - above + 1)
                 return false;
         }
         return true;
@@ -173,7 +188,13 @@ private:
     std::optional<PlannedLevel> NextLevel(const std::vector<size_t>& left,
                                           const LevelProfile& profile,
                                           const std::vector<int>& sizes) {
+        if (sizes.empty())
+            return std::nullopt;
+        // A verse the climb needs for a larger grid is kept for it.
+        auto spared = [&](size_t verse, int size) { return !CanClimb(left, size, verse); };
         for (size_t verse : left) {
+            if (spared(verse, sizes.front()))
+                continue;
             if (auto level = Try(verse, sizes.front(), profile, false))
                 return level;
         }
@@ -185,6 +206,8 @@ private:
         std::vector<Option> options;
         for (int size : sizes) {
             for (size_t verse : left) {
+                if (spared(verse, size))
+                    continue;
                 if (const auto answers = Answers(verse, size, profile))
                     options.push_back({WeakCount(verse, *answers), size, verse});
             }

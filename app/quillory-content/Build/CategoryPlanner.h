@@ -9,7 +9,10 @@
 // holds is taken, so the verses rich in long words are kept for the larger grids at the end; a
 // verse that fills it without weak forms comes before one that needs them. Across the category
 // no word is an answer more than k_maxUsesPerCategory times and no two levels have the same
-// answers. Words an editor chose for a verse are taken as they are.
+// answers. Words an editor chose for a verse are taken as they are. The verses are taken in their
+// file's order, but none that fills only grids the climb already has enough verses for: at most
+// DifficultyCurve::k_longestRun verses for each size up to its own, so that a category holds at
+// most k_longestRun levels of each size.
 #include "AnswerWordPicker.h"
 #include "DifficultyCurve.h"
 
@@ -41,7 +44,6 @@ public:
     // Verses are chosen for enough letters to fill this share, a margin over the minimum for
     // answers that share cells.
     static constexpr double k_aimedDensity = 0.4;
-    static constexpr size_t k_offeredVerses = 54;
 
     // The levels in order; skipped(verse, reason) hears of every verse that makes none.
     static std::vector<PlannedLevel>
