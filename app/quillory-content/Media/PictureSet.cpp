@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <tuple>
 
 namespace Quillory::ContentMedia {
@@ -33,10 +34,21 @@ bool ShowsANamedThing(const Scenery& scene, const std::vector<Motif>& named) {
 
 void SetApart(const PictureTheme& theme, std::vector<PicturePlan>& plans) {
     std::vector<uint64_t> chosen;
+    std::map<TimeOfDay, std::size_t> times;
     for (PicturePlan& plan : plans) {
+        // A time of day the set already has its share of comes after the others: night scenes,
+        // set apart most easily by their darkness, would crowd out the days.
+        const auto welcome = [&](TimeOfDay time) {
+            const double share = time == TimeOfDay::Day    ? 0.45
+                                 : time == TimeOfDay::Dusk ? 0.35
+                                                           : 0.2;
+            return static_cast<double>(times[time]) <
+                   share * static_cast<double>(chosen.size() + 1) + 1.0;
+        };
         uint32_t bestSeed = plan.seed;
-        std::tuple<bool, int> best{false, -1};
+        std::tuple<bool, bool, int> best{false, false, -1};
         uint64_t bestHash = 0;
+        TimeOfDay bestTime = TimeOfDay::Day;
         for (int variant = 0; variant < k_seedsPerPicture; ++variant) {
             const uint32_t seed = variant == 0 ? plan.seed : VariantSeed(plan.seed, variant);
             const Scenery scene = ComposeScenery(theme, seed, 1.0f, plan.motifs);
@@ -45,19 +57,22 @@ void SetApart(const PictureTheme& theme, std::vector<PicturePlan>& plans) {
             for (uint64_t other : chosen) {
                 distance = std::min(distance, HashDistance(hash, other));
             }
-            const std::tuple<bool, int> score{ShowsANamedThing(scene, plan.named),
-                                              std::min(distance, k_aimedBits)};
+            const std::tuple<bool, bool, int> score{ShowsANamedThing(scene, plan.named),
+                                                    welcome(scene.time),
+                                                    std::min(distance, k_aimedBits)};
             if (score > best) {
                 best = score;
                 bestSeed = seed;
                 bestHash = hash;
+                bestTime = scene.time;
             }
-            if (std::get<0>(best) && std::get<1>(best) >= k_aimedBits) {
+            if (best == std::tuple{true, true, k_aimedBits}) {
                 break;
             }
         }
         plan.seed = bestSeed;
         chosen.push_back(bestHash);
+        ++times[bestTime];
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The pictures of one set (the levels of a category) told apart: each picture may take one of a
 // few seeds, and the one chosen is the first whose scene shows a thing its verse names (when the
-// verse names one) and whose average hash differs from that of every picture chosen before it
-// by k_aimedBits or more; else the one that comes nearest.
+// verse names one), whose time of day the set has not yet had its share of (days about half,
+// dusks a third, nights a fifth) and whose average hash differs from that of every picture
+// chosen before it by k_aimedBits or more; else the one that comes nearest, in that order.
 #include "Media/Motif.h"
 #include "Media/PictureTheme.h"
 
