@@ -190,8 +190,11 @@ private:
                                           const std::vector<int>& sizes) {
         if (sizes.empty())
             return std::nullopt;
-        // A verse the climb needs for a larger grid is kept for it.
-        auto spared = [&](size_t verse, int size) { return !CanClimb(left, size, verse); };
+        // A verse the climb needs for a larger grid is kept for it, while the climb can reach the
+        // largest grid at all.
+        auto spared = [&](size_t verse, int size) {
+            return CanClimb(left, size) && !CanClimb(left, size, verse);
+        };
         for (size_t verse : left) {
             if (spared(verse, sizes.front()))
                 continue;

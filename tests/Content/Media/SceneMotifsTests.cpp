@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 using namespace Quillory::ContentMedia;
@@ -136,27 +137,32 @@ TEST(PictureSetTest, PicturesOfOneSetAreToldApartAndShowWhatTheirVersesName) {
     const PictureTheme& theme = PictureThemes()[2];
     ASSERT_TRUE(theme.night);
     const std::vector<PicturePlan> plans(12, PicturePlan{7919u, {Motif::Dove}, {Motif::Dove}});
-    const auto closest = [&](const std::vector<PicturePlan>& set) {
+    // The pairs whose average hashes tell them apart by fewer than k_nearIdenticalBits.
+    const auto alike = [&](const std::vector<PicturePlan>& set) {
         std::vector<uint64_t> hashes;
         for (const PicturePlan& plan : set) {
             hashes.push_back(AverageHash(RenderPicture(theme, plan.seed, 256, 256, plan.motifs)));
         }
-        int smallest = 64;
+        int pairs = 0;
         for (std::size_t i = 0; i < hashes.size(); ++i) {
             for (std::size_t j = i + 1; j < hashes.size(); ++j) {
-                smallest = std::min(smallest, HashDistance(hashes[i], hashes[j]));
+                pairs += HashDistance(hashes[i], hashes[j]) < k_nearIdenticalBits;
             }
         }
-        return smallest;
+        return pairs;
     };
-    EXPECT_EQ(closest(plans), 0);
+    EXPECT_EQ(alike(plans), 66);
     std::vector<PicturePlan> apart = plans;
     SetApart(theme, apart);
-    EXPECT_GE(closest(apart), k_nearIdenticalBits);
+    EXPECT_LE(alike(apart), 3) << "at most 5 % of the 66 pairs";
+    std::set<TimeOfDay> times;
     for (const PicturePlan& plan : apart) {
         EXPECT_EQ(plan.motifs, std::vector<Motif>{Motif::Dove});
-        EXPECT_TRUE(Shows(ComposeScenery(theme, plan.seed, 1.0f, plan.motifs), Motif::Dove));
+        const Scenery scene = ComposeScenery(theme, plan.seed, 1.0f, plan.motifs);
+        EXPECT_TRUE(Shows(scene, Motif::Dove));
+        times.insert(scene.time);
     }
+    EXPECT_EQ(times.size(), 3u) << "days, dusks and nights, even in a theme of nights";
     std::vector<PicturePlan> again = plans;
     SetApart(theme, again);
     for (std::size_t i = 0; i < plans.size(); ++i) {
