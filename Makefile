@@ -10,7 +10,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-.PHONY: run test build deps configure bench format
+.PHONY: run test build deps configure bench format package
 
 deps:
 	@./scripts/install-deps
@@ -36,6 +36,19 @@ bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do $$b; done
 	@python3 bench/window/window_bench.py $(BUILD_DIR)/app/quillory/quillory
 	@python3 bench/walk-cost.py $(BUILD_DIR)
+
+# The Debian packages quillory and quillory-server, from the normal build, and the metainfo's
+# screenshots in $(BUILD_DIR)/screenshots; WEB_BUILD=FOLDER adds the web build's files to the
+# server's package.
+ifeq ($(SANITIZE),1)
+package:
+	@echo "make package: the packages come from the normal build, not from SANITIZE=1"; exit 1
+else
+package: CMAKE_FLAGS += -DQUILLORY_WEB_BUILD=$(abspath $(WEB_BUILD))
+package: build
+	@cmake --build $(BUILD_DIR) --target screenshots
+	@cd $(BUILD_DIR) && cpack
+endif
 
 format:
 	@find src app tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

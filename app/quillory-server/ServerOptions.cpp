@@ -53,6 +53,7 @@ Serves the game's JSON tree (the leaderboard) and its cloud file storage over HT
   --quiet              no line per request on standard error
   --bench-constant     also answer GET /_bench/constant with a fixed copy of the top 100 of
                        the first index, to measure the HTTP layer alone
+  --version            the version
   --help               this text
 
 Once listening it prints "listening on http://ADDRESS:PORT" on standard output. SIGINT and
@@ -84,6 +85,8 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
         const std::string* given = nullptr;
         if (option == "--help") {
             options.help = true;
+        } else if (option == "--version") {
+            options.version = true;
         } else if (option == "--no-cache") {
             options.server.cache = false;
         } else if (option == "--quiet") {

@@ -14,6 +14,7 @@ struct ServerOptions {
     std::string database = "quillory-server.sqlite";
     int connections = 16; // PostgreSQL connections per process
     bool help = false;
+    bool version = false;
 
     bool UsesPostgres() const;
     // None, with the reason in `error`, when the arguments are not understood.

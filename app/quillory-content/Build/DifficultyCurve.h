@@ -7,7 +7,7 @@
 // the start to 13 × 13 at the end of a category, and it holds more words as it grows: three or
 // four at 6 × 6, eight to ten at 13 × 13, so that the last levels of a category hide the words
 // of a longer passage. The answers fill at least a third of the grid's cells.
-#include "Game/Gameplay/LetterGrid.h"
+#include "Game/Puzzle/LetterGrid.h"
 
 #include <cstddef>
 

@@ -37,6 +37,10 @@ public:
     // Where the app keeps what it writes, and the read-only folder of shipped assets.
     virtual std::filesystem::path PersistentDataPath() const = 0;
     virtual std::filesystem::path AssetFolder() const = 0;
+    // The folder that stands in for the cloud file storage when no server is named.
+    virtual std::filesystem::path LocalCloudFolder() const {
+        return AssetFolder().parent_path() / "cloud-storage";
+    }
 
     virtual std::string ProductName() const = 0;
     virtual std::string Version() const = 0;

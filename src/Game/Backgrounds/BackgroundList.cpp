@@ -2,18 +2,18 @@
 
 #include "Engine/Core/Object.h"
 #include "Game/Backgrounds/BackgroundManager.h"
-#include "Game/EventDispatcher/EventDispatcher.h"
 #include "Game/Save/SaveSystem.h"
+#include "Game/Shell/EventDispatcher.h"
 
 namespace Halvane::Quillory {
 
 void BackgroundList::Awake() {
-    if (!content || !backgroundObjectPrefab)
+    if (!m_parts.content || !m_parts.backgroundObjectPrefab)
         return;
-    content->GetObject()->DestroyChildren();
+    m_parts.content->GetObject()->DestroyChildren();
     if (auto* manager = BackgroundManager::Instance())
         for (const Background& entry : manager->GetBackgrounds()) {
-            BackgroundSelector* cell = backgroundObjectPrefab(content->GetObject());
+            BackgroundSelector* cell = m_parts.backgroundObjectPrefab(m_parts.content->GetObject());
             if (!cell)
                 continue;
             cell->SetBackground(entry);

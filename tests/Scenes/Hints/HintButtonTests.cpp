@@ -5,8 +5,8 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/UI/Label.h"
-#include "Game/EventDispatcher/EventDispatcher.h"
 #include "Game/Save/SaveSystem.h"
+#include "Game/Shell/EventDispatcher.h"
 
 using namespace Halvane::Quillory;
 using HintTests::HintTest;
@@ -71,7 +71,7 @@ TEST_F(HintButtonTest, TooFewCoinsShowTheToastOpenTheStoreAndTakeNothing) {
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{"ButtonClick"});
     Run(0.5);
     EXPECT_TRUE(toast->GetObject()->ActiveInHierarchy());
-    EXPECT_EQ(toast->messageText->Text(), "Not enough coins.");
+    EXPECT_EQ(toast->GetComponentInChildren<Engine::Label>()->Text(), "Not enough coins.");
     EXPECT_TRUE(store->GetObject()->ActiveSelf()) << "the coin store opens over the puzzle";
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Services/Desktop/ShippedFolders.h"
 #include "Engine/Services/WholeFile.h"
 
 #include <SDL.h>
@@ -29,6 +30,7 @@ namespace {
 
 constexpr float k_defaultDpi = 96;
 constexpr const char* k_identifierFile = "device-id";
+constexpr const char* k_assetFolderSetting = "QUILLORY_ASSET_DIR";
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -140,9 +142,13 @@ std::filesystem::path DesktopDeviceInfo::PersistentDataPath() const {
 }
 
 std::filesystem::path DesktopDeviceInfo::AssetFolder() const {
-    std::string folder = Environment("QUILLORY_ASSET_DIR");
-    return folder.empty() ? std::filesystem::path(QUILLORY_ASSET_DIR)
-                          : std::filesystem::path(folder);
+    std::string folder = Environment(k_assetFolderSetting);
+    return folder.empty() ? ShippedFolders::OfThisProgram().assets : std::filesystem::path(folder);
+}
+
+std::filesystem::path DesktopDeviceInfo::LocalCloudFolder() const {
+    return Environment(k_assetFolderSetting).empty() ? ShippedFolders::OfThisProgram().cloudStorage
+                                                     : DeviceInfo::LocalCloudFolder();
 }
 
 std::string DesktopDeviceInfo::ProductName() const {

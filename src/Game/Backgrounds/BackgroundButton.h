@@ -1,0 +1,17 @@
+#pragma once
+// Opens the background view with a push (sits on a button's object).
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/UI/Button.h"
+
+namespace Halvane::Quillory {
+
+class BackgroundButton : public Engine::Component {
+protected:
+    void Awake() override;
+
+private:
+    Engine::Ref<Engine::Button> m_button; // the button on the same object
+};
+
+} // namespace Halvane::Quillory
