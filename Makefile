@@ -10,7 +10,26 @@ BUILD_DIR ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-.PHONY: run test build deps configure bench format package
+.PHONY: run test build deps configure bench format package web web-test web-bench
+
+# The game for browsers in build-web/ (README, "Web"): the toolchain and the libraries are made
+# once into a cache outside the clone (scripts/web-toolchain); the native build comes first, for
+# its content tools and assets.
+WEB_BUILD_DIR ?= build-web
+web: configure
+	@cmake --build $(BUILD_DIR) --target ContentAssets -j $(JOBS)
+	@cache=$$(./scripts/web-toolchain --jobs $(JOBS)) && mkdir -p $(WEB_BUILD_DIR) && \
+		cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
+			-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/WebToolchain.cmake -DQUILLORY_WEB_CACHE=$$cache \
+			-DQUILLORY_NATIVE_BUILD=$(abspath $(BUILD_DIR)) > $(WEB_BUILD_DIR)/configure.log 2>&1 || \
+		(cat $(WEB_BUILD_DIR)/configure.log; exit 1)
+	@cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
+
+# The browser test and the web benchmark, against the page served on loopback.
+web-test: web
+	@tests/Web/run $(WEB_BUILD_DIR) $(BUILD_DIR)/app/quillory-content/quillory-content $(BUILD_DIR)/assets
+web-bench: web
+	@bench/web/run $(WEB_BUILD_DIR) $(BUILD_DIR)/app/quillory-content/quillory-content $(BUILD_DIR)/assets
 
 deps:
 	@./scripts/install-deps

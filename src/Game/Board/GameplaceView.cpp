@@ -28,7 +28,7 @@ void GameplaceView::SetData(const LevelAsset& level) {
         view->SetActive(true);
         view->SetActive(false);
     }
-    if (GameplaceController* controller = _controller.Get()) {
+    if (GameplaceController* controller = m_parts.controller.Get()) {
         Object* own = controller->GetObject();
         if (!own->ActiveSelf()) {
             own->SetActive(true);
@@ -44,8 +44,8 @@ void GameplaceView::OpenAnim(Callback onNextStep) {
     SetInteractable(false);
     // Killed first: a running opening puts both panels back where they rest.
     m_anim.Kill();
-    RectTransform* question = questionRect.Get();
-    RectTransform* grid = gridRect.Get();
+    RectTransform* question = m_parts.questionRect.Get();
+    RectTransform* grid = m_parts.gridRect.Get();
     const Vector2 q = question ? question->anchoredPosition : Vector2{};
     const Vector2 g = grid ? grid->anchoredPosition : Vector2{};
     Fade()->alpha = 0;

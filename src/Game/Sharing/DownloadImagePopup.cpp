@@ -2,10 +2,9 @@
 
 #include "Engine/Tasks/Task.h"
 #include "Game/Coins/StoreView.h"
+#include "Game/Coins/Wallet.h"
 #include "Game/Common/GameConfig.h"
-#include "Game/Save/SaveSystem.h"
 #include "Game/Sharing/SaveTextureOnDevice.h"
-#include "Game/Shell/EventDispatcher.h"
 #include "Game/Shell/LoadingAnim.h"
 #include "Game/Shell/Toast.h"
 #include "Game/Shell/ViewManager.h"
@@ -118,7 +117,7 @@ void DownloadImagePopup::WatchAdToDownload() {
 void DownloadImagePopup::UseCoinToDownload() {
     if (!m_texture || m_isBusy)
         return;
-    if (SaveSystem::LoadApp().Coin < Price()) {
+    if (Wallet::Balance() < Price()) {
         ShowToast(Toast::String_NotEnoughCoin());
         OpenStore();
         return;
@@ -131,10 +130,7 @@ void DownloadImagePopup::UseCoinToDownload() {
             ShowToast(Toast::String_ErrorWhenSavingImageToDevice());
             return;
         }
-        AppSaveData& app = SaveSystem::LoadApp();
-        app.Coin -= Price();
-        SaveSystem::Save(app);
-        EventDispatcher::PostEvent(EventID::OnCoinUpdated);
+        Wallet::TrySpend(Price());
         ShowToast(Toast::String_ImageSavedToDevice());
     });
 }

@@ -9,6 +9,7 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Services/Localization/LocalizedText.h"
+#include "Game/Coins/Wallet.h"
 #include "Game/Common/GameConfig.h"
 #include "Game/Save/SaveSystem.h"
 #include "Game/Shell/EventDispatcher.h"
@@ -29,7 +30,7 @@ using BackgroundTests::Plain;
 namespace {
 
 int s_coinUpdates = 0;
-void CountCoins(const std::any&) {
+void CountCoins(int) {
     ++s_coinUpdates;
 }
 void Fail(const std::any&) {
@@ -45,7 +46,7 @@ struct BackgroundListTest : ::testing::Test {
     UnlockBackgroundPopup* popup = nullptr;
     Toast* toast = nullptr;
     int storeOpened = 0;
-    Engine::Subscription coins = EventDispatcher::Subscribe(EventID::OnCoinUpdated, CountCoins);
+    Engine::Subscription coins = Wallet::Changed.Subscribe(CountCoins);
 
     BackgroundListTest() {
         SaveSystem::UnloadApp();

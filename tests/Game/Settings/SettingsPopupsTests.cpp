@@ -30,6 +30,7 @@ struct SettingsPopupsTest : ::testing::Test {
     std::vector<std::string> calls;
     Engine::Runtime runtime;
     SoundManager* sound = nullptr;
+    SoundManager::Parts sources; // what it plays on
 
     SettingsPopupsTest() {
         folder.Environment().Set("QUILLORY_ASSET_DIR", std::string(QUILLORY_ASSET_DIR));
@@ -39,11 +40,12 @@ struct SettingsPopupsTest : ::testing::Test {
         SaveSystem::UnloadApp();
         Engine::ConstructionBatch batch;
         auto* object = Engine::Object::Create("SoundManager");
-        sound = object->AddComponent<SoundManager>();
-        sound->soundSource =
-            Engine::Object::Create("Sound", object)->AddComponent<Engine::AudioSource>();
-        sound->musicSource =
-            Engine::Object::Create("Music", object)->AddComponent<Engine::AudioSource>();
+        sources = {
+            .soundSource =
+                Engine::Object::Create("Sound", object)->AddComponent<Engine::AudioSource>(),
+            .musicSource =
+                Engine::Object::Create("Music", object)->AddComponent<Engine::AudioSource>()};
+        sound = object->AddComponent<SoundManager>(sources);
     }
     ~SettingsPopupsTest() override {
         BackgroundMusicManager::Clear();
@@ -124,8 +126,8 @@ TEST_F(SettingsPopupsTest, TheSwitchesActAtOnceAndAreSaved) {
 
     calls.clear();
     PartOf<Engine::Toggle>(settings, "Music")->SetIsOn(false);
-    EXPECT_TRUE(sound->musicSource->Mute());
-    EXPECT_FALSE(sound->musicSource->Enabled());
+    EXPECT_TRUE(sources.musicSource->Mute());
+    EXPECT_FALSE(sources.musicSource->Enabled());
     PartOf<Engine::Toggle>(settings, "Sound")->SetIsOn(true);
     EXPECT_EQ(calls, std::vector<std::string>{"effect ButtonClick"})
         << "the click of a switch turned on";

@@ -341,11 +341,11 @@ protected:
         auto* reward = Engine::Scene::Find<RewardVictoryView>();
         Until("the reward's buttons", [&] {
             return Current() == reward && reward->Interactable() &&
-                   reward->receiveButton->GetObject()->ActiveInHierarchy();
+                   reward->GetObject()->Find("Receive")->ActiveInHierarchy();
         });
         Settle(1);
         Look("reward");
-        Press(reward->receiveButton->GetObject());
+        Press(reward->GetObject()->Find("Receive"));
         auto* victory = Engine::Scene::Find<VictoryView>();
         Until("the victory", [&] {
             return Current() == victory && victory->GetObject()->ActiveSelf() &&

@@ -7,9 +7,9 @@
 
 #include "Engine/Services/Desktop/TestAdNetwork.h"
 #include "Engine/UI/Label.h"
+#include "Game/Coins/Wallet.h"
 #include "Game/Levels/QuestionManager.h"
 #include "Game/Save/SaveSystem.h"
-#include "Game/Shell/EventDispatcher.h"
 #include "Game/Shell/LoadingAnim.h"
 #include "Game/Shell/Toast.h"
 #include "Scenes/Levels/PreviewImagePopupTemplate.h"
@@ -29,7 +29,7 @@ using namespace Halvane::Quillory;
 namespace {
 
 int s_coinEvents = 0;
-void CountCoinEvent(const std::any&) {
+void CountCoinEvent(int) {
     ++s_coinEvents;
 }
 
@@ -119,7 +119,7 @@ TEST_F(DownloadImagePopupTest, ForCoinsOnlyASavedPictureIsCharged) {
         gallery.saved.clear();
         gallery.saveFails = c.saveFails;
         s_coinEvents = 0;
-        auto counting = EventDispatcher::Subscribe(EventID::OnCoinUpdated, CountCoinEvent);
+        auto counting = Wallet::Changed.Subscribe(CountCoinEvent);
         if (!Open(popup)) {
             popup->SetImage(picture, "lamb");
             popup->Open({});

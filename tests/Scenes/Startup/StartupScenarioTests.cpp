@@ -120,10 +120,13 @@ protected:
         }
         return order;
     }
-    static bool MusicStarted() {
+    // The music source of the sound manager the loading scene made.
+    static Engine::AudioSource* Music() {
         SoundManager* sound = SoundManager::Instance();
-        return sound && sound->musicSource && sound->musicSource->Clip();
+        Engine::Object* music = sound ? sound->GetObject()->Find("Music") : nullptr;
+        return music ? music->GetComponent<Engine::AudioSource>() : nullptr;
     }
+    static bool MusicStarted() { return Music() && Music()->Clip(); }
 
     ServiceTests::ServiceTestFolder folder;
     TestSupport::FakeNotificationFacility facility;
@@ -151,8 +154,8 @@ TEST_F(StartupScenario, TheFirstStartAsksItsQuestionsSchedulesTheVersesAndPlaysM
     ASSERT_TRUE(RunUntil(MusicStarted, 1));
     const auto& clips = BackgroundMusicManager::GetClips();
     ASSERT_FALSE(clips.empty());
-    EXPECT_EQ(SoundManager::Instance()->musicSource->Clip()->Name(), clips.front()->Name());
-    EXPECT_TRUE(SoundManager::Instance()->musicSource->Loop());
+    EXPECT_EQ(Music()->Clip()->Name(), clips.front()->Name());
+    EXPECT_TRUE(Music()->Loop());
     EXPECT_TRUE(dynamic_cast<MainMenuView*>(ViewManager::Instance()->PeekOnCurrentStack()));
     // A full-screen ad opening shows the game's loading overlay, and hides it after.
     Tessivar::Ads::AdUtils::OnLoadingChange(true);

@@ -34,8 +34,6 @@ public:
     std::string DeviceModel() const override;
     std::string DeviceUniqueIdentifier() const override;
     std::string SystemLanguage() const override;
-    LocalDateTime LocalNow() const override;
-    std::int64_t TickCountMilliseconds() const override;
 
     // Test hooks: pretend the window has unsafe borders, or that the network is (un)reachable.
     void SimulateSafeAreaInsets(SafeAreaInsets insets) { m_insets = insets; }

@@ -14,10 +14,13 @@
 
 namespace Engine {
 
+// The browser build's default is the IndexedDB form (Web/IndexedDbPreferenceStore.h).
+#ifndef __EMSCRIPTEN__
 std::unique_ptr<PreferenceStore> PreferenceStore::CreateDefault() {
     return std::make_unique<SqlitePreferenceStore>(DeviceInfo::Instance().PersistentDataPath() /
                                                    SqlitePreferenceStore::k_fileName);
 }
+#endif
 
 namespace {
 

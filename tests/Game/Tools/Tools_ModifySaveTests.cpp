@@ -1,4 +1,4 @@
-#include "Game/Save/Tools_ModifySave.h"
+#include "Game/Tools/Tools_ModifySave.h"
 
 #include "Engine/Core/ConstructionBatch.h"
 #include "Engine/Core/Object.h"
@@ -8,8 +8,8 @@
 #include "Engine/Services/PreferenceStore.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UISystem.h"
+#include "Game/Coins/Wallet.h"
 #include "Game/Save/SaveSystem.h"
-#include "Game/Shell/EventDispatcher.h"
 #include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ using namespace Halvane::Quillory;
 namespace {
 
 int s_coinPosts = 0;
-void CountCoinPost(const std::any&) {
+void CountCoinPost(int) {
     ++s_coinPosts;
 }
 
@@ -28,22 +28,20 @@ struct Tools_ModifySaveTest : ::testing::Test {
     Engine::Runtime runtime;
     Tools_ModifySave* tool = nullptr;
     Engine::InputField* input = nullptr;
+    Engine::Button* ok = nullptr;
+    Engine::Subscription coinPosts = Wallet::Changed.Subscribe(CountCoinPost);
 
     Tools_ModifySaveTest() {
         SaveSystem::UnloadApp();
         s_coinPosts = 0;
-        EventDispatcher::RegisterListener(EventID::OnCoinUpdated, CountCoinPost);
         Engine::ConstructionBatch batch;
         auto* panel = Engine::Object::Create("Modify save");
         input = Engine::Object::Create("Input", panel)->AddComponent<Engine::InputField>();
-        tool = panel->AddComponent<Tools_ModifySave>(Tools_ModifySave::Parts{
-            .input = input,
-            .ok = Engine::Object::Create("Ok", panel)->AddComponent<Engine::Button>()});
+        ok = Engine::Object::Create("Ok", panel)->AddComponent<Engine::Button>();
+        tool = panel->AddComponent<Tools_ModifySave>(
+            Tools_ModifySave::Parts{.input = input, .ok = ok});
     }
-    ~Tools_ModifySaveTest() override {
-        EventDispatcher::RemoveListener(EventID::OnCoinUpdated, CountCoinPost);
-        SaveSystem::UnloadApp();
-    }
+    ~Tools_ModifySaveTest() override { SaveSystem::UnloadApp(); }
     // The app record as the next run reads it.
     AppSaveData Stored() {
         auto stored = SaveIO::Load<AppSaveData>(SaveSystem::k_appData);
@@ -99,8 +97,8 @@ TEST_F(Tools_ModifySaveTest, InputWithoutAnArgumentOrANumberChangesNothing) {
 TEST_F(Tools_ModifySaveTest, TheOkButtonRunsTheCommand) {
     input->SetText("coin 42");
     Engine::PointerEventData pointer;
-    tool->ok->OnPointerDown(pointer);
-    tool->ok->OnPointerUp(pointer);
-    tool->ok->OnPointerClick(pointer);
+    ok->OnPointerDown(pointer);
+    ok->OnPointerUp(pointer);
+    ok->OnPointerClick(pointer);
     EXPECT_EQ(Stored().Coin, 42);
 }

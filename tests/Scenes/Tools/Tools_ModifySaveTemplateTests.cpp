@@ -1,4 +1,4 @@
-#include "Scenes/Save/Tools_ModifySaveTemplate.h"
+#include "Scenes/Tools/Tools_ModifySaveTemplate.h"
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/RectTransform.h"
@@ -21,15 +21,16 @@ TEST(Tools_ModifySaveTemplateTest, F9ShowsAndHidesThePanelWhoseOkRunsTheCommand)
     auto* canvas = Engine::Object::Create("Canvas");
     canvas->AddComponent<Engine::Canvas>();
     Tools_ModifySave* tool = Tools_ModifySaveTemplate::Create(canvas);
+    Engine::Object* panel = tool->GetObject()->Find("Panel");
     runtime.Step(0.02);
-    EXPECT_FALSE(tool->panel->ActiveSelf());
+    EXPECT_FALSE(panel->ActiveSelf());
 
     ui.Events().QueueKey(Engine::Key::F9);
     runtime.Step(0.02);
-    ASSERT_TRUE(tool->panel->ActiveInHierarchy());
+    ASSERT_TRUE(panel->ActiveInHierarchy());
 
-    tool->input->SetText("score 77");
-    const auto centre = tool->ok->Transform().LocalToScreen({0, 0});
+    panel->Find("Input")->GetComponent<Engine::InputField>()->SetText("score 77");
+    const auto centre = panel->Find("Ok")->Transform().LocalToScreen({0, 0});
     ui.Events().QueuePointerDown(centre);
     ui.Events().QueuePointerUp(centre);
     runtime.Step(0.02);
@@ -37,6 +38,6 @@ TEST(Tools_ModifySaveTemplateTest, F9ShowsAndHidesThePanelWhoseOkRunsTheCommand)
 
     ui.Events().QueueKey(Engine::Key::F9);
     runtime.Step(0.02);
-    EXPECT_FALSE(tool->panel->ActiveSelf());
+    EXPECT_FALSE(panel->ActiveSelf());
     SaveSystem::UnloadApp();
 }

@@ -21,16 +21,10 @@ public:
     struct Parts {
         Engine::Ref<Engine::InputField> input;
         Engine::Ref<Engine::Button> ok;
-        Engine::Ref<Engine::Object> panel;
+        Engine::Ref<Engine::Object> panel; // what F9 shows and hides
     };
 
-    explicit Tools_ModifySave(const Parts& parts)
-        : input(parts.input), ok(parts.ok), panel(parts.panel) {}
-
-    // Set in the editor.
-    Engine::Ref<Engine::InputField> input;
-    Engine::Ref<Engine::Button> ok;
-    Engine::Ref<Engine::Object> panel; // what F9 shows and hides
+    explicit Tools_ModifySave(const Parts& parts) : m_parts(parts) {}
 
     // Runs the command in the input.
     void Run();
@@ -41,6 +35,7 @@ protected:
     void OnDisable() override;
 
 private:
+    const Parts m_parts;
     Engine::Subscription m_keyPress; // while enabled
 };
 

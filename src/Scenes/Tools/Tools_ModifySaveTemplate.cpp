@@ -1,4 +1,4 @@
-#include "Scenes/Save/Tools_ModifySaveTemplate.h"
+#include "Scenes/Tools/Tools_ModifySaveTemplate.h"
 
 #include "Scenes/Kit/Kit.h"
 

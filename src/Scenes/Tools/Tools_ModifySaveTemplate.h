@@ -1,7 +1,7 @@
 #pragma once
 // The save editing panel as the game carries it: an always-active holder and, hidden until F9,
 // a dark card at the top of the screen with the command input and an OK button.
-#include "Game/Save/Tools_ModifySave.h"
+#include "Game/Tools/Tools_ModifySave.h"
 
 namespace Halvane::Quillory {
 

@@ -1,4 +1,4 @@
-#include "Game/Common/ShufferExtensions.h"
+#include "Game/Common/ShuffleExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-using Halvane::Quillory::ShufferExtensions;
+using Halvane::Quillory::ShuffleExtensions;
 using Halvane::Quillory::SystemRandom;
 
 namespace {
 
 std::string Shuffled(std::string text) {
-    ShufferExtensions::Shuffer(text);
+    ShuffleExtensions::Shuffle(text);
     return text;
 }
 
 } // namespace
 
-TEST(ShufferExtensionsTests, SmallListsFollowTheFixedExchanges) {
+TEST(ShuffleExtensionsTests, SmallListsFollowTheFixedExchanges) {
     const std::pair<std::string, std::set<std::string>> cases[] = {
         {"", {""}},
         {"a", {"a"}},
@@ -37,26 +37,26 @@ TEST(ShufferExtensionsTests, SmallListsFollowTheFixedExchanges) {
     }
 }
 
-TEST(ShufferExtensionsTests, ListsOfFewerThanTwoDrawNothing) {
+TEST(ShuffleExtensionsTests, ListsOfFewerThanTwoDrawNothing) {
     for (std::vector<int> list : {std::vector<int>{}, std::vector<int>{42}}) {
         SystemRandom::Seed(9);
         const int expected = SystemRandom::Next(0, 1 << 30);
         SystemRandom::Seed(9);
         const std::vector<int> before = list;
-        ShufferExtensions::Shuffer(list);
+        ShuffleExtensions::Shuffle(list);
         EXPECT_EQ(list, before);
         EXPECT_EQ(SystemRandom::Next(0, 1 << 30), expected);
     }
 }
 
-TEST(ShufferExtensionsTests, NoElementKeepsItsPlaceInThePassThatVisitsIt) {
+TEST(ShuffleExtensionsTests, NoElementKeepsItsPlaceInThePassThatVisitsIt) {
     // Each pass moves a new element to position p from further on, so position 0 never keeps its
     // element and a text buffer keeps its letters.
     std::u16string letters = u"ÑABCDEFGHIJ";
     for (std::uint32_t seed = 1; seed <= 50; ++seed) {
         SystemRandom::Seed(seed);
         std::u16string shuffled = letters;
-        ShufferExtensions::Shuffer(shuffled);
+        ShuffleExtensions::Shuffle(shuffled);
         EXPECT_NE(shuffled[0], letters[0]);
         std::u16string sorted = shuffled, original = letters;
         std::ranges::sort(sorted);

@@ -1,9 +1,9 @@
-#include "Game/Save/Tools_ModifySave.h"
+#include "Game/Tools/Tools_ModifySave.h"
 
 #include "Engine/Core/Object.h"
 #include "Engine/Input/EventSystem.h"
+#include "Game/Coins/Wallet.h"
 #include "Game/Save/SaveSystem.h"
-#include "Game/Shell/EventDispatcher.h"
 
 #include <charconv>
 #include <cstdint>
@@ -26,15 +26,15 @@ std::optional<std::int32_t> ParseInt(std::string_view text) {
 } // namespace
 
 void Tools_ModifySave::Awake() {
-    if (ok)
-        Listen(ok->Clicked, [this] { Run(); });
+    if (m_parts.ok)
+        Listen(m_parts.ok->Clicked, [this] { Run(); });
 }
 
 void Tools_ModifySave::OnEnable() {
     if (auto* events = Engine::EventSystem::Current())
         m_keyPress = events->KeyPressed.Subscribe([this](Engine::Key key) {
-            if (key == Engine::Key::F9 && panel)
-                panel->SetActive(!panel->ActiveSelf());
+            if (key == Engine::Key::F9 && m_parts.panel)
+                m_parts.panel->SetActive(!m_parts.panel->ActiveSelf());
         });
 }
 
@@ -43,22 +43,21 @@ void Tools_ModifySave::OnDisable() {
 }
 
 void Tools_ModifySave::Run() {
-    if (!input)
+    if (!m_parts.input)
         return;
-    const std::string_view text = input->Text();
+    const std::string_view text = m_parts.input->Text();
     const auto space = text.find(' ');
     if (space == std::string_view::npos)
         return;
     const std::string_view command = text.substr(0, space);
     const std::string_view argument = text.substr(space + 1);
-    AppSaveData& app = SaveSystem::LoadApp();
     if (command == "coin") {
-        auto value = ParseInt(argument);
-        if (!value)
-            return;
-        app.Coin = *value;
-        EventDispatcher::PostEvent(EventID::OnCoinUpdated);
-    } else if (command == "score") {
+        if (auto value = ParseInt(argument))
+            Wallet::SetBalance(*value); // saved and announced
+        return;
+    }
+    AppSaveData& app = SaveSystem::LoadApp();
+    if (command == "score") {
         auto value = ParseInt(argument);
         if (!value)
             return;

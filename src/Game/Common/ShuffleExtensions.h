@@ -14,11 +14,11 @@
 
 namespace Halvane::Quillory {
 
-class ShufferExtensions {
+class ShuffleExtensions {
 public:
     template <std::ranges::random_access_range Range>
     requires std::ranges::sized_range<Range>
-    static void Shuffer(Range&& items) {
+    static void Shuffle(Range&& items) {
         const int count = int(std::ranges::size(items));
         if (count < 2)
             return;
