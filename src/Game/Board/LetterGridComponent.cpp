@@ -95,7 +95,7 @@ Engine::Task LetterGridComponent::SizeLettersNextFrame() {
         float widest = 0;
         for (const Engine::Label* label : m_texts)
             widest = std::max(widest, label->PreferredWidth());
-        const FlexibleGridLayout* layout = _layout.Get();
+        const FlexibleGridLayout* layout = m_parts.layout.Get();
         const float spacing = layout ? layout->spacing.x : 0;
         const float pitch = m_texts.front()->Transform().ParentRect().width + spacing;
         const float room = widest > 0 ? pitch * (1 - largeLetterGap) / widest : largeLetterScale;
