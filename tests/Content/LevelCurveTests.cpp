@@ -1,4 +1,5 @@
 #include "CategoryPlanner.h"
+#include "ClimbCheck.h"
 #include "DifficultyCurve.h"
 #include "LevelBuilder.h"
 #include "WordRules.h"
@@ -86,6 +87,56 @@ TEST(DifficultyCurveTest, TellsWhetherTheWordsLieAsTheLevelAllows) {
     LetterGrid third(3);
     third.Characters(0, 0) = third.Characters(1, 1) = third.Characters(2, 2) = u'A';
     EXPECT_DOUBLE_EQ(DifficultyCurve::Density(third), 1.0 / 3.0);
+}
+
+TEST(ClimbCheckTest, FailsACategoryThatJumpsLingersShrinksOrStopsShortOfTheTop) {
+    // Runs of grid sizes, each level with the fewest words its size and place allow.
+    using Runs = std::vector<std::pair<int, size_t>>;
+    const Runs steady = {{6, 8}, {7, 8}, {8, 8}, {9, 6}, {10, 6}, {11, 5}, {12, 5}, {13, 3}};
+    auto with = [&](Runs runs, size_t at, std::pair<int, size_t> run) {
+        runs[at] = run;
+        return runs;
+    };
+    const std::pair<Runs, std::string> cases[] = {
+        {steady, ""},
+        {with(steady, 7, {13, 1}), "ends with 1 at the largest grid, fewer than 3"},
+        {with(steady, 7, {12, 3}), "its last level has a grid of 12, short of 13"},
+        {with(steady, 0, {6, 9}), "more than 8 levels in a row have a grid of 6"},
+        {{{6, 8}, {8, 8}, {9, 8}, {10, 8}, {11, 8}, {12, 8}, {13, 3}},
+         "its grid (8) follows one of 6"},
+        {{{6, 8}, {7, 8}, {8, 4}, {9, 4}, {8, 2}, {9, 2}, {10, 8}, {11, 8}, {12, 8}, {13, 3}},
+         "its grid (8) follows one of 9"},
+    };
+    for (const auto& [runs, fault] : cases) {
+        size_t count = 0;
+        for (const auto& [size, levels] : runs)
+            count += levels;
+        std::vector<std::string> faults;
+        const ClimbCheck::Report fail = [&](const std::string& m) { faults.push_back(m); };
+        ClimbCheck climb(count, true);
+        size_t index = 0;
+        for (const auto& [size, levels] : runs) {
+            for (size_t i = 0; i < levels; ++i, ++index)
+                climb.Level(index, size, DifficultyCurve::At(index, count).Words(size).fewest, "",
+                            fail);
+        }
+        std::string figure;
+        climb.Finish(
+            "c", [&](const std::string& line) { figure = line; }, fail);
+        EXPECT_NE(figure.find("longest run"), std::string::npos);
+        if (fault.empty()) {
+            EXPECT_TRUE(faults.empty()) << faults.front();
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << fault;
+        EXPECT_NE(faults.front().find(fault), std::string::npos) << faults.front();
+    }
+    // A level with fewer words than its size holds.
+    std::vector<std::string> faults;
+    ClimbCheck climb(50, true);
+    climb.Level(45, 13, 5, "", [&](const std::string& m) { faults.push_back(m); });
+    ASSERT_EQ(faults.size(), 2u); // five words, and a jump from 6
+    EXPECT_NE(faults.front().find("holds 5 words, not 8 to 10"), std::string::npos);
 }
 
 TEST(LevelBuilderTest, EveryOrientationKeepsEveryWordInPlace) {
@@ -213,8 +264,12 @@ TEST(CategoryPlannerTest, ClimbsOneSizeAtATimeAndKeepsTheCategorysWordRules) {
     }
     for (const auto& [word, count] : uses)
         EXPECT_LE(count, WordRules::k_maxUsesPerCategory) << word;
-    EXPECT_EQ(levels.back().grid.Size, DifficultyCurve::k_largestGrid);
-    EXPECT_GE(levels.back().question.normalizedWords.size(), 8u);
+    // The climb's top is its last few levels, each with a longer passage's words.
+    for (size_t i = levels.size() - DifficultyCurve::k_levelsAtLargestGrid; i < levels.size();
+         ++i) {
+        EXPECT_EQ(levels[i].grid.Size, DifficultyCurve::k_largestGrid) << "level " << i;
+        EXPECT_GE(levels[i].question.normalizedWords.size(), 8u) << "level " << i;
+    }
     // The poorest verses come first, the richest last.
     EXPECT_LT(levels.front().verse, 10u);
     EXPECT_GE(levels.back().verse, 30u);

@@ -170,14 +170,17 @@ private:
     }
 
     // Whether the verses left, without the one a level of the size would take (none: without
-    // any), hold a verse for each size above it up to the largest grid.
+    // any), hold a verse for each size above it up to the largest grid, and the largest grid's
+    // last levels.
     bool CanClimb(const std::vector<size_t>& left, int size,
                   std::optional<size_t> taken = std::nullopt) const {
         for (int above = size + 1; above <= DifficultyCurve::k_largestGrid; ++above) {
             const auto rich = std::count_if(left.begin(), left.end(), [&](size_t verse) {
                 return verse != taken && m_fillable[verse] >= above;
             });
-            if (rich < DifficultyCurve::k_largestGrid - above + 1)
+            const size_t needed = static_cast<size_t>(DifficultyCurve::k_largestGrid - above) +
+                                  DifficultyCurve::k_levelsAtLargestGrid;
+            if (static_cast<size_t>(rich) < needed)
                 return false;
         }
         return true;

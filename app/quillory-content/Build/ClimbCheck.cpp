@@ -39,9 +39,15 @@ void ClimbCheck::Finish(const std::string& name, const Report& figure, const Rep
         longest = std::max(longest, step.levels);
     }
     figure(name + " climb: size x levels " + climb + "; longest run " + std::to_string(longest));
-    if (m_wholeCategory && m_steps.back().size < DifficultyCurve::k_largestGrid)
+    if (!m_wholeCategory)
+        return;
+    if (m_steps.back().size < DifficultyCurve::k_largestGrid)
         fail(name + ": its last level has a grid of " + std::to_string(m_steps.back().size) +
              ", short of " + std::to_string(DifficultyCurve::k_largestGrid));
+    else if (m_steps.back().levels < DifficultyCurve::k_levelsAtLargestGrid)
+        fail(name + ": its climb ends with " + std::to_string(m_steps.back().levels) +
+             " at the largest grid, fewer than " +
+             std::to_string(DifficultyCurve::k_levelsAtLargestGrid));
 }
 
 } // namespace Halvane::Quillory::Content

@@ -1,7 +1,8 @@
 #pragma once
 // The check of a category's climb in one translation: the grid grows one size at a time and
 // never shrinks, holds one size for at most DifficultyCurve::k_longestRun levels in a row, ends
-// at DifficultyCurve::k_largestGrid or more, and every level holds as many words as its size
+// with DifficultyCurve::k_levelsAtLargestGrid levels or more at DifficultyCurve::k_largestGrid or
+// more, and every level holds as many words as its size
 // and place allow (three or four in the first five levels, eight to ten at 13 × 13).
 #include <functional>
 #include <string>

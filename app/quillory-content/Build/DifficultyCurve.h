@@ -4,9 +4,10 @@
 // more words has running down to the right); then diagonals that rise to the right too; then
 // words read backwards, a few more every ten levels. The grid grows steadily with the level
 // number, one size at a time and never more than k_longestRun levels at one size, from 6 × 6 at
-// the start to 13 × 13 at the end of a category, and it holds more words as it grows: three or
-// four at 6 × 6, eight to ten at 13 × 13, so that the last levels of a category hide the words
-// of a longer passage. The answers fill at least a third of the grid's cells.
+// the start to 13 × 13 for the last k_levelsAtLargestGrid levels or more of a category, and it
+// holds more words as it grows: three or four at 6 × 6, eight to ten at 13 × 13, so that the last
+// levels of a category hide the words of a longer passage. The answers fill at least a third of the
+// grid's cells.
 #include "Game/Puzzle/LetterGrid.h"
 
 #include <cstddef>
@@ -34,7 +35,8 @@ public:
     static constexpr int k_smallestGrid = 6;
     static constexpr int k_largestGrid = 13;
     static constexpr int k_longestRun = 8;
-    static constexpr size_t k_firstLevels = 5; // three or four words read forwards
+    static constexpr size_t k_levelsAtLargestGrid = 3; // the climb's top is more than one level
+    static constexpr size_t k_firstLevels = 5;         // three or four words read forwards
     static constexpr double k_minDensity = 1.0 / 3.0;
 
     // The profile of level `index` of a category of `levelCount` levels.
