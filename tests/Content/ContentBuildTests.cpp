@@ -197,6 +197,47 @@ TEST_F(ContentBuildTest, TheCheckSaysWhyALevelFileCannotBeRead) {
     }
 }
 
+TEST_F(ContentBuildTest, TheCheckNamesACategoryWithoutItsPictureOrItsName) {
+    std::ostringstream report;
+    ContentBuilder::Run(options, report);
+    const std::filesystem::path picture = options.out / "Image Categories/love.jpg";
+    const std::filesystem::path strings = options.out / "Localization/en.json";
+    const std::string jpeg = ReadText(picture);
+    const std::string json = ReadText(strings);
+    auto write = [](const std::filesystem::path& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    };
+    const struct {
+        std::function<void()> damage;
+        std::string fault;
+    } cases[] = {
+        {[&] { std::filesystem::remove(picture); }, "Image Categories/love.jpg is missing"},
+        {[&] { write(picture, jpeg.substr(0, 40)); }, "Image Categories/love.jpg cannot be read: "},
+        {[&] {
+             const size_t name = json.find("\"love\"", json.find("\"Categories\""));
+             write(strings, json.substr(0, name) + "\"hate\"" + json.substr(name + 6));
+         },
+         "category love has no name in en"},
+    };
+    CheckOptions checkOptions;
+    checkOptions.sources = fixture.Sources();
+    checkOptions.minimumLevels = 5;
+    checkOptions.wholeContentRules = false;
+    for (const auto& c : cases) {
+        write(picture, jpeg);
+        write(strings, json);
+        c.damage();
+        std::ostringstream checkReport;
+        const CheckSummary check = ContentChecker::Check(
+            options.out, ContentBuilder::CloudFolderBeside(options.out), checkOptions, checkReport);
+        EXPECT_EQ(check.failures, 1u) << checkReport.str();
+        EXPECT_NE(checkReport.str().find("check: " + c.fault), std::string::npos)
+            << checkReport.str();
+        EXPECT_NE(checkReport.str().find("0 of 1 categories with their picture and a name in en"),
+                  std::string::npos);
+    }
+}
+
 TEST(ContentCheckerTest, PlaceholdersMustMatchTheAnswers) {
     const std::tuple<const char*, size_t, bool> cases[] = {
         {"{0} and {1}", 2, true},  {"{1} before {0}", 2, true}, {"{{literal}} {0}", 1, true},

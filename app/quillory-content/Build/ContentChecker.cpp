@@ -11,6 +11,9 @@
 #include "WordRules.h"
 #include "WordingCheck.h"
 
+#include "Media/BinaryFile.h"
+#include "Media/ImageCodec.h"
+
 #include "Game/Common/ODSReader.h"
 #include "Game/Puzzle/Alphabet.h"
 #include "Game/Puzzle/LevelAsset.h"
@@ -29,9 +32,12 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <stdexcept>
 
 namespace Halvane::Quillory::Content {
 namespace {
+
+namespace ContentMedia = ::Quillory::ContentMedia;
 
 // At most limit bytes of the file.
 std::optional<std::string> ReadFile(const std::filesystem::path& file,
@@ -88,6 +94,7 @@ struct LanguageEntry {
     std::map<char16_t, size_t> fillerLetters;
     std::set<char16_t> answerLetters;
     size_t fills = 0;
+    std::set<std::string> categoryNames; // the ids its table Categories names
 };
 
 struct CategoryEntry {
@@ -125,6 +132,7 @@ public:
                 pictures.Finish(translation, m_figure, m_fail);
             }
         }
+        CheckCategoryFaces(languages, categories);
         CheckQuotes(languages);
         CheckRecords();
         for (LanguageEntry& language : languages)
@@ -182,6 +190,12 @@ private:
             for (char16_t letter :
                  Tessivar::Utils::Utf16::FromUtf8(language.alphabet.AlphabetText()))
                 language.letters.insert(letter);
+            const auto names = file->value("tables", nlohmann::json::object())
+                                   .value("Categories", nlohmann::json::object());
+            for (const auto& [id, text] : names.items()) {
+                if (text.is_string() && !text.get<std::string>().empty())
+                    language.categoryNames.insert(id);
+            }
             const auto records = metadata.value("Translation", nlohmann::json::array());
             if (records.empty())
                 Fail("language " + language.code + " has no translation");
@@ -333,12 +347,6 @@ private:
         wording.Level(quotation, info.AnswerWordListOrginal, info.AnswerWordListNormalized, where,
                       m_fail);
         const auto& answers = info.AnswerWordListNormalized;
-        for (size_t a = 0; a < answers.size(); ++a) {
-            for (size_t b = a + 1; b < answers.size(); ++b) {
-                if (WordRules::SameStem(answers[a], answers[b]))
-                    Fail(where + answers[a] + " and " + answers[b] + " are forms of one stem");
-            }
-        }
         if (const std::string twice = LevelGridFill::FindExtraCopy(level.LetterGrid, answers);
             !twice.empty())
             Fail(where + twice + " can be traced more than once in its own letters");
@@ -439,6 +447,40 @@ private:
                      Fixed(filledShare, 2) + " % of the cells, but stands for " +
                      Fixed(quotedShare, 2) + " % of the letters of the quotations");
         }
+    }
+
+    // What the category list shows of each category: its picture and its name in every language.
+    void CheckCategoryFaces(const std::vector<LanguageEntry>& languages,
+                            const std::vector<CategoryEntry>& categories) {
+        size_t complete = 0;
+        for (const CategoryEntry& category : categories) {
+            const std::string picture = "Image Categories/" + category.id + ".jpg";
+            bool faults = false;
+            if (!std::filesystem::exists(m_assets / picture)) {
+                Fail(picture + " is missing");
+                faults = true;
+            } else {
+                try {
+                    ContentMedia::DecodeJpegPreview(
+                        ContentMedia::ReadBinaryFile(m_assets / picture));
+                } catch (const std::runtime_error& error) {
+                    Fail(picture + " cannot be read: " + error.what());
+                    faults = true;
+                }
+            }
+            for (const LanguageEntry& language : languages) {
+                if (!language.categoryNames.contains(category.id)) {
+                    Fail("category " + category.id + " has no name in " + language.code);
+                    faults = true;
+                }
+            }
+            complete += faults ? 0 : 1;
+        }
+        std::string codes;
+        for (const LanguageEntry& language : languages)
+            codes += (codes.empty() ? "" : ", ") + language.code;
+        Figure(std::to_string(complete) + " of " + std::to_string(categories.size()) +
+               " categories with their picture and a name in " + codes);
     }
 
     // The quotations of the loading screen and the notifications, by the rules of their language.

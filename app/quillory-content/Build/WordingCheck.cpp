@@ -1,5 +1,7 @@
 #include "WordingCheck.h"
 
+#include "WordRules.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -42,27 +44,34 @@ void WordingCheck::Level(const std::string& quotation, const std::vector<std::st
                          const Report& fail) {
     ++m_levels;
     m_answerCount += originals.size();
-    auto faulty = [&](const std::string& message) {
-        ++m_faults;
+    auto faulty = [&](size_t& count, const std::string& message) {
+        ++count;
         fail(where + message);
     };
     if (const std::string fault = QuotationFault(quotation); !fault.empty())
-        faulty("\"" + quotation + "\" " + fault);
+        faulty(m_quotationFaults, "\"" + quotation + "\" " + fault);
     m_pronounOpenings += m_openings.OpensOnPronoun(quotation) ? 1 : 0;
     m_grimQuotations += m_answers.grimWords.FoundIn(quotation).size() == 1 ? 1 : 0;
     size_t archaic = 0;
     for (size_t i = 0; i < originals.size(); ++i) {
         const std::string& word = originals[i];
         if (m_answers.grimWords.Holds(word))
-            faulty(word + " is a grim word");
+            faulty(m_grimAnswers, word + " is a grim word");
         if (m_answers.stopForms.Matches(word))
-            faulty(word + " is a form that is never an answer");
+            faulty(m_stopFormAnswers, word + " is a form that is never an answer");
         if (i < normalized.size() && m_stopWords.contains(normalized[i]))
-            faulty(word + " is a stop word");
+            faulty(m_stopWordAnswers, word + " is a stop word");
         archaic += m_answers.weakForms.Matches(word) ? 1 : 0;
     }
+    for (size_t a = 0; a < normalized.size(); ++a) {
+        for (size_t b = a + 1; b < normalized.size(); ++b) {
+            if (WordRules::SameStem(normalized[a], normalized[b]))
+                faulty(m_stemPairs,
+                       normalized[a] + " and " + normalized[b] + " are forms of one stem");
+        }
+    }
     if (archaic > AnswerWordPicker::k_maxWeakForms)
-        faulty(std::to_string(archaic) + " of its answers are archaic forms");
+        fail(where + std::to_string(archaic) + " of its answers are archaic forms");
     m_archaic += archaic;
     m_mostArchaicInALevel = std::max(m_mostArchaicInALevel, archaic);
 }
@@ -76,11 +85,16 @@ void WordingCheck::Quote(const std::string& quotation, const std::string& where,
 }
 
 void WordingCheck::Finish(const std::string& name, const Report& figure, const Report& fail) const {
-    figure(name + " wording: " + std::to_string(m_faults) +
-           " faults of openings, grim or stop words and old spellings; " +
-           std::to_string(m_pronounOpenings) + " of " + std::to_string(m_levels) +
-           " quotations open on a third-person pronoun (" + Percent(m_pronounOpenings, m_levels) +
-           ", at most " + Percent(static_cast<size_t>(k_mostPronounOpenings * 1000), 1000) + "); " +
+    figure(name + " wording: " + std::to_string(m_quotationFaults) +
+           " quotations that do not read on their own, hold two grim words or keep an old "
+           "spelling; answers: " +
+           std::to_string(m_grimAnswers) + " grim, " + std::to_string(m_stopWordAnswers) +
+           " stop words (weak words, light verbs), " + std::to_string(m_stopFormAnswers) +
+           " stop forms (old future subjunctives), " + std::to_string(m_stemPairs) +
+           " pairs in a level sharing a stem; " + std::to_string(m_pronounOpenings) + " of " +
+           std::to_string(m_levels) + " quotations open on a third-person pronoun (" +
+           Percent(m_pronounOpenings, m_levels) + ", at most " +
+           Percent(static_cast<size_t>(k_mostPronounOpenings * 1000), 1000) + "); " +
            std::to_string(m_grimQuotations) + " hold one grim word; " + std::to_string(m_archaic) +
            " of " + std::to_string(m_answerCount) + " answers archaic (" +
            Percent(m_archaic, m_answerCount) + ", at most " +

@@ -1,9 +1,10 @@
 #pragma once
 // The check of how the levels of one translation read: every quotation reads on its own as it
-// opens (OpeningRules.h) and few open on a third-person pronoun; no answer is a stop word, a
-// stop form or a grim word, and no quotation holds more than one grim word; archaic answers (the
-// weak forms) are rare and never two in a level; no old spelling is left. It counts as it goes
-// and reports the figures and the shares at the end.
+// opens (OpeningRules.h) and few open on a third-person pronoun; no answer is a stop word (the
+// weak words and light verbs among them), a stop form or a grim word, and no two answers of a
+// level share a stem; no quotation holds more than one grim word; archaic answers (the weak
+// forms) are rare and never two in a level; no old spelling is left. It counts as it goes and
+// reports the figures and the shares at the end.
 #include "AnswerWordPicker.h"
 #include "ContentSources.h"
 
@@ -49,7 +50,11 @@ private:
     size_t m_grimQuotations = 0; // with one grim word
     size_t m_archaic = 0;
     size_t m_mostArchaicInALevel = 0;
-    size_t m_faults = 0; // openings, grim and stop words, old spellings
+    size_t m_quotationFaults = 0; // openings, two grim words, old spellings
+    size_t m_grimAnswers = 0;
+    size_t m_stopWordAnswers = 0;
+    size_t m_stopFormAnswers = 0;
+    size_t m_stemPairs = 0;
 };
 
 } // namespace Halvane::Quillory::Content
