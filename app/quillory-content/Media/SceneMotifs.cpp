@@ -114,8 +114,12 @@ constexpr int k_attempts = 14;
 
 bool SceneContext::Claim(Motif motif, const Box& box, Placement placement) {
     const bool inScene = placement == Placement::Scene || placement == Placement::Sky;
-    if (inScene &&
-        (box.u0 < window.u0 || box.u1 > window.u1 || box.v0 < window.v0 || box.v1 > window.v1)) {
+    auto leaves = [&](const Box& frame) {
+        return box.u0 < frame.u0 || box.u1 > frame.u1 || box.v0 < frame.v0 || box.v1 > frame.v1;
+    };
+    // Only a frame reaches in from an edge; what stands on the sill is seen whole.
+    if ((inScene && leaves(window)) ||
+        (placement == Placement::Sill && leaves({0.0f, 0.0f, 1.0f, 1.0f}))) {
         return false;
     }
     for (const Box& obstacle : obstacles) {

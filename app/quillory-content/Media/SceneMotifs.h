@@ -33,7 +33,7 @@ struct SceneContext {
     bool night;
     float sillTop = 0.0f;       // the sill along the bottom edge; none while 0
     std::vector<Box> obstacles; // nothing in the sky or in front covers these: the sun, a sprig
-    Box window{-1.0f, -1.0f, 2.0f, 2.0f}; // the things of the scene stay inside it
+    Box window{0.0f, 0.0f, 1.0f, 1.0f}; // the things of the scene stay whole inside it
 
     float Range(double low, double high) { return static_cast<float>(random.Range(low, high)); }
     // Where the land of a ridge can be seen at u: from its crest down to the next nearer
@@ -46,8 +46,8 @@ struct SceneContext {
     Rgb Lit(Rgb colour) const;
 
     // Records a thing of the motif that fills the box, unless the box overlaps another thing,
-    // or an obstacle in the sky or in front, or leaves the window in the scene or its sky;
-    // returns whether it did.
+    // or an obstacle in the sky or in front, or leaves the window in the scene or its sky or the
+    // picture on the sill; returns whether it did.
     bool Claim(Motif motif, const Box& box, Placement placement = Placement::Scene);
     // Claims the box the shapes fill (their glows aside) and then adds them to the layer.
     bool Place(Motif motif, std::vector<Shape> shapes, std::vector<Shape>& layer,

@@ -65,7 +65,7 @@ TEST_P(SceneryOfEachTheme, ScenesKeepTheirLayersInOrder) {
 }
 
 // Verses that name many things at once: whatever each gets, no two of the things stand one in
-// front of the other, and none covers the sun.
+// front of the other, none covers the sun, and each stands whole in the picture.
 TEST(SceneryTest, ThingsNeverOverlapOneAnother) {
     using enum Motif;
     const std::vector<std::vector<Motif>> verses = {
@@ -78,6 +78,12 @@ TEST(SceneryTest, ThingsNeverOverlapOneAnother) {
             for (const std::vector<Motif>& motifs : verses) {
                 const Scenery scene = ComposeScenery(PictureThemes()[theme], seed, 1.0f, motifs);
                 for (std::size_t a = 0; a < scene.things.size(); ++a) {
+                    // A vine or an ear of wheat frames the scene, reaching in from an edge.
+                    const Motif motif = scene.things[a].motif;
+                    const Box& box = scene.things[a].box;
+                    EXPECT_TRUE(motif == Vine || motif == Wheat ||
+                                (box.u0 >= 0 && box.v0 >= 0 && box.u1 <= 1 && box.v1 <= 1))
+                        << MotifName(motif) << " leaves the picture, seed " << seed;
                     for (std::size_t b = a + 1; b < scene.things.size(); ++b) {
                         EXPECT_FALSE(scene.things[a].box.Overlaps(scene.things[b].box))
                             << MotifName(scene.things[a].motif) << " and "
