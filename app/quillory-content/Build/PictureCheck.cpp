@@ -1,5 +1,7 @@
 #include "PictureCheck.h"
 
+#include "Percent.h"
+
 #include "Media/BinaryFile.h"
 #include "Media/ImageCodec.h"
 #include "Media/Motif.h"
@@ -7,23 +9,11 @@
 #include "Media/Scenery.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 
 namespace Halvane::Quillory::Content {
-namespace {
 
 namespace Media = ::Quillory::ContentMedia;
-
-std::string Percent(size_t part, size_t whole) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f %%",
-                  whole == 0 ? 0.0
-                             : 100.0 * static_cast<double>(part) / static_cast<double>(whole));
-    return text;
-}
-
-} // namespace
 
 void PictureCheck::Level(const std::filesystem::path& picture, const std::string& quotation,
                          const std::string& where, const Report& fail) {
@@ -88,8 +78,8 @@ void PictureCheck::FinishCategory(const std::string& name, const Report& figure,
 void PictureCheck::Finish(const std::string& name, const Report& figure, const Report& fail) const {
     figure(name + " pictures: " + std::to_string(m_allShowingNamed) + " of " +
            std::to_string(m_allLevels) + " levels show a thing their verse names (" +
-           Percent(m_allShowingNamed, m_allLevels) + ", at least " +
-           Percent(static_cast<size_t>(k_fewestShowingNamed * 1000), 1000) + ")");
+           Percent(m_allShowingNamed, m_allLevels) + ", at least " + Percent(k_fewestShowingNamed) +
+           ")");
     if (m_shareRules && static_cast<double>(m_allShowingNamed) <
                             k_fewestShowingNamed * static_cast<double>(m_allLevels))
         fail(name + ": only " + Percent(m_allShowingNamed, m_allLevels) +

@@ -1,22 +1,11 @@
 #include "WordingCheck.h"
 
+#include "Percent.h"
 #include "WordRules.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace Halvane::Quillory::Content {
-namespace {
-
-std::string Percent(size_t part, size_t whole) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f %%",
-                  whole == 0 ? 0.0
-                             : 100.0 * static_cast<double>(part) / static_cast<double>(whole));
-    return text;
-}
-
-} // namespace
 
 WordingCheck::WordingCheck(const LanguageSource& language, const Spelling& spelling,
                            bool shareRules)
@@ -93,13 +82,12 @@ void WordingCheck::Finish(const std::string& name, const Report& figure, const R
            " stop forms (old future subjunctives), " + std::to_string(m_stemPairs) +
            " pairs in a level sharing a stem; " + std::to_string(m_pronounOpenings) + " of " +
            std::to_string(m_levels) + " quotations open on a third-person pronoun (" +
-           Percent(m_pronounOpenings, m_levels) + ", at most " +
-           Percent(static_cast<size_t>(k_mostPronounOpenings * 1000), 1000) + "); " +
-           std::to_string(m_grimQuotations) + " hold one grim word; " + std::to_string(m_archaic) +
-           " of " + std::to_string(m_answerCount) + " answers archaic (" +
-           Percent(m_archaic, m_answerCount) + ", at most " +
-           Percent(static_cast<size_t>(k_mostArchaicAnswers * 1000), 1000) + "), at most " +
-           std::to_string(m_mostArchaicInALevel) + " in a level");
+           Percent(m_pronounOpenings, m_levels) + ", at most " + Percent(k_mostPronounOpenings) +
+           "); " + std::to_string(m_grimQuotations) + " hold one grim word; " +
+           std::to_string(m_archaic) + " of " + std::to_string(m_answerCount) +
+           " answers archaic (" + Percent(m_archaic, m_answerCount) + ", at most " +
+           Percent(k_mostArchaicAnswers) + "), at most " + std::to_string(m_mostArchaicInALevel) +
+           " in a level");
     if (!m_shareRules)
         return;
     if (static_cast<double>(m_pronounOpenings) >
