@@ -296,11 +296,15 @@ Box BoundsOf(const Shape& shape, float aspect) {
     switch (shape.kind) {
     case ShapeKind::Ellipse:
     case ShapeKind::Lens: {
-        // An ellipse's a and b are its radii, a lens's its length and width.
-        const float reach =
-            std::max(shape.a, shape.b) * (shape.kind == ShapeKind::Lens ? 0.5f : 1.0f);
-        return {shape.u - reach / aspect, shape.v - reach, shape.u + reach / aspect,
-                shape.v + reach};
+        // An ellipse's a and b are its radii, a lens's its length and width; a lens lies inside
+        // the ellipse of half its length and width. The box holds the ellipse as it is turned.
+        const float half = shape.kind == ShapeKind::Lens ? 0.5f : 1.0f;
+        const float a = shape.a * half, b = shape.b * half;
+        const float cos = std::cos(shape.angle), sin = std::sin(shape.angle);
+        const float across = std::hypot(a * cos, b * sin);
+        const float down = std::hypot(a * sin, b * cos);
+        return {shape.u - across / aspect, shape.v - down, shape.u + across / aspect,
+                shape.v + down};
     }
     case ShapeKind::Glow: {
         const float reach = shape.a * 4.0f;
