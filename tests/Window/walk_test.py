@@ -406,7 +406,7 @@ class Walk:
             self.game.click(bought["node"])
         self.wait(lambda: self.selectors()[index]["selected"], "the background chosen")
         self.shot("background-chosen")
-        self.press(VIEWS + "BackgroundView/Back")
+        self.press(VIEWS + "BackgroundView/TopBar/Back")
         self.at_menu()
         self.wait(lambda: self.menu_coins() == coins - 300, "300 coins paid")
         time.sleep(0.8)  # the menu's fade

@@ -22,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <thread>
 
 using namespace Halvane::Quillory;
@@ -62,8 +63,11 @@ protected:
         return read.IsSucceeded() ? nlohmann::json::parse(read.Result().GetRawJsonValue())
                                   : nlohmann::json("failed");
     }
+    // Bounded by the wall clock, not by frames: on a loaded machine a refused connection or a
+    // database write can take longer than a fixed number of 1 ms frames.
     template <class Done> void Until(Done done) {
-        for (int i = 0; i < 600 && !done(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             runtime.Step(1 / 60.0);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
