@@ -15,6 +15,7 @@ add_custom_command(
             --out ${CMAKE_BINARY_DIR}/assets --jobs ${quillory_content_jobs}
             --report ${CMAKE_BINARY_DIR}/content-report.txt
     COMMAND quillory-content check ${CMAKE_BINARY_DIR}/assets
+            --sources ${PROJECT_SOURCE_DIR}/content
     COMMAND ${CMAKE_COMMAND} -E touch ${quillory_assets_stamp}
     DEPENDS quillory-content ${quillory_content_sources}
     COMMENT "Building the content assets"
@@ -23,4 +24,5 @@ add_custom_target(ContentAssets ALL DEPENDS ${quillory_assets_stamp})
 
 # The built assets pass the same checks the game relies on.
 add_test(NAME content_check
-         COMMAND quillory-content check ${CMAKE_BINARY_DIR}/assets)
+         COMMAND quillory-content check ${CMAKE_BINARY_DIR}/assets
+                 --sources ${PROJECT_SOURCE_DIR}/content)

@@ -40,8 +40,9 @@ protected:
     // The check's failures and figures.
     std::string Check(size_t expectedFailures) {
         CheckOptions options;
+        options.sources = fixture.Sources();
         options.minimumLevels = 3;
-        options.alphabetRules = false;
+        options.wholeContentRules = false;
         std::ostringstream report;
         const CheckSummary summary = ContentChecker::Check(
             assets, ContentBuilder::CloudFolderBeside(assets), options, report);
