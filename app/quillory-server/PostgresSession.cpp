@@ -107,8 +107,10 @@ void PostgresSession::Execute(std::string_view sql, const std::vector<Engine::Sq
                       : PQexecPrepared(m_connection, Prepared(sql).c_str(), int(values.size()),
                                        values.data(), nullptr, nullptr, 0));
     ExecStatusType status = PQresultStatus(result.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        throw Engine::SqlError("PostgreSQL: " + Message(m_connection));
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        const char* state = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
+        throw PostgresError("PostgreSQL: " + Message(m_connection), state ? state : "");
+    }
     if (!onRow)
         return;
     for (int row = 0, rows = PQntuples(result.get()); row < rows; ++row)

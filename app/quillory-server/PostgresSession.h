@@ -10,6 +10,19 @@ struct pg_conn;
 
 namespace Quillory::Server {
 
+// A statement PostgreSQL refused, with its SQLSTATE.
+class PostgresError : public Engine::SqlError {
+public:
+    PostgresError(const std::string& message, std::string state)
+        : SqlError(message), m_state(std::move(state)) {}
+    // A deadlock or a serialization failure: the transaction was rolled back, and may be run
+    // again.
+    bool MayRetry() const { return m_state == "40P01" || m_state == "40001"; }
+
+private:
+    std::string m_state;
+};
+
 class PostgresSession : public Engine::SqlSession {
 public:
     // Throws SqlError when the connection cannot be made.

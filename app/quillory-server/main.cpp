@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <iostream>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <thread>
 
 using namespace Quillory::Server;
@@ -31,6 +32,12 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    // Every open connection takes a descriptor: as many as the system lets this process have.
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+    }
 
     std::unique_ptr<Engine::JsonTreeStore> store;
     std::string storage;
@@ -46,7 +53,7 @@ int main(int argc, char** argv) {
         }
         TreeServer server(*store, options->server);
         int port = server.Bind();
-        std::cout << "quillory-server: listening on http://" << options->server.address << ":"
+        std::cout << "quillory-server: listening on http://" << options->server.http.address << ":"
                   << port << " (storage: " << storage << ")" << std::endl;
         std::thread stopper([&] {
             int signal = 0;

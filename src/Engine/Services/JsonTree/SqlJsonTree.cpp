@@ -92,16 +92,6 @@ std::optional<double> NumberOf(const TreeJson* value) {
     return std::nullopt;
 }
 
-bool SameText(std::string_view a, std::string_view b) {
-    // Compared in full whatever the content, so timing does not tell how much of a hash matched.
-    if (a.size() != b.size())
-        return false;
-    unsigned char difference = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return difference == 0;
-}
-
 } // namespace
 
 SqlJsonTree::SqlJsonTree(std::vector<TreeIndex> indexes) : m_indexes(std::move(indexes)) {}
@@ -121,8 +111,6 @@ void SqlJsonTree::Prepare(SqlSession& session, bool keepBuilt) {
                     "ON tree_order (parent, child_key, number, child)");
     session.Execute("CREATE TABLE IF NOT EXISTS tree_indexes (parent " + text + ", child_key " +
                     text + ", PRIMARY KEY (parent, child_key))" + withoutRowid);
-    session.Execute("CREATE TABLE IF NOT EXISTS tree_writers (path " + text +
-                    " PRIMARY KEY, writer_hash TEXT NOT NULL)" + withoutRowid);
     std::vector<TreeIndex> built;
     session.Execute("SELECT parent, child_key FROM tree_indexes", {}, [&](const SqlRow& row) {
         if (auto parent = TreePath::Parse(row.Text(0)))
@@ -252,9 +240,9 @@ void SqlJsonTree::CheckValue(const TreePath& path, const TreeJson& value) const 
 }
 
 WriteOutcome SqlJsonTree::Write(SqlSession& session, const TreePath& path, const TreeJson& value,
-                                std::string_view writerHash) const {
-    if (!writerHash.empty() && !ClaimWriter(session, path, writerHash))
-        return WriteOutcome::WriterRefused;
+                                WriteGuard* guard) const {
+    if (guard && !guard->Admit(session, path, value))
+        return WriteOutcome::Refused;
     Range range = SubtreeRange(path);
     session.Execute("DELETE FROM tree_leaves WHERE " + range.where, Parameters(range.bounds));
     // A leaf above the path turns into the object that holds the new value.
@@ -285,18 +273,9 @@ WriteOutcome SqlJsonTree::Write(SqlSession& session, const TreePath& path, const
         session.Execute(sql, parameters);
     }
     UpdateOrder(session, path, value);
+    if (guard)
+        guard->Written(session, path, value);
     return WriteOutcome::Written;
-}
-
-bool SqlJsonTree::ClaimWriter(SqlSession& session, const TreePath& path,
-                              std::string_view writerHash) const {
-    session.Execute("INSERT INTO tree_writers (path, writer_hash) VALUES (?, ?) "
-                    "ON CONFLICT (path) DO NOTHING",
-                    {path.Text(), writerHash});
-    bool same = false;
-    session.Execute("SELECT writer_hash FROM tree_writers WHERE path = ?", {path.Text()},
-                    [&](const SqlRow& row) { same = SameText(row.Text(0), writerHash); });
-    return same;
 }
 
 void SqlJsonTree::UpdateOrder(SqlSession& session, const TreePath& path,

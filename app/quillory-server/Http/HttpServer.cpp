@@ -1,0 +1,326 @@
+#include "Http/HttpServer.h"
+
+#include "Http/ClientAddresses.h"
+#include "Http/RequestLog.h"
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <sched.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace Quillory::Server {
+
+namespace {
+
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = net::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::seconds k_writeTimeout{10};
+// Sent when a client asks before sending its body.
+constexpr std::string_view k_continue = "HTTP/1.1 100 Continue\r\n\r\n";
+// The status logged for a request whose client left before it was whole.
+constexpr int k_clientLeft = 499;
+
+int UsableCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    int count = sched_getaffinity(0, sizeof cores, &cores) == 0
+                    ? CPU_COUNT(&cores)
+                    : int(std::thread::hardware_concurrency());
+    return std::clamp(count, 1, 8);
+}
+
+bool IsParseError(const beast::error_code& error) {
+    return error.category() == http::make_error_code(http::error::bad_method).category();
+}
+
+} // namespace
+
+struct HttpServer::State {
+    State(HttpServerSettings given, Handler handling)
+        : settings(std::move(given)), handler(std::move(handling)),
+          addresses(settings.trustedProxies),
+          threads(settings.threads > 0 ? settings.threads : UsableCores()), io(threads),
+          acceptor(net::make_strand(io)), acceptPause(acceptor.get_executor()) {}
+
+    // Counts a connection of the address; false when it has as many as it may.
+    bool Admit(const std::string& address) {
+        std::lock_guard lock(countsMutex);
+        int& open = connections[address];
+        if (open >= settings.connectionsPerAddress)
+            return false;
+        ++open;
+        return true;
+    }
+    void Release(const std::string& address) {
+        std::lock_guard lock(countsMutex);
+        if (--connections[address] <= 0)
+            connections.erase(address);
+    }
+    void Accept();
+
+    HttpServerSettings settings;
+    Handler handler;
+    ClientAddresses addresses;
+    std::mutex countsMutex;
+    std::map<std::string, int> connections; // open ones per client address; guarded
+    int threads;
+    // Destroyed before the rest: the connections that its queued work still holds go while the
+    // rest is there.
+    net::io_context io;
+    tcp::acceptor acceptor;
+    net::steady_timer acceptPause;
+};
+
+// One client connection, from its first request to its close. Every step runs on the
+// connection's strand; an answer from another thread is handed over to it.
+class HttpServer::Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(State& state, tcp::socket socket, std::string address, bool counted)
+        : m_state(&state), m_stream(std::move(socket)), m_address(std::move(address)),
+          m_counted(counted) {}
+    ~Connection() {
+        if (m_counted)
+            m_state->Release(m_address);
+    }
+
+    void Start() { WaitForRequest(); }
+
+private:
+    void WaitForRequest() {
+        if (m_buffer.size() > 0)
+            return BeginRequest(); // the next request came with the last one
+        m_stream.expires_after(m_state->settings.idleTimeout);
+        m_stream.async_read_some(
+            m_buffer.prepare(4096),
+            [self = shared_from_this()](beast::error_code error, std::size_t got) {
+                if (error)
+                    return self->Close();
+                self->m_buffer.commit(got);
+                self->BeginRequest();
+            });
+    }
+
+    void BeginRequest() {
+        m_started = Clock::now();
+        m_client = m_address;
+        m_method.clear();
+        m_target.clear();
+        m_parser.emplace();
+        m_parser->header_limit(std::uint32_t(m_state->settings.maxHeaderBytes));
+        m_parser->body_limit(m_state->settings.maxBodyBytes);
+        m_stream.expires_after(m_state->settings.requestDeadline);
+        http::async_read_header(m_stream, m_buffer, *m_parser,
+                                [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                    self->OnHeader(error);
+                                });
+    }
+
+    void OnHeader(beast::error_code error) {
+        if (error)
+            return Refuse(error);
+        const auto& header = m_parser->get();
+        m_method = std::string(header.method_string());
+        m_target = std::string(header.target());
+        if (!beast::iequals(header[http::field::expect], "100-continue"))
+            return ReadBody();
+        net::async_write(m_stream, net::buffer(k_continue.data(), k_continue.size()),
+                         [self = shared_from_this()](beast::error_code error, std::size_t) {
+                             if (error)
+                                 return self->Refuse(error);
+                             self->ReadBody();
+                         });
+    }
+
+    void ReadBody() {
+        http::async_read(m_stream, m_buffer, *m_parser,
+                         [self = shared_from_this()](beast::error_code error, std::size_t) {
+                             self->OnRequest(error);
+                         });
+    }
+
+    void OnRequest(beast::error_code error) {
+        if (error)
+            return Refuse(error);
+        http::request<http::string_body> message = m_parser->release();
+        m_version = message.version();
+        m_keepAlive = message.keep_alive();
+        m_head = message.method() == http::verb::head;
+        HttpRequest request;
+        request.method = m_method;
+        request.target = m_target;
+        for (const auto& field : message)
+            request.headers.emplace_back(std::string(field.name_string()),
+                                         std::string(field.value()));
+        const auto forwardedFor = message["X-Forwarded-For"];
+        m_client = m_state->addresses.ClientOf(
+            m_address, std::string_view(forwardedFor.data(), forwardedFor.size()));
+        request.clientAddress = m_client;
+        request.body = std::move(message.body());
+        m_state->handler(std::move(request), [self = shared_from_this()](HttpResponse response) {
+            net::dispatch(self->m_stream.get_executor(),
+                          [self, response = std::move(response)]() mutable {
+                              self->Send(std::move(response));
+                          });
+        });
+    }
+
+    // A request that did not arrive whole, or not as HTTP.
+    void Refuse(beast::error_code error) {
+        if (m_method.empty()) {
+            // What came of its first line, for the log.
+            std::string_view received(static_cast<const char*>(m_buffer.data().data()),
+                                      m_buffer.size());
+            received = received.substr(
+                0, std::min(received.find_first_of("\r\n"), m_state->settings.maxHeaderBytes));
+            m_method = received.substr(0, received.find(' '));
+            if (received.find(' ') != std::string_view::npos) {
+                std::string_view rest = received.substr(received.find(' ') + 1);
+                m_target = rest.substr(0, rest.find(' '));
+            }
+        }
+        m_keepAlive = false;
+        m_version = 11;
+        if (error == http::error::body_limit)
+            return Send(HttpResponse::Error(
+                413, "the body is larger than " + std::to_string(m_state->settings.maxBodyBytes) +
+                         " bytes"));
+        if (error == http::error::header_limit)
+            return Send(HttpResponse::Error(
+                431, "the headers are larger than " +
+                         std::to_string(m_state->settings.maxHeaderBytes) + " bytes"));
+        if (IsParseError(error) && error != http::error::partial_message &&
+            error != http::error::end_of_stream)
+            return Send(HttpResponse::Error(400, "the request is not HTTP/1.1"));
+        // The client left, or its deadline passed (and the stream closed the connection).
+        Log(error == beast::error::timeout ? 408 : k_clientLeft, 0);
+        Close();
+    }
+
+    void Send(HttpResponse response) {
+        m_answer = response.body ? std::move(response.body) : std::make_shared<const std::string>();
+        m_response = {};
+        m_response.result(static_cast<unsigned>(response.status));
+        m_response.version(m_version);
+        m_response.set(http::field::content_type, response.contentType);
+        for (const auto& [name, value] : response.headers)
+            m_response.set(name, value);
+        m_response.keep_alive(m_keepAlive);
+        m_response.body() = beast::span<const char>(m_answer->data(), m_answer->size());
+        m_response.prepare_payload();
+        if (m_head)
+            m_response.body() = {}; // the length stays that of the body not sent
+        m_stream.expires_after(k_writeTimeout);
+        http::async_write(m_stream, m_response,
+                          [self = shared_from_this()](beast::error_code error, std::size_t) {
+                              self->Log(int(self->m_response.result_int()), self->m_answer->size());
+                              if (error || !self->m_response.keep_alive())
+                                  return self->Close();
+                              self->WaitForRequest();
+                          });
+    }
+
+    void Log(int status, std::size_t bodyBytes) const {
+        if (m_state->settings.requestLog)
+            RequestLog::Write(RequestLog::Line(m_client, m_method, m_target, status, bodyBytes,
+                                               Clock::now() - m_started));
+    }
+
+    void Close() {
+        beast::error_code ignored;
+        m_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        m_stream.close();
+    }
+
+    State* m_state;
+    beast::tcp_stream m_stream;
+    beast::flat_buffer m_buffer;
+    std::string m_address; // the connection's
+    bool m_counted;
+    std::optional<http::request_parser<http::string_body>> m_parser;
+    http::response<http::span_body<const char>> m_response;
+    std::shared_ptr<const std::string> m_answer; // the body of m_response
+    // The request in progress, for its answer and the log.
+    Clock::time_point m_started;
+    std::string m_client, m_method, m_target;
+    unsigned m_version = 11;
+    bool m_keepAlive = false;
+    bool m_head = false;
+};
+
+void HttpServer::State::Accept() {
+    acceptor.async_accept(
+        net::make_strand(io), [this](beast::error_code error, tcp::socket socket) {
+            if (error == net::error::operation_aborted)
+                return; // stopping
+            if (error) {
+                // Out of descriptors, say: try again in a moment rather than at once.
+                acceptPause.expires_after(std::chrono::milliseconds(50));
+                acceptPause.async_wait([this](beast::error_code waited) {
+                    if (!waited)
+                        Accept();
+                });
+                return;
+            }
+            beast::error_code ignored;
+            socket.set_option(tcp::no_delay(true), ignored);
+            const std::string address =
+                ClientAddresses::Normalised(socket.remote_endpoint(ignored).address().to_string())
+                    .value_or("-");
+            const bool counted = !addresses.IsTrustedProxy(address);
+            if (!counted || Admit(address))
+                std::make_shared<Connection>(*this, std::move(socket), address, counted)->Start();
+            Accept();
+        });
+}
+
+HttpServer::HttpServer(HttpServerSettings settings, Handler handler)
+    : m_state(std::make_unique<State>(std::move(settings), std::move(handler))) {}
+
+HttpServer::~HttpServer() {
+    Stop();
+}
+
+int HttpServer::Bind() {
+    beast::error_code error;
+    tcp::endpoint endpoint(net::ip::make_address(m_state->settings.address, error),
+                           static_cast<unsigned short>(m_state->settings.port));
+    tcp::acceptor& acceptor = m_state->acceptor;
+    if (!error)
+        acceptor.open(endpoint.protocol(), error);
+    if (!error)
+        acceptor.set_option(net::socket_base::reuse_address(true), error);
+    if (!error)
+        acceptor.bind(endpoint, error);
+    if (!error)
+        acceptor.listen(net::socket_base::max_listen_connections, error);
+    if (error)
+        throw std::runtime_error("cannot listen on " + m_state->settings.address + ":" +
+                                 std::to_string(m_state->settings.port) + ": " + error.message());
+    return acceptor.local_endpoint().port();
+}
+
+void HttpServer::Run() {
+    m_state->Accept();
+    std::vector<std::thread> others;
+    for (int i = 1; i < m_state->threads; ++i)
+        others.emplace_back([this] { m_state->io.run(); });
+    m_state->io.run();
+    for (std::thread& other : others)
+        other.join();
+}
+
+void HttpServer::Stop() {
+    m_state->io.stop();
+}
+
+} // namespace Quillory::Server
