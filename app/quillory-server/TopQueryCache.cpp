@@ -31,7 +31,8 @@ TopQueryCache::Lookup TopQueryCache::Find(const Query& query, Clock::time_point 
     std::lock_guard lock(m_mutex);
     Lookup lookup{nullptr, true, m_sequence};
     auto found = m_entries.find(query);
-    if (!m_following || found == m_entries.end())
+    // An answer that may miss children is not given at all.
+    if (!m_following || found == m_entries.end() || found->second.missing)
         return lookup;
     Entry& entry = found->second;
     const bool due =
@@ -138,8 +139,7 @@ void TopQueryCache::Apply(const Query& query, Entry& entry, const Change& change
         entry.children.erase(entry.children.begin());
         entry.complete = false;
     }
-    if (!entry.complete && int(entry.children.size()) < query.limit)
-        entry.stale = true;
+    entry.missing = !entry.complete && int(entry.children.size()) < query.limit;
     entry.answer = nullptr;
 }
 

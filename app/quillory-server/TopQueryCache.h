@@ -5,14 +5,14 @@
 // A kept answer holds more children than it answers (k_depthFactor times its limit), in
 // order. Each write of this process is applied to it before the write is acknowledged: the
 // child enters, moves or leaves, and the children beyond the limit fill the places of those
-// that leave. So an answer is never older than an acknowledged write of this process. It must
-// be read from the storage again only when so many children left that it may miss some, or
-// when the tree changed in a way a child's value does not tell (a write above or below the
-// children, or another process's write whose value was not announced); then one reader reads
-// it, at most every k_refreshInterval, while the others go on with the answer kept. Writes of
-// other processes arrive through the store's external-change handler; while it cannot follow
-// them nothing is kept, and every answer is read again at least every k_maxAge, which bounds
-// how late another process's write can show should its announcement be lost.
+// that leave. So an answer is never older than an acknowledged write of this process. It is
+// read from the storage again before it is answered when so many children left that it may
+// miss some; and when the tree changed in a way a child's value does not tell (a write above or
+// below the children, or another process's write whose value was not announced), one reader
+// reads it again, at most every k_refreshInterval, while the others go on with the answer kept.
+// Writes of other processes arrive through the store's external-change handler; while it cannot
+// follow them nothing is kept, and every answer is read again at least every k_maxAge, which
+// bounds how late another process's write can show should its announcement be lost.
 #include "Engine/Services/JsonTree/JsonTreeStore.h"
 
 #include <chrono>
@@ -84,6 +84,7 @@ private:
         std::vector<Child> children; // lowest first
         bool complete = false;       // every child with a number is among them
         bool stale = false;          // must be read again
+        bool missing = false;        // may miss children: must be read before it is answered
         Clock::time_point readAt;
         Clock::time_point refreshStarted;
         std::shared_ptr<const std::string> answer; // rendered; null when changed since
