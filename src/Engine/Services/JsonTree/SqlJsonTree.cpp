@@ -243,20 +243,20 @@ WriteOutcome SqlJsonTree::Write(SqlSession& session, const TreePath& path, const
                                 WriteGuard* guard) const {
     if (guard && !guard->Admit(session, path, value))
         return WriteOutcome::Refused;
+    // The subtree goes, and so does a leaf above the path: it turns into the object that holds
+    // the new value.
     Range range = SubtreeRange(path);
-    session.Execute("DELETE FROM tree_leaves WHERE " + range.where, Parameters(range.bounds));
-    // A leaf above the path turns into the object that holds the new value.
     if (!path.IsRoot()) {
-        std::vector<SqlValue> ancestors;
-        std::vector<std::string> texts{""};
-        for (std::size_t depth = 1; depth < path.Keys().size(); ++depth)
-            texts.push_back(texts.back() + (depth > 1 ? "/" : "") + path.Keys()[depth - 1]);
-        std::string placeholders;
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            placeholders += i ? ", ?" : "?";
-        session.Execute("DELETE FROM tree_leaves WHERE path IN (" + placeholders + ")",
-                        Parameters(texts));
+        range.where += " OR path IN (?";
+        range.bounds.emplace_back();
+        for (std::size_t depth = 1; depth < path.Keys().size(); ++depth) {
+            range.where += ", ?";
+            range.bounds.push_back(range.bounds.back() + (depth > 1 ? "/" : "") +
+                                   path.Keys()[depth - 1]);
+        }
+        range.where += ")";
     }
+    session.Execute("DELETE FROM tree_leaves WHERE " + range.where, Parameters(range.bounds));
     std::vector<std::pair<std::string, std::string>> leaves;
     Flatten(path.Text(), value, leaves);
     // Several rows per statement: fewer round trips to a database server.
@@ -318,11 +318,14 @@ void SqlJsonTree::UpdateOrder(SqlSession& session, const TreePath& path,
         } else if (keys.size() == depth + 2) {
             number = NumberOf(&value);
         }
-        session.Execute("DELETE FROM tree_order WHERE parent = ? AND child_key = ? AND child = ?",
-                        {parent, key, keys[depth]});
         if (number)
-            session.Execute("INSERT INTO tree_order VALUES (?, ?, ?, ?)",
+            session.Execute("INSERT INTO tree_order VALUES (?, ?, ?, ?) ON CONFLICT "
+                            "(parent, child_key, child) DO UPDATE SET number = excluded.number",
                             {parent, key, keys[depth], *number});
+        else
+            session.Execute(
+                "DELETE FROM tree_order WHERE parent = ? AND child_key = ? AND child = ?",
+                {parent, key, keys[depth]});
     }
 }
 
