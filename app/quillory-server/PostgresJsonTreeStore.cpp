@@ -33,6 +33,25 @@ constexpr int k_attempts = 3;
 // PostgreSQL's limit for an announcement is 8000 bytes.
 constexpr std::size_t k_largestNotice = 7900;
 
+// Runs work(session) in a transaction: committed when it returns, rolled back when it throws.
+template <class Work> auto Transaction(PostgresSession& session, Work work) {
+    session.Execute("BEGIN");
+    try {
+        auto result = work(session);
+        session.Execute("COMMIT");
+        return result;
+    } catch (...) {
+        if (session.IsHealthy()) {
+            try {
+                session.Execute("ROLLBACK");
+            } catch (const Engine::SqlError&) {
+                // The transaction is gone either way.
+            }
+        }
+        throw;
+    }
+}
+
 std::string ProcessToken() {
     std::random_device random;
     std::uniform_int_distribution<std::uint64_t> bits;
@@ -83,22 +102,7 @@ private:
 
 template <class Work> auto PostgresJsonTreeStore::InTransaction(Work work) {
     Lease lease(*this);
-    PostgresSession& session = lease.Session();
-    session.Execute("BEGIN");
-    try {
-        auto result = work(session);
-        session.Execute("COMMIT");
-        return result;
-    } catch (...) {
-        if (session.IsHealthy()) {
-            try {
-                session.Execute("ROLLBACK");
-            } catch (const Engine::SqlError&) {
-                // The transaction is gone either way.
-            }
-        }
-        throw;
-    }
+    return Transaction(lease.Session(), work);
 }
 
 PostgresJsonTreeStore::PostgresJsonTreeStore(std::string connection,
@@ -198,28 +202,17 @@ PostgresJsonTreeStore::CommitOnce(PostgresSession& session,
     }
     keys += "}";
     modes += "}";
-    std::vector<Engine::WriteOutcome> outcomes;
-    session.Execute("BEGIN");
-    try {
+    const std::vector<Engine::WriteOutcome> outcomes = Transaction(session, [&](PostgresSession&) {
         // The locks are taken in the order of the arrays, which is the order of the keys.
         session.Execute("SELECT CASE WHEN e THEN pg_advisory_xact_lock(k) "
                         "ELSE pg_advisory_xact_lock_shared(k) END "
                         "FROM unnest(CAST(? AS BIGINT[]), CAST(? AS BOOLEAN[])) AS t(k, e)",
                         {keys, modes}, [](const Engine::SqlRow&) {});
+        std::vector<Engine::WriteOutcome> written;
         for (Engine::GroupCommit::Write* write : batch)
-            outcomes.push_back(
-                m_tree.Write(session, write->path, write->value, write->guard.get()));
-        session.Execute("COMMIT");
-    } catch (...) {
-        if (session.IsHealthy()) {
-            try {
-                session.Execute("ROLLBACK");
-            } catch (const Engine::SqlError&) {
-                // The transaction is gone either way.
-            }
-        }
-        throw;
-    }
+            written.push_back(m_tree.Write(session, write->path, write->value, write->guard.get()));
+        return written;
+    });
     {
         std::lock_guard lock(m_noticesMutex);
         for (std::size_t i = 0; i < batch.size(); ++i) {

@@ -45,6 +45,7 @@ bool RecordGuard::Refuse(Refusal refusal) {
 
 bool RecordGuard::Admit(Engine::SqlSession& session, const Engine::TreePath& path,
                         const Engine::TreeJson& value) {
+    m_refusal.reset(); // a batch that failed may run again
     std::optional<std::string> owner;
     std::optional<double> writtenAt, previous;
     session.Execute("SELECT w.writer_hash, t.written_at, l.value FROM (SELECT CAST(? AS TEXT) "

@@ -9,6 +9,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -166,12 +167,19 @@ private:
             m_address, std::string_view(forwardedFor.data(), forwardedFor.size()));
         request.clientAddress = m_client;
         request.body = std::move(message.body());
-        m_state->handler(std::move(request), [self = shared_from_this()](HttpResponse response) {
+        auto respond = [self = shared_from_this()](HttpResponse response) {
             net::dispatch(self->m_stream.get_executor(),
                           [self, response = std::move(response)]() mutable {
                               self->Send(std::move(response));
                           });
-        });
+        };
+        try {
+            m_state->handler(std::move(request), respond);
+        } catch (const std::exception& failure) {
+            // A fault of the handler's costs this request, not the connections' thread.
+            std::fprintf(stderr, "quillory-server: failure: %s\n", failure.what());
+            respond(HttpResponse::Error(500, "the server failed"));
+        }
     }
 
     // A request that did not arrive whole, or not as HTTP.
