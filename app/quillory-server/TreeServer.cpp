@@ -84,8 +84,8 @@ void TreeServer::Handle(HttpRequest request, Respond respond) {
     if (path.starts_with(k_storagePrefix)) {
         if (!m_files)
             return respond(Refusal(404, "no files are served here"));
-        if (request.method != "GET")
-            return respond(Refusal(405, "the file storage is read-only", {{"Allow", "GET"}}));
+        if (request.method != "GET" && request.method != "HEAD")
+            return respond(Refusal(405, "the file storage is read-only", {{"Allow", "GET, HEAD"}}));
         return OnPool(std::move(respond), [this, file = path.substr(k_storagePrefix.size())] {
             return m_files->Answer(file);
         });

@@ -184,8 +184,13 @@ private:
 
     // A request that did not arrive whole, or not as HTTP.
     void Refuse(beast::error_code error) {
-        if (m_method.empty()) {
-            // What came of its first line, for the log.
+        // For the log: what came of the request line, from the parser once it took the line,
+        // else from what is left unparsed.
+        const auto& started = m_parser->get();
+        if (!started.target().empty()) {
+            m_method = std::string(started.method_string());
+            m_target = std::string(started.target());
+        } else if (m_method.empty()) {
             std::string_view received(static_cast<const char*>(m_buffer.data().data()),
                                       m_buffer.size());
             received = received.substr(
