@@ -26,6 +26,8 @@ using tcp = net::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds k_writeTimeout{10};
+// How long a stop waits for the requests in progress.
+constexpr std::chrono::seconds k_stopGrace{10};
 // Sent when a client asks before sending its body.
 constexpr std::string_view k_continue = "HTTP/1.1 100 Continue\r\n\r\n";
 // The status logged for a request whose client left before it was whole.
@@ -51,7 +53,8 @@ struct HttpServer::State {
         : settings(std::move(given)), handler(std::move(handling)),
           addresses(settings.trustedProxies),
           threads(settings.threads > 0 ? settings.threads : UsableCores()), io(threads),
-          acceptor(net::make_strand(io)), acceptPause(acceptor.get_executor()) {}
+          acceptor(net::make_strand(io)), acceptPause(acceptor.get_executor()),
+          stopDeadline(acceptor.get_executor()) {}
 
     // Counts a connection of the address; false when it has as many as it may.
     bool Admit(const std::string& address) {
@@ -62,24 +65,36 @@ struct HttpServer::State {
         ++open;
         return true;
     }
-    void Release(const std::string& address) {
+    void Opened(const std::shared_ptr<Connection>& connection) {
         std::lock_guard lock(countsMutex);
-        if (--connections[address] <= 0)
+        open.emplace(connection.get(), connection);
+    }
+    // A connection goes; the last one to go while stopping ends the wait for it.
+    void Closed(Connection* connection, const std::string& address, bool counted) {
+        std::lock_guard lock(countsMutex);
+        if (counted && --connections[address] <= 0)
             connections.erase(address);
+        open.erase(connection);
+        if (stopping && open.empty())
+            net::post(acceptor.get_executor(), [this] { stopDeadline.cancel(); });
     }
     void Accept();
+    void Stop();
 
     HttpServerSettings settings;
     Handler handler;
     ClientAddresses addresses;
     std::mutex countsMutex;
-    std::map<std::string, int> connections; // open ones per client address; guarded
+    std::map<std::string, int> connections;                // open ones per client address; guarded
+    std::map<Connection*, std::weak_ptr<Connection>> open; // guarded by countsMutex
+    bool stopping = false;                                 // guarded by countsMutex
     int threads;
     // Destroyed before the rest: the connections that its queued work still holds go while the
     // rest is there.
     net::io_context io;
     tcp::acceptor acceptor;
     net::steady_timer acceptPause;
+    net::steady_timer stopDeadline;
 };
 
 // One client connection, from its first request to its close. Every step runs on the
@@ -89,15 +104,22 @@ public:
     Connection(State& state, tcp::socket socket, std::string address, bool counted)
         : m_state(&state), m_stream(std::move(socket)), m_address(std::move(address)),
           m_counted(counted) {}
-    ~Connection() {
-        if (m_counted)
-            m_state->Release(m_address);
-    }
+    ~Connection() { m_state->Closed(this, m_address, m_counted); }
 
     void Start() { WaitForRequest(); }
+    // The server stops: a request in progress is answered, then the connection closes; one
+    // still arriving, or none, is not waited for.
+    void WindUp() {
+        m_windingUp = true;
+        if (!m_busy)
+            Close();
+    }
+    auto Executor() { return m_stream.get_executor(); }
 
 private:
     void WaitForRequest() {
+        if (m_windingUp)
+            return Close();
         if (m_buffer.size() > 0)
             return BeginRequest(); // the next request came with the last one
         m_stream.expires_after(m_state->settings.idleTimeout);
@@ -153,6 +175,8 @@ private:
         if (error)
             return Refuse(error);
         http::request<http::string_body> message = m_parser->release();
+        // Until it is answered, the request keeps the server running.
+        m_busy.emplace(net::make_work_guard(m_stream.get_executor()));
         m_version = message.version();
         m_keepAlive = message.keep_alive();
         m_head = message.method() == http::verb::head;
@@ -227,7 +251,7 @@ private:
         m_response.set(http::field::content_type, response.contentType);
         for (const auto& [name, value] : response.headers)
             m_response.set(name, value);
-        m_response.keep_alive(m_keepAlive);
+        m_response.keep_alive(m_keepAlive && !m_windingUp);
         m_response.body() = beast::span<const char>(m_answer->data(), m_answer->size());
         m_response.prepare_payload();
         if (m_head)
@@ -236,6 +260,7 @@ private:
         http::async_write(m_stream, m_response,
                           [self = shared_from_this()](beast::error_code error, std::size_t) {
                               self->Log(int(self->m_response.result_int()), self->m_answer->size());
+                              self->m_busy.reset();
                               if (error || !self->m_response.keep_alive())
                                   return self->Close();
                               self->WaitForRequest();
@@ -268,9 +293,13 @@ private:
     unsigned m_version = 11;
     bool m_keepAlive = false;
     bool m_head = false;
+    bool m_windingUp = false;
+    std::optional<net::executor_work_guard<beast::tcp_stream::executor_type>> m_busy;
 };
 
 void HttpServer::State::Accept() {
+    if (!acceptor.is_open())
+        return; // stopping
     acceptor.async_accept(
         net::make_strand(io), [this](beast::error_code error, tcp::socket socket) {
             if (error == net::error::operation_aborted)
@@ -290,8 +319,12 @@ void HttpServer::State::Accept() {
                 ClientAddresses::Normalised(socket.remote_endpoint(ignored).address().to_string())
                     .value_or("-");
             const bool counted = !addresses.IsTrustedProxy(address);
-            if (!counted || Admit(address))
-                std::make_shared<Connection>(*this, std::move(socket), address, counted)->Start();
+            if (!counted || Admit(address)) {
+                auto connection =
+                    std::make_shared<Connection>(*this, std::move(socket), address, counted);
+                Opened(connection);
+                connection->Start();
+            }
             Accept();
         });
 }
@@ -332,8 +365,31 @@ void HttpServer::Run() {
         other.join();
 }
 
+void HttpServer::State::Stop() {
+    beast::error_code ignored;
+    acceptor.close(ignored);
+    acceptPause.cancel();
+    std::vector<std::shared_ptr<Connection>> winding;
+    {
+        std::lock_guard lock(countsMutex);
+        stopping = true;
+        for (const auto& [address, connection] : open)
+            if (auto alive = connection.lock())
+                winding.push_back(std::move(alive));
+    }
+    if (winding.empty())
+        return;
+    stopDeadline.expires_after(k_stopGrace);
+    stopDeadline.async_wait([this](beast::error_code waited) {
+        if (!waited)
+            io.stop(); // what is left is not waited for any longer
+    });
+    for (auto& connection : winding)
+        net::post(connection->Executor(), [connection] { connection->WindUp(); });
+}
+
 void HttpServer::Stop() {
-    m_state->io.stop();
+    net::post(m_state->acceptor.get_executor(), [state = m_state.get()] { state->Stop(); });
 }
 
 } // namespace Quillory::Server
