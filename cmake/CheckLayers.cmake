@@ -1,9 +1,37 @@
-# Fails when a source file of a layer includes a layer above it, or when a layer above the engine
-# includes a system library's header directly (the cipher library is the in-house library's).
+# Fails when a source file of a layer includes a layer above it, when a layer above the engine
+# includes a system library's header directly (the cipher library is the in-house library's), or
+# when a subject of the game layer includes a subject that its line of src/Game/Subjects.txt does
+# not name.
 #   cmake -DROOT=<folder holding src/> -P CheckLayers.cmake
+cmake_minimum_required(VERSION 3.25)
+set(problems "")
+
+# The subjects of the game layer, from the bottom up; a subject may use only subjects on lines
+# above its own, and every folder of the layer is a subject of the table.
+set(game "${ROOT}/src/Game")
+file(STRINGS "${game}/Subjects.txt" rows REGEX "^[A-Za-z]+:")
+set(subjects "")
+foreach(row ${rows})
+    string(REGEX MATCH "^([A-Za-z]+):(.*)$" row "${row}")
+    set(subject "${CMAKE_MATCH_1}")
+    separate_arguments(uses UNIX_COMMAND "${CMAKE_MATCH_2}")
+    foreach(name ${uses})
+        if(NOT name IN_LIST subjects)
+            string(APPEND problems "src/Game/Subjects.txt: ${subject} may use ${name}, which is not on a line above it\n")
+        endif()
+    endforeach()
+    set(uses_${subject} ${uses})
+    list(APPEND subjects ${subject})
+endforeach()
+file(GLOB folders LIST_DIRECTORIES true RELATIVE "${game}" "${game}/*")
+foreach(folder ${folders})
+    if(IS_DIRECTORY "${game}/${folder}" AND NOT folder IN_LIST subjects)
+        string(APPEND problems "src/Game/${folder}: a folder that src/Game/Subjects.txt does not name\n")
+    endif()
+endforeach()
+
 # Layers, bottom to top; app/ sits above them all and may include any of them.
 set(layers Engine Tessivar Game Scenes)
-set(problems "")
 list(LENGTH layers count)
 math(EXPR last "${count} - 1")
 foreach(index RANGE ${last})
@@ -26,6 +54,13 @@ foreach(index RANGE ${last})
     foreach(file ${files})
         file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
         file(RELATIVE_PATH shown "${ROOT}" "${file}")
+        # The subject a file of the game layer belongs to, when the table names its folder.
+        set(subject "")
+        if(layer STREQUAL "Game" AND shown MATCHES "^src/Game/([^/]+)/")
+            if(CMAKE_MATCH_1 IN_LIST subjects)
+                set(subject "${CMAKE_MATCH_1}")
+            endif()
+        endif()
         foreach(line ${lines})
             foreach(name ${above})
                 if(line MATCHES "#[ \t]*include[ \t]*[\"<]${name}/")
@@ -35,10 +70,22 @@ foreach(index RANGE ${last})
             if(forbidden AND line MATCHES "#[ \t]*include[ \t]*[\"<](${forbidden})")
                 string(APPEND problems "${shown}: the ${layer} layer includes a system library (${line})\n")
             endif()
+            if(subject AND line MATCHES "#[ \t]*include[ \t]*[\"<]Game/([^/]+)/")
+                set(used "${CMAKE_MATCH_1}")
+                if(NOT used STREQUAL subject AND NOT used IN_LIST uses_${subject})
+                    list(JOIN uses_${subject} ", " allowed)
+                    if(NOT allowed)
+                        set(allowed "no other subject")
+                    endif()
+                    string(APPEND problems "${shown}: ${subject} may not include ${used}/ (${line}); "
+                        "by src/Game/Subjects.txt it may use: ${allowed}\n")
+                endif()
+            endif()
         endforeach()
     endforeach()
 endforeach()
 if(problems)
-    message(FATAL_ERROR "Each layer may include only the layers below it:\n${problems}")
+    message(FATAL_ERROR "Each layer may include only the layers below it, and each subject of the "
+        "game layer only the subjects its line of src/Game/Subjects.txt names:\n${problems}")
 endif()
-message(STATUS "layers: every include points down")
+message(STATUS "layers: every include points down, and every subject of the game keeps its rule")

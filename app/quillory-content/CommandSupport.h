@@ -1,7 +1,7 @@
 #pragma once
 // What the grid, fill, seal and open commands share: the uniform handling of their failures, whole
 // files as bytes, and the JSON output of a letter grid.
-#include "Game/Gameplay/LetterGrid.h"
+#include "Game/Puzzle/LetterGrid.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -4,8 +4,8 @@
 #include "CommandSupport.h"
 #include "PuzzleCommands.h"
 
-#include "Game/Gameplay/LevelValidator.h"
-#include "Game/Gameplay/WordSearchGeneratorBuilder.h"
+#include "Game/Puzzle/LevelValidator.h"
+#include "Game/Puzzle/WordSearchGeneratorBuilder.h"
 #include "Tessivar/Utils/JsonExtensions.h"
 #include "Tessivar/Utils/MyEncryption.h"
 #include "Tessivar/Utils/Utf16.h"

@@ -5,7 +5,7 @@
 #include "PuzzleCommands.h"
 #include "Utf8.h"
 
-#include "Game/Gameplay/WordSearchGenerator.h"
+#include "Game/Puzzle/WordSearchGenerator.h"
 
 #include <charconv>
 #include <span>

@@ -1,6 +1,6 @@
 #include "GalleryLeaderboard.h"
 
-#include "Game/App/AmountText.h"
+#include "Game/Common/AmountText.h"
 #include "Scenes/Kit/Kit.h"
 
 #include "Engine/Core/RectTransform.h"

@@ -1,10 +1,10 @@
 #include "GalleryScreen.h"
 
 #include "GalleryLeaderboard.h"
-#include "Game/App/AmountText.h"
-#include "Game/Extensions/SystemRandom.h"
-#include "Game/Gameplay/WordSearchGenerator.h"
-#include "Scenes/Gameplace/GameplaceTemplate.h"
+#include "Game/Common/AmountText.h"
+#include "Game/Common/SystemRandom.h"
+#include "Game/Puzzle/WordSearchGenerator.h"
+#include "Scenes/Board/GameplaceTemplate.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
 

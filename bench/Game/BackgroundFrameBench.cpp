@@ -10,9 +10,9 @@
 #include "Engine/Services/Localization/Localization.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UISystem.h"
-#include "Game/Managers/QuestionManager.h"
+#include "Game/Levels/QuestionManager.h"
 #include "Scenes/Backgrounds/BackgroundCatalogue.h"
-#include "Scenes/Gameplace/GameplaceTemplate.h"
+#include "Scenes/Board/GameplaceTemplate.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Generating the grid of a level from its answer words, and filling a level's free cells at load.
-#include "Game/Extensions/SystemRandom.h"
-#include "Game/Gameplay/WordSearchGenerator.h"
-#include "Game/Gameplay/WordSearchGeneratorBuilder.h"
-#include "Game/Localizations/Alphabet.h"
+#include "Game/Common/SystemRandom.h"
+#include "Game/Puzzle/Alphabet.h"
+#include "Game/Puzzle/WordSearchGenerator.h"
+#include "Game/Puzzle/WordSearchGeneratorBuilder.h"
 
 #include <benchmark/benchmark.h>
 

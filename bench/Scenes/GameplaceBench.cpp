@@ -15,11 +15,11 @@
 #include "Engine/Tweens/TweenManager.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UISystem.h"
-#include "Game/Managers/CategoryManager.h"
-#include "Game/Managers/QuestionManager.h"
+#include "Game/Levels/CategoryManager.h"
+#include "Game/Levels/QuestionManager.h"
 #include "Game/Save/SaveSystem.h"
 #include "Game/Sound/SoundManager.h"
-#include "Scenes/Gameplace/GameplaceTemplate.h"
+#include "Scenes/Board/GameplaceTemplate.h"
 
 #include <benchmark/benchmark.h>
 

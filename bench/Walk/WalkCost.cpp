@@ -13,8 +13,8 @@
 #include "Engine/Input/EventSystem.h"
 #include "Engine/UI/UISystem.h"
 #include "Engine/UI/UiTreeWriter.h"
-#include "Game/Managers/CategoryManager.h"
-#include "Game/Managers/QuestionManager.h"
+#include "Game/Levels/CategoryManager.h"
+#include "Game/Levels/QuestionManager.h"
 #include "Scenes/Game/GameScenes.h"
 
 #include <nlohmann/json.hpp>

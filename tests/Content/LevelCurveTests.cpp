@@ -3,8 +3,8 @@
 #include "LevelBuilder.h"
 #include "WordRules.h"
 
-#include "Game/Gameplay/LevelValidator.h"
-#include "Game/Gameplay/WordSearchGeneratorCore.h"
+#include "Game/Puzzle/LevelValidator.h"
+#include "Game/Puzzle/WordSearchGeneratorCore.h"
 #include "Tessivar/Utils/Utf16.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // inside a construction batch, then add the popup with these parts.
 #include "Engine/Core/Object.h"
 #include "Engine/UI/Label.h"
-#include "Game/App/Toast.h"
-#include "Game/Popups/PopupParts.h"
+#include "Game/Shell/PopupParts.h"
+#include "Game/Shell/Toast.h"
 
 #include <string>
 

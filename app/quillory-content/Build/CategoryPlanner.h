@@ -12,7 +12,7 @@
 #include "AnswerWordPicker.h"
 #include "DifficultyCurve.h"
 
-#include "Game/Gameplay/LetterGrid.h"
+#include "Game/Puzzle/LetterGrid.h"
 
 #include <functional>
 #include <optional>

@@ -19,7 +19,7 @@
 #include "VerseCleaner.h"
 
 #include "Engine/Core/Log.h"
-#include "Game/Extensions/SystemRandom.h"
+#include "Game/Common/SystemRandom.h"
 #include "Tessivar/Utils/JsonExtensions.h"
 #include "Tessivar/Utils/MyEncryption.h"
 

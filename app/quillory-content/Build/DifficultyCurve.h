@@ -5,7 +5,7 @@
 // words read backwards, a few more every ten levels. The grid grows with the level number, from
 // 6 × 6 at the start to 11 × 11 at the end of a category, and the answers fill at least a third
 // of its cells.
-#include "Game/Gameplay/LetterGrid.h"
+#include "Game/Puzzle/LetterGrid.h"
 
 #include <cstddef>
 

@@ -2,9 +2,9 @@
 
 #include "Utf8.h"
 
-#include "Game/Gameplay/LevelGridFill.h"
-#include "Game/Gameplay/WordSearchGenerator.h"
-#include "Game/Gameplay/WordSearchGeneratorCore.h"
+#include "Game/Puzzle/LevelGridFill.h"
+#include "Game/Puzzle/WordSearchGenerator.h"
+#include "Game/Puzzle/WordSearchGeneratorCore.h"
 
 #include <algorithm>
 #include <numeric>

@@ -13,7 +13,7 @@
 #include "AnswerWordPicker.h"
 #include "DifficultyCurve.h"
 
-#include "Game/Gameplay/LevelAsset.h"
+#include "Game/Puzzle/LevelAsset.h"
 
 #include <optional>
 

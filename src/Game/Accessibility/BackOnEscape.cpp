@@ -3,7 +3,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Input/EventSystem.h"
-#include "Game/Views/IBackHandler.h"
+#include "Game/Shell/IBackHandler.h"
 
 #include <ranges>
 

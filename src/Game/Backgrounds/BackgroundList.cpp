@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Object.h"
 #include "Game/Backgrounds/BackgroundManager.h"
-#include "Game/EventDispatcher/EventDispatcher.h"
 #include "Game/Save/SaveSystem.h"
+#include "Game/Shell/EventDispatcher.h"
 
 namespace Halvane::Quillory {
 

@@ -4,8 +4,8 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/UI/UITweens.h"
-#include "Game/EventDispatcher/EventDispatcher.h"
 #include "Game/Save/SaveSystem.h"
+#include "Game/Shell/EventDispatcher.h"
 
 namespace Halvane::Quillory {
 

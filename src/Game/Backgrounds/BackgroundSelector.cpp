@@ -1,7 +1,7 @@
 #include "Game/Backgrounds/BackgroundSelector.h"
 
 #include "Game/Backgrounds/BackgroundManager.h"
-#include "Game/Popups/UnlockBackgroundPopup.h"
+#include "Game/Backgrounds/UnlockBackgroundPopup.h"
 
 namespace Halvane::Quillory {
 

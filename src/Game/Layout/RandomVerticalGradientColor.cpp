@@ -1,6 +1,6 @@
 #include "Game/Layout/RandomVerticalGradientColor.h"
 
-#include "Game/Extensions/SystemRandom.h"
+#include "Game/Common/SystemRandom.h"
 
 namespace Halvane::Quillory {
 

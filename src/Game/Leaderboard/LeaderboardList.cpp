@@ -4,10 +4,10 @@
 #include "Engine/Services/DeviceInfo.h"
 #include "Engine/Services/JsonTree/JsonTreeDatabase.h"
 #include "Engine/Tweens/Tweens.h"
-#include "Game/App/Toast.h"
 #include "Game/Leaderboard/LBUser.h"
-#include "Game/Popups/LeaderboardPopup.h"
+#include "Game/Leaderboard/LeaderboardPopup.h"
 #include "Game/Save/SaveSystem.h"
+#include "Game/Shell/Toast.h"
 
 #include <charconv>
 

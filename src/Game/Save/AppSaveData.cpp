@@ -1,7 +1,7 @@
 #include "Game/Save/AppSaveData.h"
 
-#include "Game/Extensions/SystemRandom.h"
-#include "Game/Gameplace/GameConfig.h"
+#include "Game/Common/GameConfig.h"
+#include "Game/Common/SystemRandom.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/UI/RectMask.h"
 #include "Game/Backgrounds/BackgroundList.h"
-#include "Game/Gameplace/GameConfig.h"
+#include "Game/Common/GameConfig.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
 

@@ -3,7 +3,7 @@
 // button back.
 #include "Engine/Core/Object.h"
 #include "Game/Backgrounds/BackgroundSelector.h"
-#include "Game/Views/BackgroundView.h"
+#include "Game/Backgrounds/BackgroundView.h"
 
 namespace Halvane::Quillory {
 

@@ -4,7 +4,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Services/AudioSource.h"
 #include "Game/Sound/SoundManager.h"
-#include "Scenes/TestAds/TestAdScreenTemplate.h"
+#include "Scenes/Ads/TestAdScreenTemplate.h"
 #include "Tessivar/Ads/AdsManagerTemplate.h"
 #include "Tessivar/Utils/SimpleTaskExecutor.h"
 

@@ -2,10 +2,10 @@
 
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/HorizontalLayoutGroup.h"
-#include "Game/Gameplace/HintNudge.h"
+#include "Game/Board/GameplaceView.h"
+#include "Game/Hints/HintNudge.h"
 #include "Game/Sound/PlaySoundOnButton.h"
-#include "Game/Views/GameplaceView.h"
-#include "Scenes/Gameplace/GameplaceTemplate.h"
+#include "Scenes/Board/GameplaceTemplate.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Tutorial/TutorialViewTemplate.h"

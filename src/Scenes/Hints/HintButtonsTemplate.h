@@ -6,7 +6,7 @@
 // the nudge that makes the word hint jump when the player seems stuck.
 //
 //   HintButtonsTemplate::Create(gameplaceView);   // once, when the game scene is built
-#include "Game/App/TutorialManager.h"
+#include "Game/Tutorial/TutorialManager.h"
 
 namespace Halvane::Quillory {
 

@@ -167,6 +167,21 @@ Label* Text(Object* parent, std::string name, const Place& place, const Words& w
     return label;
 }
 
+Label* Paragraph(Object* parent, std::string name, const Place& place, const Words& words,
+                 Style::Face face, float size, Color color, HorizontalAlignment alignment,
+                 VerticalAlignment vertical) {
+    Label* label =
+        Text(parent, std::move(name), place, words, face, size, color, alignment, vertical);
+    label->SetWrapping(true);
+    return label;
+}
+
+void Message(Object* body, const Place& place, const char* table) {
+    Paragraph(body, "Message", place, LocalizedString(table, "message"), Style::Face::Body,
+              Style::TypeSize::Body, Style::Palette::SecondaryText, HorizontalAlignment::Center,
+              VerticalAlignment::Middle);
+}
+
 Button* PillButton(Object* parent, std::string name, const Place& place, const Words& label,
                    Tone tone) {
     ConstructionBatch batch;

@@ -29,8 +29,8 @@
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Toggle.h"
-#include "Game/Popups/PopupParts.h"
-#include "Game/Views/ViewBase.h"
+#include "Game/Shell/PopupParts.h"
+#include "Game/Shell/ViewBase.h"
 #include "Scenes/Kit/Place.h"
 #include "Scenes/Style/Style.h"
 
@@ -73,6 +73,13 @@ Engine::Label* Text(Engine::Object* parent, std::string name, const Place& place
                     Engine::Color color = Style::Palette::PrimaryText,
                     Engine::HorizontalAlignment alignment = Engine::HorizontalAlignment::Center,
                     Engine::VerticalAlignment vertical = Engine::VerticalAlignment::Middle);
+// A text that wraps in its place.
+Engine::Label* Paragraph(Engine::Object* parent, std::string name, const Place& place,
+                         const Words& words, Style::Face face, float size, Engine::Color color,
+                         Engine::HorizontalAlignment alignment = Engine::HorizontalAlignment::Left,
+                         Engine::VerticalAlignment vertical = Engine::VerticalAlignment::Top);
+// A popup's message, centred under its title: the text "message" of the table.
+void Message(Engine::Object* body, const Place& place, const char* table);
 Engine::Button* PillButton(Engine::Object* parent, std::string name, const Place& place,
                            const Words& label, Tone tone = Tone::Primary);
 // An icon at the start of a pill button's face, the label in the room after it.

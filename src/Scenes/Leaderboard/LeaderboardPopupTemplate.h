@@ -2,7 +2,7 @@
 // The leaderboard popup: the player's own row on top, the recycling list of the top 100 below
 // it with a spinner while the answer is awaited, and the rename button.
 #include "Game/Leaderboard/LBUser.h"
-#include "Game/Popups/LeaderboardPopup.h"
+#include "Game/Leaderboard/LeaderboardPopup.h"
 
 namespace Halvane::Quillory {
 

@@ -3,7 +3,7 @@
 // pointing at it, and a caption saying what the hint does at captionPlace. It is made in parent (a
 // layer over the whole view) and hidden until it opens.
 #include "Engine/Services/Localization/LocalizedString.h"
-#include "Game/App/TutorialView.h"
+#include "Game/Tutorial/TutorialView.h"
 #include "Scenes/Kit/Place.h"
 
 namespace Engine {

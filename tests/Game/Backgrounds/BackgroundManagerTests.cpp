@@ -4,8 +4,8 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Runtime.h"
-#include "Game/EventDispatcher/EventDispatcher.h"
 #include "Game/Save/SaveSystem.h"
+#include "Game/Shell/EventDispatcher.h"
 #include "PlainBackground.h"
 #include "Support/ServiceTestFolder.h"
 

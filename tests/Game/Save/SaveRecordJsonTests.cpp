@@ -1,7 +1,7 @@
 #include "Game/Save/AppSaveData.h"
 #include "Game/Save/GameProgressSaveData.h"
 
-#include "Game/Gameplace/GameConfig.h"
+#include "Game/Common/GameConfig.h"
 #include "Support/ServiceTestFolder.h"
 #include "Tessivar/Utils/JsonExtensions.h"
 

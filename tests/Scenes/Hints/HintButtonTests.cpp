@@ -5,8 +5,8 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/UI/Label.h"
-#include "Game/EventDispatcher/EventDispatcher.h"
 #include "Game/Save/SaveSystem.h"
+#include "Game/Shell/EventDispatcher.h"
 
 using namespace Halvane::Quillory;
 using HintTests::HintTest;

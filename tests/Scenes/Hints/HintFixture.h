@@ -10,12 +10,12 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/UI/UISystem.h"
-#include "Game/App/Toast.h"
-#include "Game/App/TutorialManager.h"
-#include "Game/Gameplace/HintDotSpawner.h"
-#include "Game/Gameplay/LevelAsset.h"
-#include "Game/Views/GameplaceView.h"
-#include "Game/Views/StoreView.h"
+#include "Game/Board/GameplaceView.h"
+#include "Game/Board/HintDotSpawner.h"
+#include "Game/Coins/StoreView.h"
+#include "Game/Puzzle/LevelAsset.h"
+#include "Game/Shell/Toast.h"
+#include "Game/Tutorial/TutorialManager.h"
 #include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>

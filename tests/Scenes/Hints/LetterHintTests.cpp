@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/UI/Image.h"
-#include "Game/Gameplay/RandomColorList.h"
+#include "Game/Board/RandomColorList.h"
 #include "Scenes/Style/Style.h"
 
 #include <algorithm>

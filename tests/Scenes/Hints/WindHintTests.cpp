@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Input/EventSystem.h"
-#include "Game/Gameplace/GameplaceController.h"
+#include "Game/Board/GameplaceController.h"
 
 #include <algorithm>
 

@@ -1,3 +1,3 @@
 // The top layer may include every layer below it.
 #include "Engine/Core/Object.h"
-#include "Game/App/Toast.h"
+#include "Game/Shell/Toast.h"

@@ -1,0 +1,45 @@
+#pragma once
+// Offers a locked background for coins. With enough coins it is paid for, owned and put on
+// screen; with too few the not-enough-coins toast shows and the coin store opens.
+#include "Engine/Services/Localization/LocalizedText.h"
+#include "Engine/UI/Image.h"
+#include "Game/Backgrounds/Background.h"
+#include "Game/Shell/DefaultPopup.h"
+
+#include <functional>
+#include <optional>
+
+namespace Halvane::Quillory {
+
+class UnlockBackgroundPopup : public DefaultPopup<UnlockBackgroundPopup> {
+public:
+    struct Parts {
+        PopupParts frame;
+        Engine::Ref<Engine::LocalizedText> askText;
+        Engine::Ref<Engine::Button> okButton;
+        Engine::Ref<Engine::Image> preview;  // shows the offered background
+        std::function<void()> openCoinStore; // what the game has of a coin store
+    };
+    explicit UnlockBackgroundPopup(Parts parts)
+        : DefaultPopup(parts.frame), askText(parts.askText), okButton(parts.okButton),
+          preview(parts.preview), openCoinStore(std::move(parts.openCoinStore)) {}
+
+    // Set in the editor.
+    Engine::Ref<Engine::LocalizedText> askText; // with the variable "amount"
+    Engine::Ref<Engine::Button> okButton;
+    Engine::Ref<Engine::Image> preview;
+    std::function<void()> openCoinStore;
+
+    void SetBackground(const Background& background);
+    const std::optional<Background>& Offered() const { return m_background; }
+    // The OK button.
+    void UnlockBackground();
+
+protected:
+    void Awake() override;
+
+private:
+    std::optional<Background> m_background;
+};
+
+} // namespace Halvane::Quillory

@@ -1,0 +1,14 @@
+#include "Game/Board/LetterComponent.h"
+
+#include "Tessivar/Utils/Utf16.h"
+
+namespace Halvane::Quillory {
+
+void LetterComponent::AddUiTreeFields(Engine::UiTreeFields& node) const {
+    node.Set("cell", {double(CurrentPostion.x), double(CurrentPostion.y)});
+    node.Set("letter", Tessivar::Utils::Utf16::ToUtf8(std::u16string(1, Letter)));
+    if (IsObstacle)
+        node.Set("obstacle", true);
+}
+
+} // namespace Halvane::Quillory

@@ -1,0 +1,41 @@
+#pragma once
+// One cell of the board: its letter, its grid position, and whether the wind hint has blown it
+// away. Made from the cell template by LetterGridComponent::Create. In the UI tree a cell shows
+// as "cell": [x, y], "letter" and, once blown away, "obstacle".
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/UI/Label.h"
+#include "Engine/UI/UiTreeFields.h"
+#include "Game/Board/LetterComponentAnimation.h"
+#include "Game/Puzzle/Vector2Int.h"
+
+namespace Halvane::Quillory {
+
+class LetterComponent : public Engine::Component, public Engine::IUiTreeFields {
+public:
+    struct Parts {
+        Engine::Ref<Engine::Label> letter;
+        Engine::Ref<LetterComponentAnimation> animation;
+    };
+    explicit LetterComponent(Parts parts)
+        : _letter(std::move(parts.letter)), _animation(std::move(parts.animation)) {}
+
+    Engine::Label* TextComponent() const { return _letter.Get(); }
+    LetterComponentAnimation* Animation() const { return _animation.Get(); }
+
+    char16_t Letter = u' ';
+    // Changed only by the rotate hint.
+    Vector2Int CurrentPostion;
+    // Blown away by the wind hint: it can no longer be selected.
+    bool IsObstacle = false;
+    // Belongs to at least one answer.
+    bool IncludedInAnswers = false;
+
+    void AddUiTreeFields(Engine::UiTreeFields& node) const override;
+
+private:
+    Engine::Ref<Engine::Label> _letter;
+    Engine::Ref<LetterComponentAnimation> _animation;
+};
+
+} // namespace Halvane::Quillory

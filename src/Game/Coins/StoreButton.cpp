@@ -1,0 +1,17 @@
+#include "Game/Coins/StoreButton.h"
+
+#include "Game/Coins/StoreView.h"
+#include "Game/Shell/ViewManager.h"
+
+namespace Halvane::Quillory {
+
+void StoreButton::Awake() {
+    button = GetComponent<Engine::Button>();
+    if (button)
+        Listen(button->Clicked, [] {
+            if (auto* views = ViewManager::Instance())
+                views->OpenIndependently<StoreView>();
+        });
+}
+
+} // namespace Halvane::Quillory

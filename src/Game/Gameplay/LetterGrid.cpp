@@ -1,7 +1,0 @@
-#include "Game/Gameplay/LetterGrid.h"
-
-namespace Halvane::Quillory {
-
-LetterGrid::LetterGrid(int size) : Characters(size, size, EmptyCharacter), Size(size) {}
-
-} // namespace Halvane::Quillory

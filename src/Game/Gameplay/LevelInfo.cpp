@@ -1,9 +1,0 @@
-#include "Game/Gameplay/LevelInfo.h"
-
-namespace Halvane::Quillory {
-
-std::string LevelInfo::GetImageRelativePath() const {
-    return "images/" + TranslationCode + "/" + CategoryId + "/" + ImageFileName + ".jpg";
-}
-
-} // namespace Halvane::Quillory

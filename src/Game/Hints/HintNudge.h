@@ -1,0 +1,30 @@
+#pragma once
+// Nudges a player who seems stuck towards the word hint: after k_misses selections in a row
+// that find nothing, the word hint button jumps (when it is shown and can be used).
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
+#include "Game/Board/GameplaceEventsHandler.h"
+#include "Game/Hints/WordHintButton.h"
+
+namespace Halvane::Quillory {
+
+class HintNudge : public Engine::Component {
+public:
+    HintNudge(Engine::Ref<GameplaceEventsHandler> eventsHandler,
+              Engine::Ref<WordHintButton> wordHint)
+        : _eventsHandler(std::move(eventsHandler)), _wordHint(std::move(wordHint)) {}
+
+    static constexpr int k_misses = 3;
+
+protected:
+    void Awake() override;
+
+private:
+    void Missed();
+
+    Engine::Ref<GameplaceEventsHandler> _eventsHandler;
+    Engine::Ref<WordHintButton> _wordHint;
+    int m_misses = 0;
+};
+
+} // namespace Halvane::Quillory

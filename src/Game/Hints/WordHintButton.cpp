@@ -1,0 +1,109 @@
+#include "Game/Hints/WordHintButton.h"
+
+#include "Engine/Core/OwnerScope.h"
+#include "Engine/Tweens/Motion.h"
+#include "Engine/Tweens/RectTransformTweens.h"
+#include "Engine/Tweens/Sequence.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/UITweens.h"
+#include "Game/Board/LetterComponent.h"
+
+namespace Halvane::Quillory {
+
+void WordHintButton::Awake() {
+    HintButtonBase::Awake();
+    if (GameplaceEventsHandler* events = _eventsHandler.Get()) {
+        events->ListenGameLoaded(*this, [this](const std::shared_ptr<GameplaceState>& state) {
+            HandleGameplaceLoadedEvent(state);
+        });
+        Listen(events->OnAnswerCorrect,
+               [this](int index) { HandleGameplaceAnswerCorrectEvent(index); });
+    }
+}
+
+void WordHintButton::HandleGameplaceLoadedEvent(const std::shared_ptr<GameplaceState>& state) {
+    m_currentState = state;
+    if (_hintLine)
+        _hintLine->Hide();
+    m_currentHintIndex = -1;
+    SetInteractable(true);
+}
+
+int WordHintButton::GetHintIndex(const GameplaceState& state) {
+    for (int i = 0; i < int(state.SolvedMarks.size()); ++i)
+        if (!state.SolvedMarks[i])
+            return i;
+    return -1;
+}
+
+bool WordHintButton::UseHintIgnoreSound() {
+    if (!m_currentState || m_currentHintIndex >= 0)
+        return false;
+    const GameplaceState& state = *m_currentState;
+    const int index = GetHintIndex(state);
+    if (index < 0 || index >= int(state.Grid.Answers.size()))
+        return false;
+    const AnswerPosition& answer = state.Grid.Answers[index];
+    const Vector2Int start = answer.StartPosition(), last = answer.LastPosition();
+    if (!state.LettersArray.Contains(start.x, start.y) ||
+        !state.LettersArray.Contains(last.x, last.y))
+        return false;
+    m_currentHintIndex = index;
+    if (HintLineComponent* line = _hintLine.Get()) {
+        line->SetWidth(_layout ? _layout->CellWidth() : 0);
+        line->SetPoints(state.LettersArray(start.x, start.y)->Transform().Position(),
+                        state.LettersArray(last.x, last.y)->Transform().Position());
+        line->Show();
+    }
+    SetInteractable(false);
+    return true;
+}
+
+bool WordHintButton::UseHint() {
+    const bool used = UseHintIgnoreSound();
+    if (used)
+        PlaySound(SoundId::Hint);
+    return used;
+}
+
+void WordHintButton::HandleGameplaceAnswerCorrectEvent(int index) {
+    if (index != m_currentHintIndex)
+        return;
+    if (_hintLine)
+        _hintLine->Hide();
+    m_currentHintIndex = -1;
+    SetInteractable(true);
+}
+
+void WordHintButton::JumpAnim() {
+    Engine::RectTransform* body = _body.Get();
+    if (!body || !GetObject()->ActiveInHierarchy())
+        return;
+    Engine::OwnerScope owner(GetObject());
+    m_jumpAnim.Kill();
+    Engine::Ref<Engine::RectTransform> bodyRef(body);
+    // Without motion the nudge is two blinks in place.
+    if (auto* group = body->GetComponent<Engine::CanvasGroup>();
+        group && Engine::Motion::IsReduced()) {
+        Engine::Ref<Engine::CanvasGroup> groupRef(group);
+        m_jumpAnim = Engine::NewSequence()
+                         .Append(Engine::TweenAlpha(*group, 0.35f, 0.25))
+                         .Append(Engine::TweenAlpha(*group, 1, 0.25))
+                         .SetLoops(2)
+                         .OnKill([groupRef] {
+                             if (groupRef)
+                                 groupRef->alpha = 1;
+                         });
+        return;
+    }
+    m_jumpAnim =
+        Engine::NewSequence()
+            .Append(Engine::TweenAnchoredPositionY(*body, 80, 0.5))
+            .Append(Engine::TweenAnchoredPositionY(*body, 0, 0.6).SetEase(Engine::Ease::OutBounce))
+            .OnKill([bodyRef] {
+                if (bodyRef)
+                    bodyRef->anchoredPosition.y = 0;
+            });
+}
+
+} // namespace Halvane::Quillory

@@ -1,0 +1,45 @@
+#include "Game/Leaderboard/UsernameInput.h"
+
+#include "Game/Leaderboard/BadWordFilter.h"
+#include "Game/Save/SaveSystem.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Halvane::Quillory {
+
+std::optional<std::string> UsernameInput::Accept(const std::string& typed) {
+    const bool blank = std::all_of(typed.begin(), typed.end(),
+                                   [](unsigned char c) { return std::isspace(c) != 0; });
+    if (blank)
+        return std::nullopt;
+    return BadWordFilter::Clean(typed);
+}
+
+void UsernameInput::Awake() {
+    if (input)
+        Listen(input->EndEdit, [this](const std::string& value) { EndEdit(value); });
+}
+
+void UsernameInput::OnEnable() {
+    if (input)
+        input->SetText(SaveSystem::LoadApp().Username);
+}
+
+void UsernameInput::EndEdit(const std::string& value) {
+    AppSaveData& app = SaveSystem::LoadApp();
+    // The saved name was checked when it was typed; filtering it again would catch a second
+    // listed word that the filter leaves alone.
+    if (value == app.Username)
+        return;
+    auto name = Accept(value);
+    if (!name) {
+        input->SetText(app.Username);
+        return;
+    }
+    app.Username = *name;
+    input->SetText(*name);
+    SaveSystem::Save(app);
+}
+
+} // namespace Halvane::Quillory

@@ -1,0 +1,87 @@
+#include "Game/Levels/LevelObject.h"
+
+#include "Engine/UI/UITweens.h"
+#include "Game/Levels/PreviewImagePopup.h"
+#include "Game/Shell/Toast.h"
+#include "Tessivar/ImageRequester/ImageRequester.h"
+
+namespace Halvane::Quillory {
+
+using Tessivar::ImageRequester::ImageRequester;
+
+namespace {
+constexpr double k_pictureFadeSeconds = 0.5;
+constexpr float k_toastSeconds = 2.5f;
+} // namespace
+
+void LevelObject::Awake() {
+    m_button = GetComponent<Engine::Button>();
+    if (m_button)
+        Listen(m_button->Clicked, [this] { SelectLevel(); });
+}
+
+void LevelObject::SetLevel(const LevelAsset& levelAsset, bool isCurrent, bool isLocked) {
+    m_levelAsset = levelAsset;
+    m_isCurrent = isCurrent;
+    m_isLocked = isLocked;
+    m_fade.Kill();
+    m_texture = nullptr;
+    image->SetTexture(nullptr);
+    image->GetObject()->SetActive(false);
+    lockObj->SetActive(false);
+    scoreHold->SetActive(false);
+    tickObj->SetActive(false);
+    loadingObj->SetActive(true);
+
+    scoreText->SetVariable("score", levelAsset.LevelInfo.Score);
+    scoreText->RefreshString();
+
+    auto request = ImageRequester::CreateRequest(
+        levelAsset.LevelInfo.GetImageRelativePath(),
+        [self = Engine::Ref<LevelObject>(this)](int id, const auto& texture) {
+            if (self)
+                self->HandleTextureLoaded(id, texture);
+        });
+    m_requestTextureId = request.RequestId;
+    ImageRequester::LoadImage(std::move(request));
+}
+
+void LevelObject::HandleTextureLoaded(int requestId,
+                                      const std::shared_ptr<Engine::Texture>& texture) {
+    if (requestId != m_requestTextureId || !texture)
+        return;
+    Engine::OwnerScope owner(GetObject());
+    image->color = Engine::Color::White();
+    m_texture = texture;
+    image->SetTexture(texture);
+    image->GetObject()->SetActive(true);
+    m_fade.Kill();
+    image->color.a = 0;
+    m_fade = Engine::TweenAlpha(*image, 1, k_pictureFadeSeconds);
+    lockObj->SetActive(m_isLocked);
+    tickObj->SetActive(IsSolved());
+    scoreChip->SetActive(!IsSolved());
+    scoreHold->SetActive(true);
+    loadingObj->SetActive(false);
+}
+
+void LevelObject::SelectLevel() {
+    if (!m_texture)
+        return;
+    if (m_isLocked) {
+        Toast::Show(Toast::String_PlayToCollectMoreVerses(), k_toastSeconds, true);
+        return;
+    }
+    if (auto* popup = PreviewImagePopup::Instance()) {
+        popup->SetLevel(m_texture, m_levelAsset, IsSolved());
+        popup->Open({});
+    }
+}
+
+void LevelObject::AddUiTreeFields(Engine::UiTreeFields& node) const {
+    node.Set("level", double(m_levelAsset.LevelInfo.LevelIndex));
+    node.Set("state", m_isLocked ? "locked" : m_isCurrent ? "current" : "solved");
+    node.Set("picture", m_texture != nullptr);
+}
+
+} // namespace Halvane::Quillory

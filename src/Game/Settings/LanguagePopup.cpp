@@ -1,0 +1,88 @@
+#include "Game/Settings/LanguagePopup.h"
+
+#include "Engine/Core/Object.h"
+#include "Engine/Services/Localization/Localization.h"
+#include "Engine/Tweens/Tweens.h"
+#include "Game/Save/SaveSystem.h"
+#include "Game/Settings/Translation.h"
+#include "Game/Shell/EventDispatcher.h"
+#include "Game/Shell/LoadingAnim.h"
+
+namespace Halvane::Quillory {
+
+void LanguagePopup::Awake() {
+    DefaultPopup::Awake();
+    if (!content || !languageItemPrefab)
+        return;
+    content->GetObject()->DestroyChildren();
+    const std::string& saved = SaveSystem::LoadApp().TranslationCode;
+    for (const auto& locale : Engine::Localization::Instance().Locales())
+        for (const auto& translation : Translation::Of(locale)) {
+            LanguageItem* item = languageItemPrefab(content->GetObject());
+            if (!item)
+                continue;
+            if (item->toggle && toggleGroup)
+                item->toggle->SetGroup(toggleGroup.Get());
+            item->SetTranslation(locale.Code(), translation.TranslationCode(),
+                                 translation.NativeName());
+            list.emplace_back(item);
+        }
+    for (auto& item : list)
+        if (item && item->toggle && item->TranslationCode() == saved)
+            item->toggle->SetIsOn(true);
+    if (selectButton)
+        Listen(selectButton->Clicked, [this] { SelectLanguage(); });
+}
+
+void LanguagePopup::OnEnable() {
+    const std::string& saved = SaveSystem::LoadApp().TranslationCode;
+    for (auto& item : list) {
+        if (!item || !item->toggle)
+            continue;
+        bool chosen = item->TranslationCode() == saved;
+        if (chosen)
+            item->GetObject()->SetAsFirstSibling();
+        item->toggle->SetIsOn(chosen);
+    }
+}
+
+void LanguagePopup::SelectLanguage() {
+    LanguageItem* selected = nullptr;
+    for (auto& item : list)
+        if (item && item->toggle && item->toggle->IsOn()) {
+            selected = item.Get();
+            break;
+        }
+    // Nothing chosen (the saved translation is offered by no language): nothing to store.
+    if (!selected) {
+        QuitPopup();
+        return;
+    }
+    const Engine::Locale* current = Engine::Localization::Instance().SelectedLocale();
+    AppSaveData& app = SaveSystem::LoadApp();
+    if (current && current->Code() == selected->Locale() &&
+        app.TranslationCode == selected->TranslationCode()) {
+        QuitPopup();
+        return;
+    }
+    if (auto* loading = LoadingAnim::Instance())
+        loading->Show();
+    Engine::Ref<LanguageItem> choice(selected);
+    Engine::DelayedCall(
+        1,
+        [this, choice] {
+            if (choice) {
+                AppSaveData& record = SaveSystem::LoadApp();
+                record.TranslationCode = choice->TranslationCode();
+                SaveSystem::Save(record);
+                Engine::Localization::Instance().SetSelectedLocale(choice->Locale());
+                EventDispatcher::PostEvent(EventID::OnTranslationChanged);
+            }
+            QuitPopup();
+            if (auto* loading = LoadingAnim::Instance())
+                loading->Hide();
+        },
+        true);
+}
+
+} // namespace Halvane::Quillory

@@ -1,0 +1,26 @@
+#include "Game/Sharing/DownloadImageButton.h"
+
+#include "Game/Sharing/DownloadImagePopup.h"
+
+namespace Halvane::Quillory {
+
+void DownloadImageButton::Awake() {
+    m_button = GetComponent<Engine::Button>();
+    if (m_button)
+        Listen(m_button->Clicked, [this] {
+            if (!m_texture)
+                return;
+            if (auto* popup = DownloadImagePopup::Instance()) {
+                popup->SetImage(m_texture, m_imageName);
+                popup->Open({});
+            }
+        });
+}
+
+void DownloadImageButton::SetTexture(std::shared_ptr<Engine::Texture> texture,
+                                     std::string imageName) {
+    m_texture = std::move(texture);
+    m_imageName = std::move(imageName);
+}
+
+} // namespace Halvane::Quillory

@@ -1,0 +1,33 @@
+#include "Game/Sharing/RequestReviewPopup.h"
+
+#include "Game/Common/GameConfig.h"
+#include "Game/Sharing/OutsideAction.h"
+#include "Game/Sharing/ReportPopup.h"
+#include "Tessivar/Utils/SimpleTaskExecutor.h"
+
+namespace Halvane::Quillory {
+
+void RequestReviewPopup::Awake() {
+    DefaultPopup::Awake();
+    if (_rateButton)
+        Listen(_rateButton->Clicked, [this] { RateGame(); });
+    if (_reportButton)
+        Listen(_reportButton->Clicked, [this] { ReportGame(); });
+}
+
+void RequestReviewPopup::RateGame() {
+    Engine::Ref<RequestReviewPopup> self(this);
+    Tessivar::Utils::SimpleTaskExecutor::RunRoutine(
+        OutsideAction::OpenLink(GameConfig::Current().GameUrlAndroid, [self] {
+            if (self)
+                self->QuitPopup();
+        }));
+}
+
+void RequestReviewPopup::ReportGame() {
+    QuitPopup();
+    if (auto* report = ReportPopup::Instance())
+        report->Open({});
+}
+
+} // namespace Halvane::Quillory

@@ -1,0 +1,165 @@
+// The player's name: the bad-word filter over the shipped list, and the two places a name is
+// typed (the free input and the rename popup), which must judge every name alike.
+#include "Game/Leaderboard/BadWordFilter.h"
+#include "Game/Leaderboard/ChangeUsernamePopup.h"
+#include "Game/Leaderboard/UsernameInput.h"
+
+#include "Engine/Core/ConstructionBatch.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/RectTransform.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/UISystem.h"
+#include "Game/Save/SaveSystem.h"
+#include "Support/BarePopup.h"
+#include "Support/ServiceTestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Halvane::Quillory;
+
+namespace {
+
+struct PlayerNameTest : ::testing::Test {
+    ServiceTests::ServiceTestFolder folder;
+    Engine::Runtime runtime;
+    Engine::UISystem ui{runtime};
+
+    PlayerNameTest() {
+        // The list the game ships, as the content build wrote it.
+        folder.Environment().Set("QUILLORY_ASSET_DIR", std::string(QUILLORY_ASSET_DIR));
+        ServiceTests::ServiceTestFolder::ResetServices();
+        BadWordFilter::Clear();
+        SaveSystem::UnloadApp();
+        SaveSystem::LoadApp().Username = "Player204913";
+    }
+    ~PlayerNameTest() override {
+        BadWordFilter::Clear();
+        SaveSystem::UnloadApp();
+    }
+
+    static Engine::InputField* Field(Engine::Object* parent) {
+        return Engine::Object::Create("Name", parent)->AddComponent<Engine::InputField>();
+    }
+    UsernameInput* MakeInput() {
+        Engine::ConstructionBatch batch;
+        auto* canvas = Engine::Object::Create("Canvas");
+        canvas->AddComponent<Engine::Canvas>();
+        return canvas->AddComponent<UsernameInput>(UsernameInput::Parts{.input = Field(canvas)});
+    }
+    ChangeUsernamePopup* MakePopup() {
+        Engine::ConstructionBatch batch;
+        auto* canvas = Engine::Object::Create("Canvas");
+        canvas->AddComponent<Engine::Canvas>();
+        TestSupport::BarePopup popup(canvas, "ChangeUsernamePopup");
+        auto* ok = Engine::Object::Create("Ok", popup.panel)->AddComponent<Engine::Button>();
+        return popup.root->AddComponent<ChangeUsernamePopup>(ChangeUsernamePopup::Parts{
+            .frame = popup.parts, .input = Field(popup.panel), .okButton = ok});
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.1)
+            runtime.Step(0.1);
+    }
+    // What a field shows once editing ends with this text.
+    static std::string Typed(Engine::InputField& input, const std::string& text) {
+        input.SetText(text);
+        input.EndEdit.Raise(text);
+        return input.Text();
+    }
+};
+
+} // namespace
+
+TEST_F(PlayerNameTest, TheFilterStarsTheFirstListedWordItFindsExactlyAsWritten) {
+    struct Case {
+        const char* typed;
+        const char* cleaned;
+    };
+    const Case cases[] = {
+        {"Amara", "Amara"},
+        {"fuckfuck", "**"},       // every occurrence, each by one star
+        {"xfuckyfuckz", "x*y*z"}, //
+        {"bitchshit", "bitch*"},  // "shit" is listed first; the later word is left
+        {"Fuck", "Fuck"},         // another case is another word
+        {"FUCK", "FUCK"},         //
+        {"mierdas", "*s"},        // Spanish words are listed too
+        {"cabrón", "*"},          // with its accent
+        {"elcabrónyo", "el*yo"},  //
+        {"cabron", "cabron"},     // without the accent it is another word
+        {"CABRÓN", "CABRÓN"},     //
+        {"coño", "*"},            //
+        {"cono", "cono"},         //
+        {"Chloé Ñandú", "Chloé Ñandú"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BadWordFilter::Clean(c.typed), c.cleaned) << c.typed;
+}
+
+TEST_F(PlayerNameTest, WithoutItsListTheFilterLeavesNamesAlone) {
+    folder.Environment().Set("QUILLORY_ASSET_DIR", folder.Assets().string());
+    ServiceTests::ServiceTestFolder::ResetServices();
+    BadWordFilter::Clear();
+    Engine::LogCapture log;
+    EXPECT_EQ(BadWordFilter::Clean("fuck"), "fuck");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "BadWords: missing"), 1);
+}
+
+TEST_F(PlayerNameTest, TheFreeInputShowsSavesAndRestoresTheName) {
+    UsernameInput* name = MakeInput();
+    Run(0.1);
+    Engine::InputField& field = *name->input;
+    EXPECT_EQ(field.Text(), "Player204913");
+
+    EXPECT_EQ(Typed(field, "shitstorm"), "*storm");
+    EXPECT_EQ(SaveSystem::LoadApp().Username, "*storm");
+    SaveSystem::UnloadApp();
+    EXPECT_EQ(SaveSystem::LoadApp().Username, "*storm") << "saved at once";
+
+    EXPECT_EQ(Typed(field, "   "), "*storm") << "a blank name gives the saved one back";
+    EXPECT_EQ(SaveSystem::LoadApp().Username, "*storm");
+}
+
+TEST_F(PlayerNameTest, BothPlacesJudgeEveryNameAlike) {
+    UsernameInput* input = MakeInput();
+    ChangeUsernamePopup* popup = MakePopup();
+    popup->Open({});
+    Run(1);
+    for (const char* typed :
+         {"Amara", "pussycat", "bitchshit", "Mierda", "la puta madre", " ", "", "cabrón"}) {
+        SCOPED_TRACE(typed);
+        SaveSystem::LoadApp().Username = "Player204913";
+        std::string fromPopup = Typed(*popup->input, typed);
+        EXPECT_EQ(Typed(*input->input, typed), fromPopup);
+    }
+}
+
+TEST_F(PlayerNameTest, RenamingHandsTheCheckedNameOnWithoutSavingIt) {
+    ChangeUsernamePopup* popup = MakePopup();
+    std::vector<std::string> names;
+    auto subscription =
+        popup->OnUsernameChanged.Subscribe([&](const std::string& n) { names.push_back(n); });
+    popup->Open({});
+    Run(1);
+    EXPECT_EQ(popup->input->Text(), "Player204913");
+
+    // OK while the field still holds what was typed: the same check and filter first.
+    for (const char* typed : {"sluttish", "\t "}) {
+        popup->input->SetText(typed);
+        popup->ConfirmName();
+        Run(0.3);
+        EXPECT_FALSE(popup->GetObject()->ActiveSelf()) << "closed";
+        popup->Open({});
+        Run(1);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"*tish", "Player204913"}));
+    EXPECT_EQ(SaveSystem::LoadApp().Username, "Player204913");
+
+    // A name checked when editing ended is not filtered a second time.
+    EXPECT_EQ(Typed(*popup->input, "bitchshit"), "bitch*");
+    popup->ConfirmName();
+    EXPECT_EQ(names.back(), "bitch*");
+}

@@ -1,0 +1,2 @@
+#pragma once
+// A folder the subject table does not name: the check must name it.
