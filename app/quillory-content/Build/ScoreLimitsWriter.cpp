@@ -1,6 +1,6 @@
 #include "ScoreLimitsWriter.h"
 
-#include "Game/Gameplace/GameConfig.h"
+#include "Game/Common/GameConfig.h"
 #include "Tessivar/Utils/JsonExtensions.h"
 
 #include <nlohmann/json.hpp>
