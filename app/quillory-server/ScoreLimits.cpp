@@ -16,12 +16,13 @@ double ScoreLimits::Highest(std::optional<double> previous, double secondsSinceP
 
 ScoreLimits ScoreLimits::Read(const std::filesystem::path& file) {
     std::ifstream in(file);
+    if (!in)
+        throw std::runtime_error("cannot read " + file.string() + " (the content build writes it)");
     nlohmann::json figures = nlohmann::json::parse(in, nullptr, false);
     auto figure = [&](const char* key) {
         auto found = figures.is_object() ? figures.find(key) : figures.end();
         if (found == figures.end() || !found->is_number() || found->get<double>() < 0)
-            throw std::runtime_error(file.string() + " has no " + key +
-                                     " (the content build writes it)");
+            throw std::runtime_error(file.string() + " has no " + key);
         return found->get<double>();
     };
     return {figure("ScoreBurst"), figure("ScoreRate"), figure("ScoreCeiling")};
