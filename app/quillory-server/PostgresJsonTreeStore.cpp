@@ -39,11 +39,13 @@ template <class Work> auto Transaction(PostgresSession& session, Work work) {
     try {
         auto result = work(session);
         session.Execute("COMMIT");
+        session.Wait();
         return result;
     } catch (...) {
         if (session.IsHealthy()) {
             try {
                 session.Execute("ROLLBACK");
+                session.Wait();
             } catch (const Engine::SqlError&) {
                 // The transaction is gone either way.
             }
@@ -168,7 +170,7 @@ PostgresJsonTreeStore::CommitBatch(std::size_t lane, const Engine::GroupCommit::
     std::unique_ptr<PostgresSession>& session = m_laneSessions[lane];
     for (int attempt = 1;; ++attempt) {
         if (!session || !session->IsHealthy())
-            session = std::make_unique<PostgresSession>(m_connection);
+            session = std::make_unique<PostgresSession>(m_connection, true);
         try {
             return CommitOnce(*session, batch);
         } catch (const PostgresError& error) {
@@ -207,7 +209,7 @@ PostgresJsonTreeStore::CommitOnce(PostgresSession& session,
         session.Execute("SELECT CASE WHEN e THEN pg_advisory_xact_lock(k) "
                         "ELSE pg_advisory_xact_lock_shared(k) END "
                         "FROM unnest(CAST(? AS BIGINT[]), CAST(? AS BOOLEAN[])) AS t(k, e)",
-                        {keys, modes}, [](const Engine::SqlRow&) {});
+                        {keys, modes});
         std::vector<Engine::WriteOutcome> written;
         for (Engine::GroupCommit::Write* write : batch)
             written.push_back(m_tree.Write(session, write->path, write->value, write->guard.get()));

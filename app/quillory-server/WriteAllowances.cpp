@@ -22,6 +22,10 @@ int Allowance::RetryAfterSeconds() const {
     return rate > 0 ? std::max(1, int(std::ceil(1 / rate))) : 3600;
 }
 
+double Allowance::TokensAt(std::optional<double> tokens, double updated, double now) const {
+    return tokens ? std::min(burst, *tokens + std::max(now - updated, 0.0) * rate) : burst;
+}
+
 void WriteAllowances::Prepare(Engine::SqlSession& session) {
     const bool postgres = session.IsPostgres();
     session.Execute(std::string("CREATE TABLE IF NOT EXISTS write_allowances (bucket ") +
@@ -46,8 +50,12 @@ bool WriteAllowances::Take(Engine::SqlSession& session, const std::string& bucke
     return taken;
 }
 
-void WriteAllowances::GiveBack(Engine::SqlSession& session, const std::string& bucket) {
-    session.Execute("UPDATE write_allowances SET tokens = tokens + 1 WHERE bucket = ?", {bucket});
+void WriteAllowances::Store(Engine::SqlSession& session, const std::string& bucket, double tokens,
+                            double now) {
+    session.Execute("INSERT INTO write_allowances (bucket, tokens, updated) VALUES (?, ?, ?) "
+                    "ON CONFLICT (bucket) DO UPDATE SET tokens = excluded.tokens, "
+                    "updated = excluded.updated",
+                    {bucket, tokens, now});
 }
 
 void WriteAllowances::Forget(Engine::SqlSession& session, const std::string& prefix,

@@ -46,22 +46,34 @@ bool RecordGuard::Refuse(Refusal refusal) {
 bool RecordGuard::Admit(Engine::SqlSession& session, const Engine::TreePath& path,
                         const Engine::TreeJson& value) {
     m_refusal.reset(); // a batch that failed may run again
+    // All the write needs to know, in one statement: the record's owner, time and score, and
+    // the device's allowance (which the device's lock keeps to this transaction).
+    const std::string device = WritePolicy::k_deviceBuckets + m_secretHash;
     std::optional<std::string> owner;
-    std::optional<double> writtenAt, previous;
-    session.Execute("SELECT w.writer_hash, t.written_at, l.value FROM (SELECT CAST(? AS TEXT) "
-                    "AS path) AS r LEFT JOIN tree_writers AS w ON w.path = r.path "
+    std::optional<double> writtenAt, previous, tokens;
+    double updated = 0;
+    session.Execute("SELECT w.writer_hash, t.written_at, l.value, a.tokens, a.updated "
+                    "FROM (SELECT CAST(? AS TEXT) AS path) AS r "
+                    "LEFT JOIN tree_writers AS w ON w.path = r.path "
                     "LEFT JOIN record_times AS t ON t.path = r.path "
-                    "LEFT JOIN tree_leaves AS l ON l.path = ?",
-                    {path.Text(), path.Text() + "/score"}, [&](const SqlRow& row) {
+                    "LEFT JOIN tree_leaves AS l ON l.path = ? "
+                    "LEFT JOIN write_allowances AS a ON a.bucket = ?",
+                    {path.Text(), path.Text() + "/score", device}, [&](const SqlRow& row) {
+                        auto number = [&](int column) {
+                            return row.IsNull(column)
+                                       ? std::nullopt
+                                       : std::optional(std::stod(std::string(row.Text(column))));
+                        };
                         if (!row.IsNull(0))
                             owner = std::string(row.Text(0));
-                        if (!row.IsNull(1))
-                            writtenAt = std::stod(std::string(row.Text(1)));
+                        writtenAt = number(1);
                         if (!row.IsNull(2)) {
                             auto score = Engine::TreeJson::parse(row.Text(2), nullptr, false);
                             if (score.is_number())
                                 previous = score.get<double>();
                         }
+                        tokens = number(3);
+                        updated = number(4).value_or(0);
                     });
     if (owner && !SameText(*owner, m_secretHash))
         return Refuse({403, "/" + path.Text() + " belongs to another device"});
@@ -71,22 +83,21 @@ bool RecordGuard::Admit(Engine::SqlSession& session, const Engine::TreePath& pat
     if (score != value.end() && score->is_number() && score->get<double>() > highest)
         return Refuse({422, "the score rises faster than play can make it: at most " +
                                 std::to_string(std::int64_t(std::floor(highest))) + " now"});
-    const std::string device = WritePolicy::k_deviceBuckets + m_secretHash;
     const Allowance deviceAllowance = DeviceAllowance(m_settings);
-    if (!WriteAllowances::Take(session, device, deviceAllowance, m_now))
+    const double left = deviceAllowance.TokensAt(tokens, updated, m_now);
+    if (left < 1)
         return Refuse({429, "too many writes from this device; try again later",
                        deviceAllowance.RetryAfterSeconds()});
     if (!owner) {
         const Allowance addressAllowance = AddressAllowance(m_settings);
         if (!WriteAllowances::Take(session, WritePolicy::k_addressBuckets + m_clientAddress,
-                                   addressAllowance, m_now)) {
-            WriteAllowances::GiveBack(session, device);
+                                   addressAllowance, m_now))
             return Refuse({429, "too many new records from this address; try again later",
                            addressAllowance.RetryAfterSeconds()});
-        }
         session.Execute("INSERT INTO tree_writers (path, writer_hash) VALUES (?, ?)",
                         {path.Text(), m_secretHash});
     }
+    WriteAllowances::Store(session, device, left - 1, m_now);
     return true;
 }
 
