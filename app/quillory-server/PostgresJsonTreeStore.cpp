@@ -30,8 +30,10 @@ constexpr std::int64_t k_schemaLock = 0x5175696C6C6F7279; // "Quillory"
 constexpr const char* k_guardNames = "\x01";
 // A batch that the database ends as a deadlock is run this often at most.
 constexpr int k_attempts = 3;
-// PostgreSQL's limit for an announcement is 8000 bytes.
+// PostgreSQL's limit for an announcement is 8000 bytes; a larger value is announced by its path
+// alone.
 constexpr std::size_t k_largestNotice = 7900;
+constexpr std::size_t k_largestEntry = 7000;
 
 // Runs work(session) in a transaction: committed when it returns, rolled back when it throws.
 template <class Work> auto Transaction(PostgresSession& session, Work work) {
@@ -220,11 +222,12 @@ PostgresJsonTreeStore::CommitOnce(PostgresSession& session,
         for (std::size_t i = 0; i < batch.size(); ++i) {
             if (outcomes[i] != Engine::WriteOutcome::Written)
                 continue;
-            std::string notice = m_processToken + "\n" + batch[i]->path.Text();
+            // A key holds no control character, and a value written as JSON no line break.
+            std::string entry = batch[i]->path.Text();
             std::string value = batch[i]->value.dump();
-            if (notice.size() + value.size() < k_largestNotice)
-                notice += "\n" + value;
-            m_notices[batch[i]->path.Text()] = std::move(notice);
+            if (entry.size() + value.size() < k_largestEntry)
+                entry += "\t" + value;
+            m_notices[batch[i]->path.Text()] = std::move(entry);
         }
     }
     m_noticesChanged.notify_one();
@@ -248,9 +251,18 @@ void PostgresJsonTreeStore::Notify() {
                 // An announcement need not be durable: it is worth nothing after a restart.
                 session->Execute("SET synchronous_commit TO off");
             }
+            // As many entries to an announcement as fit: every announcement wakes every
+            // listening process.
+            std::vector<std::string> announcements;
+            for (const auto& [path, entry] : notices) {
+                if (announcements.empty() ||
+                    announcements.back().size() + 1 + entry.size() > k_largestNotice)
+                    announcements.push_back(m_processToken);
+                announcements.back() += "\n" + entry;
+            }
             session->Execute("BEGIN");
-            for (const auto& [path, notice] : notices)
-                session->Execute("SELECT pg_notify(?, ?)", {k_channel, notice});
+            for (const std::string& announcement : announcements)
+                session->Execute("SELECT pg_notify(?, ?)", {k_channel, announcement});
             session->Execute("COMMIT");
         } catch (const Engine::SqlError&) {
             // The others' memories expire on their own (TopQueryCache::k_maxAge); try anew.
@@ -287,20 +299,27 @@ void PostgresJsonTreeStore::Listen() {
         if (m_handler)
             m_handler(path, value, following);
     };
-    // "<process token>\n<path>", then "\n<value>" when it fitted.
-    auto hear = [&](std::string_view notice) {
-        const std::size_t first = notice.find('\n');
-        if (first == std::string_view::npos || notice.substr(0, first) == m_processToken)
+    // "<process token>", then a line for each path written: "<path>", and "\t<value>" when it
+    // fitted.
+    auto hear = [&](std::string_view announcement) {
+        std::size_t end = announcement.find('\n');
+        if (end == std::string_view::npos || announcement.substr(0, end) == m_processToken)
             return;
-        std::string_view rest = notice.substr(first + 1);
-        const std::size_t second = rest.find('\n');
-        auto path = TreePath::Parse(rest.substr(0, second));
-        if (!path)
-            return;
-        if (second == std::string_view::npos)
-            return tell(*path, nullptr, true);
-        auto value = Engine::TreeJson::parse(rest.substr(second + 1), nullptr, false);
-        tell(*path, value.is_discarded() ? nullptr : &value, true);
+        while (end != std::string_view::npos) {
+            const std::size_t start = end + 1;
+            end = announcement.find('\n', start);
+            std::string_view entry = announcement.substr(start, end - start);
+            const std::size_t tab = entry.find('\t');
+            auto path = TreePath::Parse(entry.substr(0, tab));
+            if (!path)
+                continue;
+            if (tab == std::string_view::npos) {
+                tell(*path, nullptr, true);
+                continue;
+            }
+            auto value = Engine::TreeJson::parse(entry.substr(tab + 1), nullptr, false);
+            tell(*path, value.is_discarded() ? nullptr : &value, true);
+        }
     };
     while (!m_stopping) {
         std::unique_ptr<PostgresSession> session;

@@ -13,8 +13,9 @@
 //
 // After its commit each written path is announced on the channel "quillory_tree" with its value
 // (when it fits the channel), by a thread of its own that sends what gathered meanwhile in one
-// transaction: announcing inside each write would make every commit wait for the others, as
-// PostgreSQL serializes the commits of notifying transactions. A listening connection passes
+// transaction, as many paths to an announcement as fit: announcing inside each write would make
+// every commit wait for the others, as PostgreSQL serializes the commits of notifying
+// transactions, and every announcement wakes every listening process. A listening connection passes
 // the announcements of the other processes to the external-change handler.
 #include "Engine/Services/JsonTree/GroupCommit.h"
 #include "Engine/Services/JsonTree/SqlJsonTree.h"
@@ -79,7 +80,7 @@ private:
     bool m_following = false; // guarded by m_handlerMutex
     std::mutex m_noticesMutex;
     std::condition_variable m_noticesChanged;
-    std::map<std::string, std::string> m_notices; // path → announcement; guarded by m_noticesMutex
+    std::map<std::string, std::string> m_notices; // path → its entry; guarded by m_noticesMutex
     std::atomic<bool> m_stopping = false;
     std::thread m_listener;
     std::thread m_notifier;
