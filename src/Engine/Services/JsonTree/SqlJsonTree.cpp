@@ -243,24 +243,35 @@ WriteOutcome SqlJsonTree::Write(SqlSession& session, const TreePath& path, const
                                 WriteGuard* guard) const {
     if (guard && !guard->Admit(session, path, value))
         return WriteOutcome::Refused;
-    // The subtree goes, and so does a leaf above the path: it turns into the object that holds
-    // the new value.
-    Range range = SubtreeRange(path);
-    if (!path.IsRoot()) {
-        range.where += " OR path IN (?";
-        range.bounds.emplace_back();
-        for (std::size_t depth = 1; depth < path.Keys().size(); ++depth) {
-            range.where += ", ?";
-            range.bounds.push_back(range.bounds.back() + (depth > 1 ? "/" : "") +
-                                   path.Keys()[depth - 1]);
-        }
-        range.where += ")";
-    }
-    session.Execute("DELETE FROM tree_leaves WHERE " + range.where, Parameters(range.bounds));
     std::vector<std::pair<std::string, std::string>> leaves;
     Flatten(path.Text(), value, leaves);
     // Several rows per statement: fewer round trips to a database server.
     constexpr std::size_t k_rowsPerInsert = 64;
+    // What goes: the leaves of the subtree that the value does not hold again (the others are
+    // replaced in place, which keeps the rows of a record that is written again and again
+    // where they are), and a leaf above the path, which turns into the object that holds the
+    // new value.
+    Range gone = SubtreeRange(path);
+    if (!leaves.empty() && leaves.size() <= k_rowsPerInsert) {
+        gone.where = "(" + gone.where + " AND path NOT IN (?";
+        for (std::size_t i = 0; i < leaves.size(); ++i) {
+            gone.where += i ? ", ?" : "";
+            gone.bounds.push_back(leaves[i].first);
+        }
+        gone.where += "))";
+    }
+    if (!path.IsRoot()) {
+        std::string ancestor;
+        gone.where += " OR path IN (?";
+        gone.bounds.push_back(ancestor);
+        for (std::size_t depth = 1; depth < path.Keys().size(); ++depth) {
+            ancestor += (depth > 1 ? "/" : "") + path.Keys()[depth - 1];
+            gone.where += ", ?";
+            gone.bounds.push_back(ancestor);
+        }
+        gone.where += ")";
+    }
+    session.Execute("DELETE FROM tree_leaves WHERE " + gone.where, Parameters(gone.bounds));
     for (std::size_t first = 0; first < leaves.size(); first += k_rowsPerInsert) {
         std::size_t last = std::min(leaves.size(), first + k_rowsPerInsert);
         std::string sql = "INSERT INTO tree_leaves (path, value) VALUES ";
@@ -270,7 +281,8 @@ WriteOutcome SqlJsonTree::Write(SqlSession& session, const TreePath& path, const
             parameters.emplace_back(leaves[i].first);
             parameters.emplace_back(leaves[i].second);
         }
-        session.Execute(sql, parameters);
+        session.Execute(sql + " ON CONFLICT (path) DO UPDATE SET value = excluded.value",
+                        parameters);
     }
     UpdateOrder(session, path, value);
     if (guard)
