@@ -252,14 +252,6 @@ WriteOutcome SqlJsonTree::Write(SqlSession& session, const TreePath& path, const
     // where they are), and a leaf above the path, which turns into the object that holds the
     // new value.
     Range gone = SubtreeRange(path);
-    if (!leaves.empty() && leaves.size() <= k_rowsPerInsert) {
-        gone.where = "(" + gone.where + " AND path NOT IN (?";
-        for (std::size_t i = 0; i < leaves.size(); ++i) {
-            gone.where += i ? ", ?" : "";
-            gone.bounds.push_back(leaves[i].first);
-        }
-        gone.where += "))";
-    }
     if (!path.IsRoot()) {
         std::string ancestor;
         gone.where += " OR path IN (?";
@@ -268,6 +260,15 @@ WriteOutcome SqlJsonTree::Write(SqlSession& session, const TreePath& path, const
             ancestor += (depth > 1 ? "/" : "") + path.Keys()[depth - 1];
             gone.where += ", ?";
             gone.bounds.push_back(ancestor);
+        }
+        gone.where += ")";
+    }
+    // No new leaf is an ancestor; so written, each side of the OR can be found by the index.
+    if (!leaves.empty() && leaves.size() <= k_rowsPerInsert) {
+        gone.where = "(" + gone.where + ") AND path NOT IN (?";
+        for (std::size_t i = 0; i < leaves.size(); ++i) {
+            gone.where += i ? ", ?" : "";
+            gone.bounds.push_back(leaves[i].first);
         }
         gone.where += ")";
     }
