@@ -1,7 +1,11 @@
-# One static library per layer, made of every source file under the layer's folder.
+# One static library per layer, made of every source file under the layer's folder but those
+# that match QUILLORY_EXCLUDED_SOURCES (the other platform's forms of a piece).
 # A layer without sources yet is an interface library, so the layers above still link.
 function(quillory_layer name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(QUILLORY_EXCLUDED_SOURCES)
+        list(FILTER sources EXCLUDE REGEX "${QUILLORY_EXCLUDED_SOURCES}")
+    endif()
     if(sources)
         add_library(${name} STATIC ${sources})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -2,6 +2,9 @@
 
 #include "Http/ClientAddresses.h"
 #include "RecordShape.h"
+#include "ScoreLimits.h"
+
+#include "Engine/Services/Desktop/ShippedFolders.h"
 
 #include <charconv>
 #include <cmath>
@@ -66,7 +69,7 @@ Serves the game's JSON tree (the leaderboard) and its cloud file storage over HT
   --new-records-per-hour N
                        new records one client address may make an hour (default 30)
   --score-limits FILE  how fast a score may rise, as the content build works it out from
-                       the game (default: ScoreLimits.json of the build's assets)
+                       the game (default: the ScoreLimits.json shipped with the server)
   --score-burst N, --score-rate R, --score-ceiling N
                        instead of the file's: a score rises at most by N plus R a second
                        since the record's last write, and starts at most at the ceiling
@@ -74,6 +77,7 @@ Serves the game's JSON tree (the leaderboard) and its cloud file storage over HT
   --quiet              no line per request on standard error
   --bench-constant     also answer GET /_bench/constant with a fixed copy of the top 100 of
                        the first index, to measure the HTTP layer alone
+  --version            the version
   --help               this text
 
 Once listening it prints "listening on http://ADDRESS:PORT" on standard output. SIGINT and
@@ -91,12 +95,13 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
     TreeServerSettings& server = options.server;
     WritePolicySettings& writes = server.writes;
     bool indexGiven = false;
-    std::filesystem::path scoreLimits = k_defaultScoreLimits;
+    std::filesystem::path scoreLimits;
     std::map<std::string, double> scoreFigures; // given on the command line
     int requestSeconds = 10;
     // Options without a value, and what they set.
     const std::map<std::string, std::pair<bool*, bool>> switches{
         {"--help", {&options.help, true}},
+        {"--version", {&options.version, true}},
         {"--bench-constant", {&server.benchConstant, true}},
         {"--no-cache", {&server.cache, false}},
         {"--quiet", {&server.http.requestLog, false}},
@@ -184,6 +189,9 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
     if (!indexGiven)
         server.indexes = {{*Engine::TreePath::Parse("leaderboard_v2/alltime"), "score"}};
     if (scoreFigures.size() < 3) {
+        if (scoreLimits.empty())
+            scoreLimits =
+                Engine::ShippedFolders::OfThisProgram().serverFiles / ScoreLimits::k_fileName;
         try {
             writes.scores = ScoreLimits::Read(scoreLimits);
         } catch (const std::exception& failure) {

@@ -9,14 +9,12 @@
 namespace Quillory::Server {
 
 struct ServerOptions {
-    // Where the content build of this build writes the score limits.
-    static constexpr const char* k_defaultScoreLimits = QUILLORY_SCORE_LIMITS;
-
     TreeServerSettings server;
     // An SQLite file, or a PostgreSQL connection URI (postgresql://… or postgres://…).
     std::string database = "quillory-server.sqlite";
     int connections = 16; // PostgreSQL connections per process, for reads
     bool help = false;
+    bool version = false;
 
     bool UsesPostgres() const;
     // None, with the reason in `error`, when the arguments are not understood.

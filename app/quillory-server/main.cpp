@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
         std::cout << ServerOptions::Usage();
         return 0;
     }
+    if (options->version) {
+        std::cout << "quillory-server " QUILLORY_VERSION "\n";
+        return 0;
+    }
     // Stop signals go to one waiting thread; every other thread has them blocked.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

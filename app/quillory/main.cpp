@@ -1,9 +1,8 @@
-// quillory: the game in a window.
-//   quillory                  plays
-//   quillory --ui-tree FILE   plays, and writes the live object tree to FILE as JSON after each
-//                             frame in which it changed (docs/UI-TREE.md)
+// quillory: the game in a window; its options are those of Usage below (docs/UI-TREE.md tells
+// the UI tree's format).
 #include "Engine/Backends/WindowBackend.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Services/DeviceInfo.h"
 #include "Engine/UI/UISystem.h"
 #include "Engine/UI/UiTreeWriter.h"
 #include "Scenes/Game/GameScenes.h"
@@ -15,8 +14,18 @@
 
 namespace {
 
-int Usage() {
-    std::fprintf(stderr, "usage: quillory [--ui-tree FILE]\n");
+const char* const k_usage = R"(Usage: quillory [options]
+
+Quillory, a word-search puzzle game of quotations, in a window.
+
+  --ui-tree FILE   also write the live object tree to FILE as JSON after each frame in which
+                   it changed, for tests and debugging
+  --version        the version
+  --help           this text
+)";
+
+int Refuse(const std::string& why) {
+    std::fprintf(stderr, "quillory: %s\n\n%s", why.c_str(), k_usage);
     return 2;
 }
 
@@ -26,10 +35,19 @@ int main(int argc, char** argv) {
     std::string uiTree;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--ui-tree" && i + 1 < argc)
+        if (arg == "--ui-tree") {
+            if (i + 1 == argc)
+                return Refuse("--ui-tree needs a file");
             uiTree = argv[++i];
-        else
-            return Usage();
+        } else if (arg == "--help") {
+            std::fputs(k_usage, stdout);
+            return 0;
+        } else if (arg == "--version") {
+            std::printf("quillory %s\n", Engine::DeviceInfo::Instance().Version().c_str());
+            return 0;
+        } else {
+            return Refuse("unknown option " + arg);
+        }
     }
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");

@@ -94,9 +94,9 @@ struct Board {
         ui = std::make_unique<Engine::UISystem>(*runtime, backend.get());
         Engine::ConstructionBatch batch;
         auto* sound = Engine::Object::Create("Sound");
-        auto* manager = sound->AddComponent<SoundManager>();
-        manager->soundSource = sound->AddComponent<Engine::AudioSource>();
-        manager->musicSource = sound->AddComponent<Engine::AudioSource>();
+        sound->AddComponent<SoundManager>(
+            SoundManager::Parts{.soundSource = sound->AddComponent<Engine::AudioSource>(),
+                                .musicSource = sound->AddComponent<Engine::AudioSource>()});
         auto* canvas = Engine::Object::Create("Canvas");
         canvas->AddComponent<Engine::Canvas>();
         view = GameplaceTemplate::Create(canvas);

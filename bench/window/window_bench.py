@@ -1,6 +1,7 @@
 """Figures of the game window on a virtual display (Xvfb): the time from exec to the first
-presented frame of the loading screen, the resident memory at the main menu, and the CPU the
-idle main menu costs. Run with the game's path: python3 bench/window/window_bench.py
+presented frame of the loading screen, the resident memory at the main menu, the CPU the
+idle main menu costs, and the mean frame time while the mouse drags across the board (counted by
+the UI tree's frame numbers; bench/web measures the same in the browser). Run with the game's path: python3 bench/window/window_bench.py
 build/app/quillory/quillory (make bench runs it)."""
 import os
 import shutil
@@ -11,10 +12,12 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "Window"))
+from play_level_test import cells, centre, open_current_level  # noqa: E402
 from ui_tree_driver import Game  # noqa: E402
 
 RUNS = 10
 IDLE_SECONDS = 10
+DRAG_SECONDS = 4
 
 
 def start_display():
@@ -43,6 +46,37 @@ def first_frame_ms(program):
             time.sleep(0.001)
         wall = (time.monotonic() - game.started) * 1000
         return wall, cpu_seconds(game.process.pid) * 1000
+    finally:
+        game.quit()
+        shutil.rmtree(data, ignore_errors=True)
+
+
+def drag_frame_ms(program):
+    """The pointer held down and moved back and forth along the board's top row: the frames
+    that pass meanwhile, by the UI tree's frame numbers (the tree changes with the drag line)."""
+    data = tempfile.mkdtemp(prefix="quillory-bench-")
+    game = Game(program, data)
+    try:
+        game.play_first_start()
+        open_current_level(game)
+        board = cells(game)
+        row = sorted(position for position in board if position[1] == 0)
+        (x0, y), (x1, _) = centre(board[row[0]]), centre(board[row[-1]])
+        move = ["xdotool", "mousemove", "--window", game.window]
+        subprocess.check_call(move + [str(x0), str(y)])
+        subprocess.check_call(["xdotool", "mousedown", "1"])
+        start_frame, start = game.tree()["frame"], time.monotonic()
+        step = 0
+        while time.monotonic() - start < DRAG_SECONDS:
+            t = (step % 40) / 40
+            step += 1
+            x = x0 + (x1 - x0) * (2 * t if t < 0.5 else 2 - 2 * t)
+            subprocess.check_call(move + [str(int(x)), str(y)])
+        time.sleep(0.2)  # the tree's last write
+        end_frame, end = game.tree()["frame"], time.monotonic()
+        subprocess.check_call(move + [str(x0), str(y + 2000)])
+        subprocess.check_call(["xdotool", "mouseup", "1"])
+        return (end - start) * 1000 / max(1, end_frame - start_frame)
     finally:
         game.quit()
         shutil.rmtree(data, ignore_errors=True)
@@ -93,6 +127,8 @@ def main(program):
         print("resident memory at the main menu: %.0f MB" % rss)
         print("CPU on the idle main menu: %.1f %% of one core (over %d s)"
               % (100 * used / IDLE_SECONDS, IDLE_SECONDS))
+        print("frame time while dragging on the board, 540 x 960: mean %.1f ms (over %d s)"
+              % (drag_frame_ms(program), DRAG_SECONDS))
     finally:
         server.terminate()
 

@@ -4,9 +4,12 @@
 
 #include "FixtureFolder.h"
 
+#include "Tessivar/Utils/MyEncryption.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 using namespace Halvane::Quillory::Content;
@@ -124,6 +127,49 @@ TEST_F(ContentBuildTest, ACategoryWithTooFewLevelsFailsTheBuild) {
             << error.what();
     }
     EXPECT_FALSE(std::filesystem::exists(options.out));
+}
+
+TEST_F(ContentBuildTest, TheCheckSaysWhyALevelFileCannotBeRead) {
+    std::ostringstream report;
+    ContentBuilder::Run(options, report);
+    const std::filesystem::path relative = "Questions/en-kjv/love_en-kjv.bytes";
+    const std::filesystem::path levels = options.out / relative;
+    const std::string sealed = ReadText(levels);
+    std::vector<std::uint8_t> plain;
+    ASSERT_TRUE(Tessivar::Utils::MyEncryption::DecryptBytes(
+        std::vector<std::uint8_t>(sealed.begin(), sealed.end()), plain));
+    std::vector<std::uint8_t> notUtf8 = plain;
+    notUtf8[7] = 0xFF;
+    std::vector<std::uint8_t> sealedNotUtf8;
+    ASSERT_TRUE(Tessivar::Utils::MyEncryption::EncryptBytes(notUtf8, sealedNotUtf8));
+
+    auto write = [&](const auto& bytes) {
+        std::ofstream(levels, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    };
+    const struct {
+        std::function<void()> damage;
+        std::string problem;
+    } cases[] = {
+        {[&] { write(plain); }, "not encrypted"},
+        {[&] { write(sealed.substr(0, 1000)); }, "truncated at byte 1000"},
+        {[&] { write(sealedNotUtf8); }, "invalid UTF-8 at byte 7"},
+        {[&] { std::filesystem::resize_file(levels, 100 << 20); }, "larger than 16777216 bytes"},
+    };
+    CheckOptions checkOptions;
+    checkOptions.minimumLevels = 5;
+    checkOptions.alphabetRules = false;
+    for (const auto& c : cases) {
+        c.damage();
+        std::ostringstream checkReport;
+        const CheckSummary check = ContentChecker::Check(
+            options.out, ContentBuilder::CloudFolderBeside(options.out), checkOptions, checkReport);
+        EXPECT_GE(check.failures, 1u);
+        EXPECT_NE(checkReport.str().find("check: " + relative.string() +
+                                         " cannot be read: " + c.problem + "\n"),
+                  std::string::npos)
+            << checkReport.str();
+    }
 }
 
 TEST(ContentCheckerTest, PlaceholdersMustMatchTheAnswers) {

@@ -24,18 +24,23 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-#include <sstream>
 
 namespace Halvane::Quillory::Content {
 namespace {
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+// At most limit bytes of the file.
+std::optional<std::string> ReadFile(const std::filesystem::path& file,
+                                    std::size_t limit = std::string::npos) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream)
         return std::nullopt;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
+    std::string text;
+    char buffer[65536];
+    while (text.size() < limit && stream.read(buffer, sizeof buffer).gcount() > 0)
+        text.append(buffer, std::size_t(stream.gcount()));
+    if (text.size() > limit)
+        text.resize(limit);
+    return text;
 }
 
 std::string Fixed(double value, int decimals) {
@@ -192,19 +197,22 @@ private:
     }
 
     std::optional<std::vector<LevelAsset>> OpenLevels(const std::filesystem::path& relative) {
-        const auto sealed = ReadFile(m_assets / relative);
+        // A byte past the largest sealed file is enough to tell it is larger.
+        const auto sealed =
+            ReadFile(m_assets / relative, Tessivar::Utils::MyEncryption::k_maxSealedBytes + 1);
         if (!sealed) {
             Fail(relative.string() + " is missing");
             return std::nullopt;
         }
-        std::vector<std::uint8_t> json;
+        const auto opened = Tessivar::Utils::MyEncryption::OpenText(
+            std::span(reinterpret_cast<const std::uint8_t*>(sealed->data()), sealed->size()));
+        if (!opened.text) {
+            Fail(relative.string() + " cannot be read: " + opened.problem);
+            return std::nullopt;
+        }
         std::vector<LevelAsset> levels;
-        if (!Tessivar::Utils::MyEncryption::DecryptBytes(
-                std::span(reinterpret_cast<const std::uint8_t*>(sealed->data()), sealed->size()),
-                json) ||
-            !Tessivar::Utils::JsonExtensions::TryParseJson(
-                Tessivar::Utils::MyEncryption::BytesToString(json), levels)) {
-            Fail(relative.string() + " cannot be opened");
+        if (!Tessivar::Utils::JsonExtensions::TryParseJson(*opened.text, levels)) {
+            Fail(relative.string() + " holds no list of levels");
             return std::nullopt;
         }
         return levels;

@@ -22,13 +22,18 @@ constexpr std::pair<SDL_Keycode, Key> k_keys[] = {
     {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},       {SDLK_TAB, Key::Tab},
     {SDLK_SPACE, Key::Space},         {SDLK_F9, Key::F9}};
 
-// A GPU the drawing can use: a render node of the kernel's graphics devices.
+// A GPU the drawing can use: a render node of the kernel's graphics devices (in a browser, the
+// page's WebGL).
 bool HasGraphicsDevice() {
+#ifdef __EMSCRIPTEN__
+    return true;
+#else
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
         if (entry.path().filename().string().starts_with("renderD"))
             return true;
     return false;
+#endif
 }
 } // namespace
 
@@ -184,6 +189,19 @@ bool WindowBackend::HandleEvent(const SDL_Event& e, EventSystem* events) {
     return true;
 }
 
+bool WindowBackend::Frame(Runtime& runtime, double dt) {
+    EventSystem* events = EventSystem::Current();
+    if (events && !events->textInputSwitch)
+        events->textInputSwitch = [this](bool on) { SwitchTextInput(on); };
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (!HandleEvent(e, events))
+            return false;
+    runtime.SetScreenSize(PixelSize());
+    runtime.Step(std::min(dt, 0.1));
+    return true;
+}
+
 int WindowBackend::Run(Runtime& runtime, double targetFps) {
     if (!m_window)
         return 1;
@@ -191,18 +209,11 @@ int WindowBackend::Run(Runtime& runtime, double targetFps) {
     auto frameTime = std::chrono::duration<double>(targetFps > 0 ? 1.0 / targetFps : 0);
     auto last = Clock::now();
     for (;;) {
-        EventSystem* events = EventSystem::Current();
-        if (events && !events->textInputSwitch)
-            events->textInputSwitch = [this](bool on) { SwitchTextInput(on); };
-        SDL_Event e;
-        while (SDL_PollEvent(&e))
-            if (!HandleEvent(e, events))
-                return 0;
         auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
-        runtime.SetScreenSize(PixelSize());
-        runtime.Step(std::min(dt, 0.1));
+        if (!Frame(runtime, dt))
+            return 0;
         // Vsync paces the loop while frames are presented; an unchanged frame is not, and the
         // loop sleeps out the rest of its time instead.
         auto spent = Clock::now() - now;

@@ -40,6 +40,9 @@ public:
 
     // Runs frames until the window is closed; returns the process exit code.
     int Run(Runtime& runtime, double targetFps = 60);
+    // One turn of the frame loop: the waiting events, then a step of dt seconds (at most a tenth
+    // of a second counts); false when a quit was asked for.
+    bool Frame(Runtime& runtime, double dt);
     // Handles one window event; false when it asks to quit.
     bool HandleEvent(const SDL_Event& event, EventSystem* events);
 

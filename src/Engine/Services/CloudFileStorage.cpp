@@ -46,7 +46,7 @@ std::unique_ptr<CloudFileStorage> CloudFileStorage::CreateDefault() {
     }
     std::filesystem::path folder = Setting(k_folderSetting);
     if (folder.empty())
-        folder = DeviceInfo::Instance().AssetFolder().parent_path() / "cloud-storage";
+        folder = DeviceInfo::Instance().LocalCloudFolder();
     return std::make_unique<FolderCloudFileStorage>(folder);
 }
 

@@ -4,8 +4,9 @@
 // answer comes later, its continuation on the main thread; a file that is not stored, a path
 // that is no plain relative path, or a storage that cannot be reached fail the operation.
 //
-// The desktop default needs no server: the cloud-storage folder that the content build writes
-// beside the assets (QUILLORY_CLOUD_DIR names another), answered as file:// URLs. When the
+// The desktop default needs no server: the device's local cloud folder (the cloud-storage folder
+// that the content build writes beside the assets; QUILLORY_CLOUD_DIR names another), answered as
+// file:// URLs. When the
 // setting QUILLORY_SERVER names a server (an http or https URL), the files are that server's,
 // under /storage/.
 #include "Engine/Core/AsyncOperation.h"

@@ -37,6 +37,10 @@ public:
     // Where the app keeps what it writes, and the read-only folder of shipped assets.
     virtual std::filesystem::path PersistentDataPath() const = 0;
     virtual std::filesystem::path AssetFolder() const = 0;
+    // The folder that stands in for the cloud file storage when no server is named.
+    virtual std::filesystem::path LocalCloudFolder() const {
+        return AssetFolder().parent_path() / "cloud-storage";
+    }
 
     virtual std::string ProductName() const = 0;
     virtual std::string Version() const = 0;
@@ -47,8 +51,14 @@ public:
     // The user's language as a lower-case code ("en"), empty when unknown.
     virtual std::string SystemLanguage() const = 0;
 
-    virtual LocalDateTime LocalNow() const = 0;
-    virtual std::int64_t TickCountMilliseconds() const = 0;
+    // The C library's local time (its time zone), and the steady clock.
+    virtual LocalDateTime LocalNow() const;
+    virtual std::int64_t TickCountMilliseconds() const;
+
+protected:
+    // The identifier kept in file: read back, or made and written there when the file holds
+    // none (a failed write is logged and the identifier still answered).
+    static std::string KeptIdentifier(const std::filesystem::path& file);
 };
 
 } // namespace Engine

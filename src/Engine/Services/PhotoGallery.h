@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -38,6 +39,9 @@ public:
     // A name that stays one entry of its folder: not empty, not "." or "..", no '/', no
     // backslash, no control character.
     static bool IsPlainFileName(std::string_view name);
+    // The picture encoded in the format its file name asks for (".jpg" or ".png"); throws
+    // std::invalid_argument for another name and std::runtime_error when encoding fails.
+    static std::vector<std::uint8_t> EncodeFor(const Texture& picture, const std::string& fileName);
 };
 
 } // namespace Engine

@@ -34,7 +34,7 @@ public:
                                           std::span<const std::string_view> extensions) const = 0;
 
     // Completes on a later frame, once the store can be read (needs the running engine).
-    AsyncOperation<> InitializeAsync();
+    virtual AsyncOperation<> InitializeAsync();
 
     static std::span<const std::string_view> TextExtensions();
     std::optional<std::string> LoadText(std::string_view path) const;

@@ -24,9 +24,6 @@ const char* const k_boldStyles[] = {"Bold", "SemiBold", "Medium", nullptr};
 
 std::vector<std::filesystem::path> SearchFolders() {
     std::vector<std::filesystem::path> folders = s_folders;
-#ifdef QUILLORY_FONT_FOLDER
-    folders.emplace_back(QUILLORY_FONT_FOLDER);
-#endif
     for (const char* system :
          {"/usr/share/fonts/truetype/quicksand", "/usr/share/fonts/truetype/lato",
           "/usr/share/fonts/truetype/noto", "/usr/share/fonts/truetype/dejavu"})

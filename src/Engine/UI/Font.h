@@ -20,7 +20,7 @@ class Font {
 public:
     // The family by name; never none.
     static std::shared_ptr<Font> Get(const std::string& family);
-    // Searched before the build's font folder and the system's font folders.
+    // Searched before the system's font folders, which the fonts packages fill.
     static void AddSearchFolder(const std::filesystem::path& folder);
 
     ~Font();

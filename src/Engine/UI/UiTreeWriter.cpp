@@ -161,11 +161,13 @@ private:
 
 UiTreeWriter::UiTreeWriter(Runtime& runtime, UISystem& ui, std::string path)
     : m_runtime(runtime), m_ui(ui), m_path(std::move(path)) {
-    m_hook = runtime.AddFrameHook(FramePhase::Draw, [this] { WriteIfChanged(); });
+    if (!m_path.empty())
+        m_hook = runtime.AddFrameHook(FramePhase::Draw, [this] { WriteIfChanged(); });
 }
 
 UiTreeWriter::~UiTreeWriter() {
-    m_runtime.RemoveFrameHook(m_hook);
+    if (!m_path.empty())
+        m_runtime.RemoveFrameHook(m_hook);
 }
 
 std::string UiTreeWriter::Describe() const {

@@ -17,6 +17,7 @@ class UISystem;
 
 class UiTreeWriter {
 public:
+    // With an empty path the writer writes nothing and only describes the tree when asked.
     UiTreeWriter(Runtime& runtime, UISystem& ui, std::string path);
     ~UiTreeWriter();
     UiTreeWriter(const UiTreeWriter&) = delete;

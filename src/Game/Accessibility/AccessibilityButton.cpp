@@ -1,12 +1,12 @@
 #include "Game/Accessibility/AccessibilityButton.h"
 
+#include "Engine/UI/Button.h"
 #include "Game/Accessibility/AccessibilityPopup.h"
 
 namespace Halvane::Quillory {
 
 void AccessibilityButton::Awake() {
-    button = GetComponent<Engine::Button>();
-    if (button)
+    if (auto* button = GetComponent<Engine::Button>())
         Listen(button->Clicked, [] {
             if (auto* popup = AccessibilityPopup::Instance())
                 popup->Open({});

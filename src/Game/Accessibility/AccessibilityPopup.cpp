@@ -4,7 +4,7 @@ namespace Halvane::Quillory {
 
 void AccessibilityPopup::Start() {
     DefaultPopup::Start();
-    for (auto& [option, toggle] : switches)
+    for (auto& [option, toggle] : m_parts.switches)
         if (toggle)
             Listen(toggle->ValueChanged,
                    [option = option](bool on) { AccessibilityOptions::Set(option, on); });
@@ -16,7 +16,7 @@ void AccessibilityPopup::OnEnable() {
 }
 
 void AccessibilityPopup::ShowOptions() {
-    for (auto& [option, toggle] : switches)
+    for (auto& [option, toggle] : m_parts.switches)
         if (toggle)
             toggle->SetIsOnWithoutNotify(AccessibilityOptions::IsOn(option));
 }

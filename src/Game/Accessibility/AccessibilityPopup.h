@@ -20,10 +20,7 @@ public:
         // The switch of each option.
         std::vector<std::pair<AccessibilityOption, Engine::Ref<Engine::Toggle>>> switches;
     };
-    explicit AccessibilityPopup(const Parts& parts)
-        : DefaultPopup(parts.frame), switches(parts.switches) {}
-
-    std::vector<std::pair<AccessibilityOption, Engine::Ref<Engine::Toggle>>> switches;
+    explicit AccessibilityPopup(const Parts& parts) : DefaultPopup(parts.frame), m_parts(parts) {}
 
 protected:
     void Start() override;
@@ -31,6 +28,8 @@ protected:
 
 private:
     void ShowOptions();
+
+    const Parts m_parts;
 };
 
 } // namespace Halvane::Quillory

@@ -13,7 +13,7 @@ namespace Halvane::Quillory {
 using Engine::Vector2;
 
 void FocusRing::LateUpdate() {
-    Engine::RectTransform* ring = _ring.Get();
+    Engine::RectTransform* ring = m_parts.ring.Get();
     if (!ring)
         return;
     auto* events = Engine::EventSystem::Current();
@@ -63,11 +63,11 @@ void FocusRing::Round(float radius) {
     if (radius == m_radius)
         return;
     m_radius = radius;
-    if (Engine::Image* band = _band.Get()) {
+    if (Engine::Image* band = m_parts.band.Get()) {
         band->SetSprite(Engine::ShapeSprites::RoundedOutline(radius, bandWidth));
         band->SetType(Engine::Image::Type::Sliced);
     }
-    if (Engine::Image* line = _line.Get()) {
+    if (Engine::Image* line = m_parts.line.Get()) {
         line->SetSprite(Engine::ShapeSprites::RoundedOutline(radius - bandWidth, lineWidth));
         line->SetType(Engine::Image::Type::Sliced);
     }

@@ -18,14 +18,12 @@ public:
         Engine::Ref<Engine::Image> band;         // fills the ring's rectangle
         Engine::Ref<Engine::Image> line;         // inside the band, on a child filling the ring
     };
-    explicit FocusRing(Parts parts)
-        : _ring(std::move(parts.ring)), _band(std::move(parts.band)), _line(std::move(parts.line)) {
-    }
+    explicit FocusRing(Parts parts) : m_parts(std::move(parts)) {}
 
     // Canvas units.
-    float gap = 6;            // from the widget's edge to the band
-    float bandWidth = 8;      // the dark band
-    float lineWidth = 4;      // the light line, just inside the band
+    float gap = 6;       // from the widget's edge to the band
+    float bandWidth = 8; // the dark band
+    float lineWidth = 4; // the light line, just inside the band
     // For a widget whose picture says nothing of its corners.
     float largestRadius = 48;
 
@@ -37,9 +35,7 @@ private:
     float CornerRadius(const Engine::Object& widget, Engine::Vector2 size) const;
     void Round(float radius);
 
-    Engine::Ref<Engine::RectTransform> _ring;
-    Engine::Ref<Engine::Image> _band;
-    Engine::Ref<Engine::Image> _line;
+    const Parts m_parts;
     float m_radius = -1;
 };
 

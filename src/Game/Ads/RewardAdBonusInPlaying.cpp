@@ -18,22 +18,22 @@ constexpr double k_animSeconds = 0.5;
 }
 
 void RewardAdBonusInPlaying::Awake() {
-    if (watchAdButton)
-        Listen(watchAdButton->Clicked, [this] { WatchAd(); });
-    if (cancelAdButton)
-        Listen(cancelAdButton->Clicked, [this] { CloseBonus(); });
-    if (_eventsHandler) {
+    if (m_parts.watchAdButton)
+        Listen(m_parts.watchAdButton->Clicked, [this] { WatchAd(); });
+    if (m_parts.cancelAdButton)
+        Listen(m_parts.cancelAdButton->Clicked, [this] { CloseBonus(); });
+    if (m_parts.eventsHandler) {
         // A level loaded before this panel first woke is handled at once.
-        _eventsHandler->ListenGameLoaded(*this, [this](const GameplaceEventsHandler::StatePtr& s) {
-            HandleGameplaceLoadedEvent(s);
-        });
-        Listen(_eventsHandler->OnVictory, [this] { HandleGameplaceVictoryEvent(); });
+        m_parts.eventsHandler->ListenGameLoaded(
+            *this,
+            [this](const GameplaceEventsHandler::StatePtr& s) { HandleGameplaceLoadedEvent(s); });
+        Listen(m_parts.eventsHandler->OnVictory, [this] { HandleGameplaceVictoryEvent(); });
     }
 }
 
 void RewardAdBonusInPlaying::HandleGameplaceLoadedEvent(const GameplaceEventsHandler::StatePtr&) {
-    if (panel)
-        panel->SetActive(false);
+    if (m_parts.panel)
+        m_parts.panel->SetActive(false);
     if (SaveSystem::LoadApp().TotalSolvedCount < k_leastSolvedLevels)
         return;
     StopCounter();
@@ -70,31 +70,32 @@ bool RewardAdBonusInPlaying::IsAdAvailable() {
 
 void RewardAdBonusInPlaying::OpenBonus() {
     Engine::OwnerScope owner(GetObject());
-    if (coinBonus)
-        coinBonus->SetText("+" + std::to_string(GameConfig::Current().RewardWatchAdBonusInPlaying));
-    panel->SetActive(true);
-    fade->interactable = false;
+    if (m_parts.coinBonus)
+        m_parts.coinBonus->SetText(
+            "+" + std::to_string(GameConfig::Current().RewardWatchAdBonusInPlaying));
+    m_parts.panel->SetActive(true);
+    m_parts.fade->interactable = false;
     m_anim.Kill();
     m_anim = Engine::NewSequence();
     m_anim.Append(Engine::TweenScale(Transform(), 1, k_animSeconds).From(0.0f))
-        .Join(Engine::TweenAlpha(*fade, 1, k_animSeconds).From(0))
-        .AppendCallback([this] { fade->interactable = true; });
+        .Join(Engine::TweenAlpha(*m_parts.fade, 1, k_animSeconds).From(0))
+        .AppendCallback([this] { m_parts.fade->interactable = true; });
 }
 
 void RewardAdBonusInPlaying::CloseBonus() {
     Engine::OwnerScope owner(GetObject());
-    fade->interactable = false;
+    m_parts.fade->interactable = false;
     m_anim.Kill();
     m_anim = Engine::NewSequence();
     m_anim.Append(Engine::TweenScale(Transform(), 0, k_animSeconds))
-        .Join(Engine::TweenAlpha(*fade, 0, k_animSeconds))
-        .AppendCallback([this] { panel->SetActive(false); });
+        .Join(Engine::TweenAlpha(*m_parts.fade, 0, k_animSeconds))
+        .AppendCallback([this] { m_parts.panel->SetActive(false); });
 }
 
 void RewardAdBonusInPlaying::WatchAd() {
     if (!IsAdAvailable())
         return;
-    fade->interactable = false;
+    m_parts.fade->interactable = false;
     Engine::Ref<RewardAdBonusInPlaying> self(this);
     m_rewardedAd->ShowAd(
         [] { CoinCredit::Credit(GameConfig::Current().RewardWatchAdBonusInPlaying); },

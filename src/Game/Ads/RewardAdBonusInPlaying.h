@@ -26,18 +26,7 @@ public:
         Engine::Ref<Engine::Object> panel;
         Engine::Ref<Engine::CanvasGroup> fade;
     };
-    explicit RewardAdBonusInPlaying(const Parts& parts)
-        : _eventsHandler(parts.eventsHandler), watchAdButton(parts.watchAdButton),
-          cancelAdButton(parts.cancelAdButton), coinBonus(parts.coinBonus), panel(parts.panel),
-          fade(parts.fade) {}
-
-    // Set in the editor.
-    Engine::Ref<GameplaceEventsHandler> _eventsHandler;
-    Engine::Ref<Engine::Button> watchAdButton;
-    Engine::Ref<Engine::Button> cancelAdButton;
-    Engine::Ref<Engine::Label> coinBonus;
-    Engine::Ref<Engine::Object> panel;
-    Engine::Ref<Engine::CanvasGroup> fade;
+    explicit RewardAdBonusInPlaying(Parts parts) : m_parts(std::move(parts)) {}
 
     static constexpr int k_leastSolvedLevels = 6; // more than five
     static constexpr double k_firstCheck = 10;
@@ -58,6 +47,7 @@ private:
     void CloseBonus();
     void WatchAd();
 
+    const Parts m_parts;
     Engine::Ref<Tessivar::Ads::RewardedAdUnit> m_rewardedAd;
     Engine::SequenceRef m_anim;   // the open or close animation; it dies with the panel
     Engine::TaskHandle m_counter; // the pending offer check, on the task executor

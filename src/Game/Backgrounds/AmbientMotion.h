@@ -15,16 +15,19 @@ namespace Halvane::Quillory {
 
 class AmbientMotion : public Engine::Component {
 public:
-    // Set in the editor. The object is anchored at one point of the parent's rectangle.
-    Engine::Vector2 velocity; // canvas units a second; wraps around the parent's rectangle
-    Engine::Vector2 sway;     // largest offset from the drifting point, on each axis
-    float swayPeriod = 6;     // seconds of one sway on x; y sways at 0.7 times the rate
-    float spin = 0;           // degrees a second
-    float pulseMin = 1;       // alpha range of the graphic on this object
-    float pulseMax = 1;
-    float pulsePeriod = 4; // seconds
-    float phase = 0;       // 0 … 1, where in its cycles the effect starts
-    float wrapMargin = 0;  // how far past the edges it travels before wrapping
+    // The object is anchored at one point of the parent's rectangle.
+    struct Parts {
+        Engine::Vector2 velocity; // canvas units a second; wraps around the parent's rectangle
+        Engine::Vector2 sway;     // largest offset from the drifting point, on each axis
+        float swayPeriod = 6;     // seconds of one sway on x; y sways at 0.7 times the rate
+        float spin = 0;           // degrees a second
+        float pulseMin = 1;       // alpha range of the graphic on this object
+        float pulseMax = 1;
+        float pulsePeriod = 4; // seconds
+        float phase = 0;       // 0 … 1, where in its cycles the effect starts
+        float wrapMargin = 0;  // how far past the edges it travels before wrapping
+    };
+    explicit AmbientMotion(const Parts& parts) : m_parts(parts) {}
 
     static constexpr double k_updatesPerSecond = 30;
 
@@ -36,6 +39,7 @@ protected:
     void Update() override;
 
 private:
+    const Parts m_parts;
     Engine::Vector2 m_origin; // the anchored position at start
     double m_elapsed = 0;
     long long m_tick = -1; // the tick of the clock the effect last moved on

@@ -19,8 +19,8 @@ public:
 
     Background(std::string id, Template backgroundObject);
 
-    const std::string& Id() const { return _id; }
-    const Template& GetBackgroundObject() const { return _backgroundObject; }
+    const std::string& Id() const { return m_id; }
+    const Template& GetBackgroundObject() const { return m_backgroundObject; }
     // The scene as a portrait picture, drawn on first use and kept (shared by copies of this
     // entry).
     const std::shared_ptr<Engine::Sprite>& Sprite() const;
@@ -30,9 +30,9 @@ public:
     static constexpr int k_thumbnailHeight = 480;
 
 private:
-    std::string _id;
-    Template _backgroundObject;
-    std::shared_ptr<std::shared_ptr<Engine::Sprite>> _sprite;
+    std::string m_id;
+    Template m_backgroundObject;
+    std::shared_ptr<std::shared_ptr<Engine::Sprite>> m_sprite;
 };
 
 } // namespace Halvane::Quillory

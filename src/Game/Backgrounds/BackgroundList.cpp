@@ -8,12 +8,12 @@
 namespace Halvane::Quillory {
 
 void BackgroundList::Awake() {
-    if (!content || !backgroundObjectPrefab)
+    if (!m_parts.content || !m_parts.backgroundObjectPrefab)
         return;
-    content->GetObject()->DestroyChildren();
+    m_parts.content->GetObject()->DestroyChildren();
     if (auto* manager = BackgroundManager::Instance())
         for (const Background& entry : manager->GetBackgrounds()) {
-            BackgroundSelector* cell = backgroundObjectPrefab(content->GetObject());
+            BackgroundSelector* cell = m_parts.backgroundObjectPrefab(m_parts.content->GetObject());
             if (!cell)
                 continue;
             cell->SetBackground(entry);

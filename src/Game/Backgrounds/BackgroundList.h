@@ -18,13 +18,7 @@ public:
         std::function<BackgroundSelector*(Engine::Object* parent)> backgroundObjectPrefab;
         Engine::Ref<Engine::RectTransform> content;
     };
-    explicit BackgroundList(Parts parts)
-        : backgroundObjectPrefab(std::move(parts.backgroundObjectPrefab)), content(parts.content) {}
-
-    // Set in the editor.
-    std::function<BackgroundSelector*(Engine::Object* parent)> backgroundObjectPrefab;
-    Engine::Ref<Engine::RectTransform> content;
-    std::vector<Engine::Ref<BackgroundSelector>> m_objects; // in catalogue order
+    explicit BackgroundList(Parts parts) : m_parts(std::move(parts)) {}
 
     // Each cell's state from the save record.
     void UpdateStates(const std::any& = {});
@@ -37,6 +31,8 @@ protected:
     void OnEnable() override { Reorder(); }
 
 private:
+    const Parts m_parts;
+    std::vector<Engine::Ref<BackgroundSelector>> m_objects; // in catalogue order
     Engine::Subscription m_backgroundChanged;
 };
 

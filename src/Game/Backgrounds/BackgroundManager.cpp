@@ -10,27 +10,27 @@
 namespace Halvane::Quillory {
 
 BackgroundManager* BackgroundManager::Instance() {
-    if (!_instance) {
-        _instance = Engine::Scene::Find<BackgroundManager>();
-        if (_instance)
-            Engine::Object::DontDestroyOnLoad(_instance->GetObject());
+    if (!s_instance) {
+        s_instance = Engine::Scene::Find<BackgroundManager>();
+        if (s_instance)
+            Engine::Object::DontDestroyOnLoad(s_instance->GetObject());
     }
-    return _instance.Get();
+    return s_instance.Get();
 }
 
 const Background* BackgroundManager::FindBackground(const std::string& id) const {
-    for (const Background& background : _backgrounds)
+    for (const Background& background : m_backgrounds)
         if (background.Id() == id)
             return &background;
     return nullptr;
 }
 
 void BackgroundManager::Awake() {
-    if (_instance && _instance.Get() != this) {
+    if (s_instance && s_instance.Get() != this) {
         Engine::Object::Destroy(GetObject());
         return;
     }
-    _instance = this;
+    s_instance = this;
     Engine::Object::DontDestroyOnLoad(GetObject());
     GetObject()->DestroyChildren();
     // Shown when the manager wakes, not a frame later: the views above fade in from nothing,
@@ -39,12 +39,12 @@ void BackgroundManager::Awake() {
 }
 
 void BackgroundManager::ShowSavedChoice() {
-    if (_backgrounds.empty())
+    if (m_backgrounds.empty())
         return;
     AppSaveData& app = SaveSystem::LoadApp();
     const Background* entry = FindBackground(app.SelectedBackgroundId);
     if (!entry) {
-        entry = &_backgrounds.front();
+        entry = &m_backgrounds.front();
         app.OwnedBackgroundIds.Add(entry->Id());
         SaveSystem::Save(app);
     }
@@ -52,7 +52,7 @@ void BackgroundManager::ShowSavedChoice() {
 }
 
 void BackgroundManager::SetBackground(const Background& source, bool animation) {
-    m_currentBackgroudId = source.Id();
+    m_currentBackgroundId = source.Id();
     AppSaveData& app = SaveSystem::LoadApp();
     app.SelectedBackgroundId = source.Id();
     SaveSystem::Save(app);

@@ -18,17 +18,17 @@ namespace Halvane::Quillory {
 class BackgroundManager : public Engine::Component {
 public:
     explicit BackgroundManager(std::vector<Background> backgrounds)
-        : _backgrounds(std::move(backgrounds)) {}
+        : m_backgrounds(std::move(backgrounds)) {}
 
     // The live manager; when none is known yet, the one in the loaded scenes, kept across
     // scene loads from then on.
     static BackgroundManager* Instance();
 
-    const std::vector<Background>& GetBackgrounds() const { return _backgrounds; }
+    const std::vector<Background>& GetBackgrounds() const { return m_backgrounds; }
     // The catalogue entry with this id; none when there is none.
     const Background* FindBackground(const std::string& id) const;
     // The background on screen.
-    const std::string& CurrentBackgroudId() const { return m_currentBackgroudId; }
+    const std::string& CurrentBackgroundId() const { return m_currentBackgroundId; }
     BackgroundObject* CurrentBackgroundObject() const { return m_currentBackgroundObject.Get(); }
 
     // Puts source on screen over the one shown (fading it in over k_fadeSeconds when animated,
@@ -48,9 +48,9 @@ private:
     // such entry.
     void ShowSavedChoice();
 
-    static inline Engine::Ref<BackgroundManager> _instance;
-    std::vector<Background> _backgrounds;
-    std::string m_currentBackgroudId;
+    static inline Engine::Ref<BackgroundManager> s_instance;
+    const std::vector<Background> m_backgrounds;
+    std::string m_currentBackgroundId;
     Engine::Ref<BackgroundObject> m_currentBackgroundObject;
 };
 

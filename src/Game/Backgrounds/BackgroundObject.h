@@ -12,11 +12,19 @@ namespace Halvane::Quillory {
 
 class BackgroundObject : public Engine::Component {
 public:
-    Engine::Ref<Engine::CanvasGroup> _fade;              // fades the scene in (set in the editor)
-    std::vector<Engine::Ref<Engine::Object>> _particles; // its moving effects (set in the editor)
+    struct Parts {
+        Engine::Ref<Engine::CanvasGroup> fade; // fades the scene in
+    };
+    explicit BackgroundObject(const Parts& parts) : m_parts(parts) {}
 
-    Engine::CanvasGroup* Fade() const { return _fade.Get(); }
-    bool IsAnimated() const { return !_particles.empty(); }
+    Engine::CanvasGroup* Fade() const { return m_parts.fade.Get(); }
+    // One of its moving effects, as the scene is built.
+    void AddEffect(Engine::Object* effect) { m_effects.emplace_back(effect); }
+    bool IsAnimated() const { return !m_effects.empty(); }
+
+private:
+    const Parts m_parts;
+    std::vector<Engine::Ref<Engine::Object>> m_effects;
 };
 
 } // namespace Halvane::Quillory

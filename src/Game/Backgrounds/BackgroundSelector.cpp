@@ -6,33 +6,34 @@
 namespace Halvane::Quillory {
 
 void BackgroundSelector::Awake() {
-    button = GetComponent<Engine::Button>();
-    if (button)
-        Listen(button->Clicked, [this] { SelectBackgroud(); });
+    m_button = GetComponent<Engine::Button>();
+    if (m_button)
+        Listen(m_button->Clicked, [this] { SelectBackground(); });
 }
 
 void BackgroundSelector::SetBackground(const Background& background) {
     m_background = background;
     const auto& sprite = background.Sprite();
-    if (image)
-        image->SetSprite(sprite);
-    if (aspectRatioFitter && sprite && sprite->height > 0) {
-        aspectRatioFitter->aspectMode = Engine::AspectRatioFitter::Mode::EnvelopeParent;
-        aspectRatioFitter->aspectRatio = sprite->width / sprite->height;
+    if (m_parts.image)
+        m_parts.image->SetSprite(sprite);
+    if (m_parts.aspectRatioFitter && sprite && sprite->height > 0) {
+        m_parts.aspectRatioFitter->aspectMode = Engine::AspectRatioFitter::Mode::EnvelopeParent;
+        m_parts.aspectRatioFitter->aspectRatio = sprite->width / sprite->height;
     }
 }
 
 void BackgroundSelector::SetState(BackgroundState state) {
     m_state = state;
-    if (selectedObj)
-        selectedObj->SetActive(state == BackgroundState::Selected);
-    if (lockObj)
-        lockObj->SetActive(state == BackgroundState::Locked);
-    if (image)
-        image->color = state == BackgroundState::Locked ? k_lockedTint : Engine::Color::White();
+    if (m_parts.selectedObj)
+        m_parts.selectedObj->SetActive(state == BackgroundState::Selected);
+    if (m_parts.lockObj)
+        m_parts.lockObj->SetActive(state == BackgroundState::Locked);
+    if (m_parts.image)
+        m_parts.image->color =
+            state == BackgroundState::Locked ? k_lockedTint : Engine::Color::White();
 }
 
-void BackgroundSelector::SelectBackgroud() {
+void BackgroundSelector::SelectBackground() {
     if (!m_background)
         return;
     switch (m_state) {

@@ -22,16 +22,7 @@ public:
         Engine::Ref<Engine::Object> selectedObj;
         Engine::Ref<Engine::Object> lockObj;
     };
-    explicit BackgroundSelector(const Parts& parts)
-        : image(parts.image), aspectRatioFitter(parts.aspectRatioFitter),
-          selectedObj(parts.selectedObj), lockObj(parts.lockObj) {}
-
-    Engine::Ref<Engine::Button> button; // taken from the same object when created
-    // Set in the editor.
-    Engine::Ref<Engine::Image> image;
-    Engine::Ref<Engine::AspectRatioFitter> aspectRatioFitter;
-    Engine::Ref<Engine::Object> selectedObj;
-    Engine::Ref<Engine::Object> lockObj;
+    explicit BackgroundSelector(const Parts& parts) : m_parts(parts) {}
 
     static constexpr Engine::Color k_lockedTint{0.45f, 0.45f, 0.45f, 1};
 
@@ -41,12 +32,14 @@ public:
     void SetBackground(const Background& background);
     void SetState(BackgroundState state);
     // The press: an owned background goes on screen, a locked one is offered for coins.
-    void SelectBackgroud();
+    void SelectBackground();
 
 protected:
     void Awake() override;
 
 private:
+    const Parts m_parts;
+    Engine::Ref<Engine::Button> m_button; // taken from the same object when created
     std::optional<Background> m_background;
     BackgroundState m_state = BackgroundState::Locked;
 };

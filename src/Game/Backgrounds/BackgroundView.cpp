@@ -5,8 +5,8 @@
 namespace Halvane::Quillory {
 
 void BackgroundView::Awake() {
-    if (quitButton)
-        Listen(quitButton->Clicked, [this] {
+    if (m_parts.quitButton)
+        Listen(m_parts.quitButton->Clicked, [this] {
             auto* manager = ViewManager::Instance();
             if (manager && manager->PeekOnCurrentStack() == this)
                 manager->CloseWithPop(true);

@@ -11,15 +11,15 @@ public:
         ViewParts view;
         Engine::Ref<Engine::Button> quitButton;
     };
-    explicit BackgroundView(const Parts& parts)
-        : DefaultView(parts.view), quitButton(parts.quitButton) {}
-
-    Engine::Ref<Engine::Button> quitButton; // (set in the editor)
+    explicit BackgroundView(const Parts& parts) : DefaultView(parts.view), m_parts(parts) {}
 
     void SetData(const std::any&) override {}
 
 protected:
     void Awake() override;
+
+private:
+    const Parts m_parts;
 };
 
 } // namespace Halvane::Quillory

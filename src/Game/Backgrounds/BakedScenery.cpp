@@ -46,13 +46,13 @@ void BakedScenery::LateUpdate() {
 
 void BakedScenery::Bake(Engine::Vector2 size, float scale) {
     m_changedSince = -1;
-    if (!scenery || !picture)
+    if (!m_parts.scenery || !m_parts.picture)
         return;
-    scenery->SetActive(true);
-    auto texture = Engine::RenderToTexture(*scenery, size, scale);
-    scenery->SetActive(false);
-    picture->SetTexture(std::move(texture));
-    picture->GetObject()->SetActive(true);
+    m_parts.scenery->SetActive(true);
+    auto texture = Engine::RenderToTexture(*m_parts.scenery, size, scale);
+    m_parts.scenery->SetActive(false);
+    m_parts.picture->SetTexture(std::move(texture));
+    m_parts.picture->GetObject()->SetActive(true);
     m_size = size;
     m_scale = scale;
 }

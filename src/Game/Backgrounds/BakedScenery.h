@@ -14,10 +14,13 @@ namespace Halvane::Quillory {
 
 class BakedScenery : public Engine::Component {
 public:
-    // Set in the editor: the shapes, active until drawn, and the image that shows the drawing,
-    // inactive until then. Both fill this object's rectangle.
-    Engine::Ref<Engine::Object> scenery;
-    Engine::Ref<Engine::RawImage> picture;
+    // The shapes, active until drawn, and the image that shows the drawing, inactive until
+    // then. Both fill this object's rectangle.
+    struct Parts {
+        Engine::Ref<Engine::Object> scenery;
+        Engine::Ref<Engine::RawImage> picture;
+    };
+    explicit BakedScenery(const Parts& parts) : m_parts(parts) {}
 
     // The size (canvas units) and pixel density the picture was drawn at; zero before.
     Engine::Vector2 BakedSize() const { return m_size; }
@@ -36,6 +39,7 @@ private:
     bool Measure(Engine::Vector2& size, float& scale) const;
     void Bake(Engine::Vector2 size, float scale);
 
+    const Parts m_parts;
     Engine::Vector2 m_size;
     float m_scale = 0;
     double m_changedSince = -1; // real time at which a new size was first seen

@@ -15,20 +15,13 @@ class UnlockBackgroundPopup : public DefaultPopup<UnlockBackgroundPopup> {
 public:
     struct Parts {
         PopupParts frame;
-        Engine::Ref<Engine::LocalizedText> askText;
+        Engine::Ref<Engine::LocalizedText> askText; // with the variable "amount"
         Engine::Ref<Engine::Button> okButton;
         Engine::Ref<Engine::Image> preview;  // shows the offered background
         std::function<void()> openCoinStore; // what the game has of a coin store
     };
     explicit UnlockBackgroundPopup(Parts parts)
-        : DefaultPopup(parts.frame), askText(parts.askText), okButton(parts.okButton),
-          preview(parts.preview), openCoinStore(std::move(parts.openCoinStore)) {}
-
-    // Set in the editor.
-    Engine::Ref<Engine::LocalizedText> askText; // with the variable "amount"
-    Engine::Ref<Engine::Button> okButton;
-    Engine::Ref<Engine::Image> preview;
-    std::function<void()> openCoinStore;
+        : DefaultPopup(parts.frame), m_parts(std::move(parts)) {}
 
     void SetBackground(const Background& background);
     const std::optional<Background>& Offered() const { return m_background; }
@@ -39,6 +32,7 @@ protected:
     void Awake() override;
 
 private:
+    const Parts m_parts;
     std::optional<Background> m_background;
 };
 

@@ -14,10 +14,11 @@ using namespace Engine;
 
 void CorrectAnim::DoEffect(std::function<void()> onCompleted) {
     OwnerScope owner(GetObject());
-    if (text && !greats.empty())
-        text->SetText(greats[SystemRandom::Next(0, int(greats.size()))].GetLocalizedString());
-    CanvasGroup* fade = _effectFade.Get();
-    RectTransform* band = panelTrans.Get();
+    if (m_parts.text && !greats.empty())
+        m_parts.text->SetText(
+            greats[SystemRandom::Next(0, int(greats.size()))].GetLocalizedString());
+    CanvasGroup* fade = m_parts.effectFade.Get();
+    RectTransform* band = m_parts.panelTrans.Get();
     if (!fade || !band) {
         m_anim.Kill();
         if (onCompleted)
@@ -38,8 +39,8 @@ void CorrectAnim::DoEffect(std::function<void()> onCompleted) {
 
     if (Motion::IsReduced()) {
         band->GetObject()->SetActive(false);
-        if (text)
-            text->Transform().localScale = {1, 1};
+        if (m_parts.text)
+            m_parts.text->Transform().localScale = {1, 1};
         m_anim = NewSequence()
                      .Append(TweenAlpha(*fade, 1, 0.15).From(0))
                      .AppendInterval(k_briefDuration - 0.35)
@@ -55,8 +56,8 @@ void CorrectAnim::DoEffect(std::function<void()> onCompleted) {
                                .Append(TweenPivot(*band, {0, 0.5f}, 1.5).SetEase(Ease::Linear))
                                .Join(TweenAnchorMin(*band, {1, 0}, 1.5).SetEase(Ease::Linear))
                                .Join(TweenAnchorMax(*band, {1, 1}, 1.5).SetEase(Ease::Linear));
-    if (text) {
-        RectTransform& word = text->Transform();
+    if (m_parts.text) {
+        RectTransform& word = m_parts.text->Transform();
         sequence.Insert(0.2, TweenScale(word, 1, 0.3).From(0).SetEase(Ease::OutBack))
             .Insert(0.8, TweenScale(word, 0, 0.3));
     }

@@ -11,7 +11,6 @@
 #include "Engine/Tweens/TweenRef.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Label.h"
-#include "Engine/UI/VerticalGradient.h"
 
 #include <functional>
 #include <vector>
@@ -22,13 +21,10 @@ class CorrectAnim : public Engine::Component {
 public:
     struct Parts {
         Engine::Ref<Engine::CanvasGroup> effectFade;
-        Engine::Ref<Engine::RectTransform> panelTrans;
-        Engine::Ref<Engine::VerticalGradient> gradient;
-        Engine::Ref<Engine::Label> text;
+        Engine::Ref<Engine::RectTransform> panelTrans; // the band that sweeps across
+        Engine::Ref<Engine::Label> text;               // the praise word
     };
-    explicit CorrectAnim(Parts parts)
-        : _effectFade(std::move(parts.effectFade)), panelTrans(std::move(parts.panelTrans)),
-          gradient(std::move(parts.gradient)), text(std::move(parts.text)) {}
+    explicit CorrectAnim(Parts parts) : m_parts(std::move(parts)) {}
 
     // The praise words to pick from.
     std::vector<Engine::LocalizedString> greats;
@@ -40,10 +36,7 @@ public:
     void DoEffect(std::function<void()> onCompleted);
 
 private:
-    Engine::Ref<Engine::CanvasGroup> _effectFade;
-    Engine::Ref<Engine::RectTransform> panelTrans;
-    Engine::Ref<Engine::VerticalGradient> gradient;
-    Engine::Ref<Engine::Label> text;
+    const Parts m_parts;
     Engine::TweenRef m_anim;
 };
 

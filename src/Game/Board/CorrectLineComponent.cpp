@@ -17,7 +17,7 @@ constexpr float k_glowGrowth = 70; // how far the glow swells past the line
 
 void CorrectLineComponent::SetColor(Color color) {
     LineComponentBase::SetColor(color);
-    for (auto& image : _blurEffectImages)
+    for (auto& image : m_glow.blurEffectImages)
         if (image)
             image->color = color;
 }
@@ -25,7 +25,7 @@ void CorrectLineComponent::SetColor(Color color) {
 void CorrectLineComponent::Show() {
     OwnerScope owner(GetObject());
     GetObject()->SetActive(true);
-    RectTransform* glow = _blurEffectRect.Get();
+    RectTransform* glow = m_glow.blurEffectRect.Get();
     m_anim.Kill();
     if (!glow)
         return;
@@ -36,14 +36,14 @@ void CorrectLineComponent::Show() {
     // The glow starts as the capsule itself, caps included, and swells as a wider capsule.
     const Vector2 start{0, Width()};
     glow->sizeDelta = start;
-    for (auto& image : _blurEffectImages)
+    for (auto& image : m_glow.blurEffectImages)
         if (image) {
             image->SetSprite(ShapeSprites::RoundedRect((Width() + k_glowGrowth) / 2));
             image->SetType(Image::Type::Sliced);
         }
     SequenceRef sequence = NewSequence().Append(
         TweenSizeDelta(*glow, start + Vector2{k_glowGrowth, k_glowGrowth}, 0.5));
-    if (CanvasGroup* fade = _blurEffectFade.Get()) {
+    if (CanvasGroup* fade = m_glow.blurEffectFade.Get()) {
         fade->alpha = 0.8f;
         sequence.Join(TweenAlpha(*fade, 0, 0.5).SetEase(Ease::InCubic));
     }

@@ -15,9 +15,7 @@ public:
         std::vector<Engine::Ref<Engine::Image>> blurEffectImages; // take the line's colour
     };
     CorrectLineComponent(Parts parts, Glow glow)
-        : LineComponentBase(std::move(parts)), _blurEffectRect(std::move(glow.blurEffectRect)),
-          _blurEffectFade(std::move(glow.blurEffectFade)),
-          _blurEffectImages(std::move(glow.blurEffectImages)) {}
+        : LineComponentBase(std::move(parts)), m_glow(std::move(glow)) {}
 
     void SetColor(Engine::Color color) override;
     // Shows the line; the glow grows 70 units past it while fading from 0.8 to 0 over 0.5 s.
@@ -25,9 +23,7 @@ public:
     void Hide() override;
 
 private:
-    Engine::Ref<Engine::RectTransform> _blurEffectRect;
-    Engine::Ref<Engine::CanvasGroup> _blurEffectFade;
-    std::vector<Engine::Ref<Engine::Image>> _blurEffectImages;
+    const Glow m_glow;
     Engine::TweenRef m_anim;
 };
 

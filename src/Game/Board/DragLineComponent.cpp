@@ -10,19 +10,19 @@ void DragLineComponent::Show() {
     Engine::OwnerScope owner(GetObject());
     GetObject()->SetActive(true);
     m_anim.Kill();
-    if (_fade)
-        _fade->alpha = 1;
+    if (m_fade)
+        m_fade->alpha = 1;
 }
 
 void DragLineComponent::Hide() {
     Engine::OwnerScope owner(GetObject());
     m_anim.Kill();
-    if (!_fade) {
+    if (!m_fade) {
         GetObject()->SetActive(false);
         return;
     }
     m_anim =
-        Engine::TweenAlpha(*_fade, 0, 0.2).OnComplete([this] { GetObject()->SetActive(false); });
+        Engine::TweenAlpha(*m_fade, 0, 0.2).OnComplete([this] { GetObject()->SetActive(false); });
 }
 
 } // namespace Halvane::Quillory

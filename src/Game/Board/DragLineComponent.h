@@ -10,7 +10,7 @@ namespace Halvane::Quillory {
 class DragLineComponent : public LineComponentBase {
 public:
     DragLineComponent(Parts parts, Engine::Ref<Engine::CanvasGroup> fade)
-        : LineComponentBase(std::move(parts)), _fade(std::move(fade)) {}
+        : LineComponentBase(std::move(parts)), m_fade(std::move(fade)) {}
 
     // At once, fully opaque.
     void Show() override;
@@ -18,7 +18,7 @@ public:
     void Hide() override;
 
 private:
-    Engine::Ref<Engine::CanvasGroup> _fade;
+    const Engine::Ref<Engine::CanvasGroup> m_fade;
     Engine::TweenRef m_anim;
 };
 

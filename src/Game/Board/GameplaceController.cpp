@@ -43,20 +43,8 @@ const GameConfig& Config() {
 
 } // namespace
 
-GameplaceController::GameplaceController(Parts parts)
-    : _eventsHandler(std::move(parts.eventsHandler)),
-      _gameInteraction(std::move(parts.gameInteraction)),
-      _questionPanel(std::move(parts.questionPanel)),
-      _selectedLetterLabel(std::move(parts.selectedLetterLabel)),
-      _correctAnim(std::move(parts.correctAnim)), _input(std::move(parts.input)),
-      _dragLine(std::move(parts.dragLine)),
-      _correctLineSpawner(std::move(parts.correctLineSpawner)),
-      _letterGrid(std::move(parts.letterGrid)), _layout(std::move(parts.layout)),
-      _beforeReward(std::move(parts.beforeReward)),
-      _randomColorList(std::move(parts.randomColorList)), _hintDots(std::move(parts.hintDots)) {}
-
 void GameplaceController::Awake() {
-    if (GameplaceInput* input = _input.Get()) {
+    if (GameplaceInput* input = m_parts.input.Get()) {
         Listen(input->OnMouseDown, [this](Vector2 p) { HandleMouseDownEvent(p); });
         Listen(input->OnMouseMove, [this](Vector2 p) { HandleMouseMoveEvent(p); });
         Listen(input->OnMouseUp, [this](Vector2 p) { HandleMouseUpEvent(p); });
@@ -78,36 +66,36 @@ void GameplaceController::Load(const LevelAsset& asset) {
     m_allLetters.clear();
     m_correctedLetters.clear();
     // A drag cut off by the load (its release never came) leaves nothing behind.
-    if (m_firstDraggingLetter && _dragLine)
-        _dragLine->Hide();
+    if (m_firstDraggingLetter && m_parts.dragLine)
+        m_parts.dragLine->Hide();
     m_firstDraggingLetter = nullptr;
     m_currentDraggingColor = Color::Clear();
 
-    if (_selectedLetterLabel)
-        _selectedLetterLabel->Hide();
-    if (_correctLineSpawner)
-        _correctLineSpawner->Clear();
-    if (_letterGrid)
-        _letterGrid->ClearGrid();
+    if (m_parts.selectedLetterLabel)
+        m_parts.selectedLetterLabel->Hide();
+    if (m_parts.correctLineSpawner)
+        m_parts.correctLineSpawner->Clear();
+    if (m_parts.letterGrid)
+        m_parts.letterGrid->ClearGrid();
 
-    if (_gameInteraction)
-        _gameInteraction->interactable = true;
-    if (_input)
-        _input->SetEnabled(true);
+    if (m_parts.gameInteraction)
+        m_parts.gameInteraction->interactable = true;
+    if (m_parts.input)
+        m_parts.input->SetEnabled(true);
 
     AppSaveData& app = SaveSystem::LoadApp();
     app.LastCategoryPlayedId = asset.LevelInfo.CategoryId;
     SaveSystem::Save(app);
 
-    if (_questionPanel)
-        _questionPanel->Setup(asset);
+    if (m_parts.questionPanel)
+        m_parts.questionPanel->Setup(asset);
 
     const LetterGrid filled = LevelGridFill::Fill(asset, LetterPool());
     Tessivar::Utils::Array2D<LetterComponent*> letters =
-        _letterGrid ? _letterGrid->Create(filled)
-                    : Tessivar::Utils::Array2D<LetterComponent*>(0, 0, nullptr);
+        m_parts.letterGrid ? m_parts.letterGrid->Create(filled)
+                           : Tessivar::Utils::Array2D<LetterComponent*>(0, 0, nullptr);
     std::vector<Color> colours =
-        _randomColorList ? _randomColorList->GetRandomColors() : std::vector<Color>();
+        m_parts.randomColorList ? m_parts.randomColorList->GetRandomColors() : std::vector<Color>();
     m_safeColours = AccessibilityOptions::IsOn(AccessibilityOption::SafeWordColors);
     m_currentState =
         std::make_shared<GameplaceState>(asset, std::move(letters), std::move(colours));
@@ -115,8 +103,8 @@ void GameplaceController::Load(const LevelAsset& asset) {
 
     if (victoryRoute.setVictoryLevel)
         victoryRoute.setVictoryLevel(asset.LevelInfo);
-    if (_eventsHandler)
-        _eventsHandler->RaiseGameLoaded(m_currentState);
+    if (m_parts.eventsHandler)
+        m_parts.eventsHandler->RaiseGameLoaded(m_currentState);
 }
 
 void GameplaceController::HandleMouseDownEvent(Vector2 screenPosition) {
@@ -140,16 +128,16 @@ void GameplaceController::HandleMouseDownEvent(Vector2 screenPosition) {
     m_firstDraggingLetter = first;
     m_currentDraggingColor = PickDraggingColor(*first);
     const Vector2 centre = first->Transform().Position();
-    if (_dragLine) {
-        _dragLine->SetColor(m_currentDraggingColor);
-        _dragLine->SetWidth(_layout ? _layout->CellWidth() : 0);
-        _dragLine->SetPoints(centre, centre);
-        _dragLine->Show();
+    if (m_parts.dragLine) {
+        m_parts.dragLine->SetColor(m_currentDraggingColor);
+        m_parts.dragLine->SetWidth(m_parts.layout ? m_parts.layout->CellWidth() : 0);
+        m_parts.dragLine->SetPoints(centre, centre);
+        m_parts.dragLine->Show();
     }
-    if (_selectedLetterLabel) {
-        _selectedLetterLabel->SetColor(m_currentDraggingColor);
-        _selectedLetterLabel->SetLetters({first});
-        _selectedLetterLabel->Show();
+    if (m_parts.selectedLetterLabel) {
+        m_parts.selectedLetterLabel->SetColor(m_currentDraggingColor);
+        m_parts.selectedLetterLabel->SetLetters({first});
+        m_parts.selectedLetterLabel->Show();
     }
     m_selectedLetters = {first};
     ShowLetterColors();
@@ -162,7 +150,8 @@ Color GameplaceController::PickDraggingColor(const LetterComponent& first) const
     const auto reserved = m_currentState->UsedColorsByLetter.find(&first);
     if (reserved != m_currentState->UsedColorsByLetter.end())
         return reserved->second;
-    return RandomColorList::PickColor(m_currentState->CurrentRandomColors, _randomColorList.Get());
+    return RandomColorList::PickColor(m_currentState->CurrentRandomColors,
+                                      m_parts.randomColorList.Get());
 }
 
 void GameplaceController::HandleMouseMoveEvent(Vector2 screenPosition) {
@@ -188,7 +177,7 @@ void GameplaceController::HandleMouseMoveEvent(Vector2 screenPosition) {
     const auto& cells = m_currentState->LettersArray;
     m_walk.clear();
     float lastDistance = 0; // of the last cell visited: the first itself at least
-    for (Vector2Int p = m_firstDraggingLetter->CurrentPostion; cells.Contains(p.x, p.y);
+    for (Vector2Int p = m_firstDraggingLetter->CurrentPosition; cells.Contains(p.x, p.y);
          p = p + step) {
         LetterComponent* cell = cells(p.x, p.y);
         if (cell->IsObstacle)
@@ -198,14 +187,14 @@ void GameplaceController::HandleMouseMoveEvent(Vector2 screenPosition) {
             m_walk.push_back(cell);
     }
 
-    if (_dragLine)
-        _dragLine->SetPoints(from,
-                             from + direction / direction.Length() * std::min(reach, lastDistance));
+    if (m_parts.dragLine)
+        m_parts.dragLine->SetPoints(from, from + direction / direction.Length() *
+                                                     std::min(reach, lastDistance));
 
     if (m_walk == m_selectedLetters)
         return;
-    if (_selectedLetterLabel)
-        _selectedLetterLabel->SetLetters(m_walk);
+    if (m_parts.selectedLetterLabel)
+        m_parts.selectedLetterLabel->SetLetters(m_walk);
     const bool grew = m_walk.size() > m_selectedLetters.size();
     for (LetterComponent* cell : m_walk)
         if (std::ranges::find(m_selectedLetters, cell) == m_selectedLetters.end())
@@ -213,8 +202,8 @@ void GameplaceController::HandleMouseMoveEvent(Vector2 screenPosition) {
                 animation->SelectEffect();
     std::swap(m_selectedLetters, m_walk);
     ShowLetterColors();
-    if (_eventsHandler)
-        _eventsHandler->RaiseSelectedLettersChanged(m_selectedLetters);
+    if (m_parts.eventsHandler)
+        m_parts.eventsHandler->RaiseSelectedLettersChanged(m_selectedLetters);
     if (grew)
         PlaySound(SoundId::Note);
 }
@@ -224,8 +213,8 @@ void GameplaceController::HandleMouseUpEvent(Vector2) {
         return;
     GameplaceState& state = *m_currentState;
     if (!m_selectedLetters.empty()) {
-        const Vector2Int firstPosition = m_selectedLetters.front()->CurrentPostion;
-        const Vector2Int lastPosition = m_selectedLetters.back()->CurrentPostion;
+        const Vector2Int firstPosition = m_selectedLetters.front()->CurrentPosition;
+        const Vector2Int lastPosition = m_selectedLetters.back()->CurrentPosition;
         const int answers = std::min(state.WordCount, int(state.Grid.Answers.size()));
         int found = -1;
         for (int index = 0; index < answers && found < 0; ++index) {
@@ -238,11 +227,11 @@ void GameplaceController::HandleMouseUpEvent(Vector2) {
             state.SolvedMarks[found] = true;
             const bool allFound = std::ranges::all_of(state.SolvedMarks, [](bool b) { return b; });
             const Color colour = m_currentDraggingColor;
-            if (_correctLineSpawner)
-                if (CorrectLineComponent* line = _correctLineSpawner->Create()) {
+            if (m_parts.correctLineSpawner)
+                if (CorrectLineComponent* line = m_parts.correctLineSpawner->Create()) {
                     line->SetColor(colour);
                     line->SetWordIndex(found);
-                    line->SetWidth(_layout ? _layout->CellWidth() : 0);
+                    line->SetWidth(m_parts.layout ? m_parts.layout->CellWidth() : 0);
                     line->SetPoints(m_selectedLetters.front()->Transform().Position(),
                                     m_selectedLetters.back()->Transform().Position());
                     line->Show();
@@ -251,39 +240,39 @@ void GameplaceController::HandleMouseUpEvent(Vector2) {
                 free != state.CurrentRandomColors.end())
                 state.CurrentRandomColors.erase(free);
             state.UsedColorsByLetter.erase(m_firstDraggingLetter);
-            if (_questionPanel)
-                _questionPanel->UpdateUI_SetSolved(found, colour);
+            if (m_parts.questionPanel)
+                m_parts.questionPanel->UpdateUI_SetSolved(found, colour);
             for (LetterComponent* cell : m_selectedLetters)
                 if (std::ranges::find(m_correctedLetters, cell) == m_correctedLetters.end())
                     m_correctedLetters.push_back(cell);
-            if (_eventsHandler)
-                _eventsHandler->RaiseAnswerCorrect(found);
+            if (m_parts.eventsHandler)
+                m_parts.eventsHandler->RaiseAnswerCorrect(found);
             if (allFound) {
-                if (_correctAnim)
-                    _correctAnim->DoEffect([this] { OnPuzzleCompleted(); });
+                if (m_parts.correctAnim)
+                    m_parts.correctAnim->DoEffect([this] { OnPuzzleCompleted(); });
                 else
                     OnPuzzleCompleted();
-                if (_eventsHandler)
-                    _eventsHandler->RaiseVictory();
-                if (_gameInteraction)
-                    _gameInteraction->interactable = false;
-                if (_input)
-                    _input->SetEnabled(false);
-            } else if (_correctAnim) {
-                _correctAnim->DoEffect(nullptr);
+                if (m_parts.eventsHandler)
+                    m_parts.eventsHandler->RaiseVictory();
+                if (m_parts.gameInteraction)
+                    m_parts.gameInteraction->interactable = false;
+                if (m_parts.input)
+                    m_parts.input->SetEnabled(false);
+            } else if (m_parts.correctAnim) {
+                m_parts.correctAnim->DoEffect(nullptr);
             }
-            if (_selectedLetterLabel)
-                _selectedLetterLabel->HideWithCorrectEffect();
+            if (m_parts.selectedLetterLabel)
+                m_parts.selectedLetterLabel->HideWithCorrectEffect();
             PlaySound(SoundId::CorrectWord);
         } else {
-            if (_selectedLetterLabel)
-                _selectedLetterLabel->HideWithIncorrectEffect();
-            if (_eventsHandler)
-                _eventsHandler->RaiseAnswerIncorrect();
+            if (m_parts.selectedLetterLabel)
+                m_parts.selectedLetterLabel->HideWithIncorrectEffect();
+            if (m_parts.eventsHandler)
+                m_parts.eventsHandler->RaiseAnswerIncorrect();
         }
     }
-    if (_dragLine)
-        _dragLine->Hide();
+    if (m_parts.dragLine)
+        m_parts.dragLine->Hide();
     m_firstDraggingLetter = nullptr;
     m_selectedLetters.clear();
     m_currentDraggingColor = Color::Clear();
@@ -324,8 +313,8 @@ void GameplaceController::OnPuzzleCompleted() {
                 if (self && self->victoryRoute.openReward)
                     self->victoryRoute.openReward();
             };
-            if (self->_beforeReward)
-                self->_beforeReward(open);
+            if (self->m_parts.beforeReward)
+                self->m_parts.beforeReward(open);
             else
                 open();
         },
@@ -333,24 +322,24 @@ void GameplaceController::OnPuzzleCompleted() {
 }
 
 float GameplaceController::CellWidthOnScreen() const {
-    const FlexibleGridLayout* layout = _layout.Get();
+    const FlexibleGridLayout* layout = m_parts.layout.Get();
     return layout ? layout->CellWidth() * layout->Transform().WorldScale().x : 0;
 }
 
 void GameplaceController::ShowLetterColors() {
-    if (!_letterGrid)
+    if (!m_parts.letterGrid)
         return;
-    _letterGrid->SetLetterColorsAsDefault(m_allLetters);
-    _letterGrid->SetLetterColorsAsSelected(m_correctedLetters);
-    _letterGrid->SetLetterColorsAsSelected(m_selectedLetters);
+    m_parts.letterGrid->SetLetterColorsAsDefault(m_allLetters);
+    m_parts.letterGrid->SetLetterColorsAsSelected(m_correctedLetters);
+    m_parts.letterGrid->SetLetterColorsAsSelected(m_selectedLetters);
 }
 
 void GameplaceController::Recolour() {
     m_safeColours = AccessibilityOptions::IsOn(AccessibilityOption::SafeWordColors);
-    if (!_randomColorList)
+    if (!m_parts.randomColorList)
         return;
     GameplaceState& state = *m_currentState;
-    std::vector<Color> fresh = _randomColorList->GetRandomColors();
+    std::vector<Color> fresh = m_parts.randomColorList->GetRandomColors();
     if (fresh.empty())
         return;
     // The colours in use, in the order words took them: found lines, then reserved colours.
@@ -366,24 +355,25 @@ void GameplaceController::Recolour() {
         return to.WithAlpha(old.a);
     };
     std::vector<CorrectLineComponent*> lines;
-    if (_correctLineSpawner)
-        lines = _correctLineSpawner->GetObject()->GetComponentsInChildren<CorrectLineComponent>();
+    if (m_parts.correctLineSpawner)
+        lines = m_parts.correctLineSpawner->GetObject()
+                    ->GetComponentsInChildren<CorrectLineComponent>();
     for (CorrectLineComponent* line : lines)
         line->SetColor(moved(line->GetColor()));
     for (auto& [letter, colour] : state.UsedColorsByLetter)
         colour = moved(colour);
-    if (_hintDots)
+    if (m_parts.hintDots)
         for (HintDotComponent* dot :
-             _hintDots->GetObject()->GetComponentsInChildren<HintDotComponent>())
+             m_parts.hintDots->GetObject()->GetComponentsInChildren<HintDotComponent>())
             dot->SetColor(moved(dot->GetColor()));
-    if (_questionPanel)
-        _questionPanel->Recolour(moved);
+    if (m_parts.questionPanel)
+        m_parts.questionPanel->Recolour(moved);
     if (m_firstDraggingLetter) {
         m_currentDraggingColor = moved(m_currentDraggingColor);
-        if (_dragLine)
-            _dragLine->SetColor(m_currentDraggingColor);
-        if (_selectedLetterLabel)
-            _selectedLetterLabel->SetColor(m_currentDraggingColor);
+        if (m_parts.dragLine)
+            m_parts.dragLine->SetColor(m_currentDraggingColor);
+        if (m_parts.selectedLetterLabel)
+            m_parts.selectedLetterLabel->SetColor(m_currentDraggingColor);
     }
     // What no word took stays free.
     std::erase_if(fresh, [&](Color c) {

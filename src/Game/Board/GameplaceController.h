@@ -71,7 +71,7 @@ public:
         std::function<void()> openReward;
     };
 
-    explicit GameplaceController(Parts parts);
+    explicit GameplaceController(Parts parts) : m_parts(std::move(parts)) {}
 
     VictoryRoute victoryRoute;
 
@@ -110,19 +110,7 @@ private:
     void Recolour();
     void PlaySound(SoundId sound) const;
 
-    Engine::Ref<GameplaceEventsHandler> _eventsHandler;
-    Engine::Ref<Engine::CanvasGroup> _gameInteraction;
-    Engine::Ref<QuestionPanelManager> _questionPanel;
-    Engine::Ref<SelectedLetterLabel> _selectedLetterLabel;
-    Engine::Ref<CorrectAnim> _correctAnim;
-    Engine::Ref<GameplaceInput> _input;
-    Engine::Ref<DragLineComponent> _dragLine;
-    Engine::Ref<CorrectLineSpawner> _correctLineSpawner;
-    Engine::Ref<LetterGridComponent> _letterGrid;
-    Engine::Ref<FlexibleGridLayout> _layout;
-    RewardGate _beforeReward;
-    Engine::Ref<RandomColorList> _randomColorList;
-    Engine::Ref<HintDotSpawner> _hintDots;
+    const Parts m_parts;
 
     // The level's colours come from the safe palette.
     bool m_safeColours = false;

@@ -3,7 +3,7 @@
 namespace Halvane::Quillory {
 
 void GameplaceInput::OnBeginDrag(Engine::PointerEventData& data) {
-    if (!_spaceRect || !_spaceRect->ContainsScreenPoint(data.pressPosition))
+    if (!m_spaceRect || !m_spaceRect->ContainsScreenPoint(data.pressPosition))
         return;
     Begin(data.pressPosition);
 }

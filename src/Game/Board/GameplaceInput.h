@@ -24,7 +24,7 @@ class GameplaceInput : public Engine::Component,
                        public Engine::IEndDragHandler {
 public:
     explicit GameplaceInput(Engine::Ref<Engine::RectTransform> spaceRect)
-        : _spaceRect(std::move(spaceRect)) {}
+        : m_spaceRect(std::move(spaceRect)) {}
 
     Engine::Event<Engine::Vector2> OnMouseDown;
     Engine::Event<Engine::Vector2> OnMouseMove;
@@ -50,7 +50,7 @@ protected:
 private:
     void EndDrag(Engine::Vector2 position);
 
-    Engine::Ref<Engine::RectTransform> _spaceRect;
+    const Engine::Ref<Engine::RectTransform> m_spaceRect;
     bool m_isDragging = false;
     Engine::Vector2 m_lastPosition;
 };

@@ -13,17 +13,17 @@ namespace Halvane::Quillory {
 using Engine::Key;
 
 void GameplaceKeyboard::Awake() {
-    if (GameplaceEventsHandler* events = _eventsHandler.Get())
+    if (GameplaceEventsHandler* events = m_parts.eventsHandler.Get())
         events->ListenGameLoaded(*this, [this](const GameplaceEventsHandler::StatePtr&) {
             m_cell = {0, 0};
             m_selecting = false;
         });
-    if (_cursor)
-        _cursor->GetObject()->SetActive(false);
+    if (m_parts.cursor)
+        m_parts.cursor->GetObject()->SetActive(false);
 }
 
 LetterComponent* GameplaceKeyboard::CellAt(Vector2Int cell) const {
-    const GameplaceEventsHandler* events = _eventsHandler.Get();
+    const GameplaceEventsHandler* events = m_parts.eventsHandler.Get();
     if (!events || !events->CurrentGameplaceState)
         return nullptr;
     const auto& cells = events->CurrentGameplaceState->LettersArray;
@@ -31,7 +31,7 @@ LetterComponent* GameplaceKeyboard::CellAt(Vector2Int cell) const {
 }
 
 bool GameplaceKeyboard::AcceptsFocus() const {
-    return _input && _input->IsActiveAndEnabled() && CellAt(m_cell);
+    return m_parts.input && m_parts.input->IsActiveAndEnabled() && CellAt(m_cell);
 }
 
 bool GameplaceKeyboard::OnFocusedKey(Key key) {
@@ -51,15 +51,15 @@ bool GameplaceKeyboard::OnFocusedKey(Key key) {
     case Key::Space:
     case Key::Enter: {
         LetterComponent* cell = CellAt(m_cell);
-        if (!cell || !_input)
+        if (!cell || !m_parts.input)
             return true;
         if (IsSelecting()) {
             m_selecting = false;
-            _input->End(cell->Transform().Position());
+            m_parts.input->End(cell->Transform().Position());
         } else {
             m_start = m_cell;
             m_selecting = true;
-            _input->Begin(cell->Transform().Position());
+            m_parts.input->Begin(cell->Transform().Position());
         }
         return true;
     }
@@ -74,7 +74,7 @@ bool GameplaceKeyboard::OnFocusedKey(Key key) {
 }
 
 void GameplaceKeyboard::Step(int dx, int dy) {
-    const GameplaceEventsHandler* events = _eventsHandler.Get();
+    const GameplaceEventsHandler* events = m_parts.eventsHandler.Get();
     if (!events || !events->CurrentGameplaceState)
         return;
     const int n = events->CurrentGameplaceState->GridSize;
@@ -82,14 +82,14 @@ void GameplaceKeyboard::Step(int dx, int dy) {
               std::clamp(m_cell.y + dy, 0, std::max(n - 1, 0))};
     if (IsSelecting())
         if (LetterComponent* cell = CellAt(m_cell))
-            _input->MoveTo(cell->Transform().Position());
+            m_parts.input->MoveTo(cell->Transform().Position());
 }
 
 void GameplaceKeyboard::GiveUp() {
     m_selecting = false;
-    if (LetterComponent* start = CellAt(m_start); start && _input) {
-        _input->MoveTo(start->Transform().Position());
-        _input->End(start->Transform().Position());
+    if (LetterComponent* start = CellAt(m_start); start && m_parts.input) {
+        m_parts.input->MoveTo(start->Transform().Position());
+        m_parts.input->End(start->Transform().Position());
     }
 }
 
@@ -99,7 +99,7 @@ void GameplaceKeyboard::OnFocusChanged(bool focused) {
 }
 
 void GameplaceKeyboard::LateUpdate() {
-    Engine::Image* cursor = _cursor.Get();
+    Engine::Image* cursor = m_parts.cursor.Get();
     if (!cursor)
         return;
     const auto* events = Engine::EventSystem::Current();
@@ -109,7 +109,7 @@ void GameplaceKeyboard::LateUpdate() {
     cursor->GetObject()->SetActive(shown);
     if (!shown)
         return;
-    const float side = (_layout ? _layout->CellWidth() : 0) * cursorGrowth;
+    const float side = (m_parts.layout ? m_parts.layout->CellWidth() : 0) * cursorGrowth;
     Engine::RectTransform& t = cursor->Transform();
     t.sizeDelta = {side, side};
     t.SetPosition(cell->Transform().Position());

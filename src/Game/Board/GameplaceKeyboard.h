@@ -32,16 +32,14 @@ public:
         Engine::Ref<FlexibleGridLayout> layout;
         Engine::Ref<Engine::Image> cursor; // a ring, placed round the cell
     };
-    explicit GameplaceKeyboard(Parts parts)
-        : _input(std::move(parts.input)), _eventsHandler(std::move(parts.eventsHandler)),
-          _layout(std::move(parts.layout)), _cursor(std::move(parts.cursor)) {}
+    explicit GameplaceKeyboard(Parts parts) : m_parts(std::move(parts)) {}
 
     float cursorThickness = 6;  // canvas units
     float cursorGrowth = 1.12f; // of a cell's width
 
     // The grid position [x, y] the cursor is on.
     Vector2Int CursorCell() const { return m_cell; }
-    bool IsSelecting() const { return _input && _input->IsDragging() && m_selecting; }
+    bool IsSelecting() const { return m_parts.input && m_parts.input->IsDragging() && m_selecting; }
 
     bool OnFocusedKey(Engine::Key key) override;
     void OnFocusChanged(bool focused) override;
@@ -58,10 +56,7 @@ private:
     void Step(int dx, int dy);
     void GiveUp();
 
-    Engine::Ref<GameplaceInput> _input;
-    Engine::Ref<GameplaceEventsHandler> _eventsHandler;
-    Engine::Ref<FlexibleGridLayout> _layout;
-    Engine::Ref<Engine::Image> _cursor;
+    const Parts m_parts;
     Vector2Int m_cell{0, 0};
     Vector2Int m_start{0, 0}; // where the selection began
     bool m_selecting = false;

@@ -28,7 +28,7 @@ void GameplaceView::SetData(const LevelAsset& level) {
         view->SetActive(true);
         view->SetActive(false);
     }
-    if (GameplaceController* controller = _controller.Get()) {
+    if (GameplaceController* controller = m_parts.controller.Get()) {
         Object* own = controller->GetObject();
         if (!own->ActiveSelf()) {
             own->SetActive(true);
@@ -44,12 +44,12 @@ void GameplaceView::OpenAnim(Callback onNextStep) {
     SetInteractable(false);
     // Killed first: a running opening puts both panels back where they rest.
     m_anim.Kill();
-    RectTransform* question = questionRect.Get();
-    RectTransform* grid = gridRect.Get();
+    RectTransform* question = m_parts.questionRect.Get();
+    RectTransform* grid = m_parts.gridRect.Get();
     const Vector2 q = question ? question->anchoredPosition : Vector2{};
     const Vector2 g = grid ? grid->anchoredPosition : Vector2{};
-    fadeComponent->alpha = 0;
-    SequenceRef sequence = NewSequence().Append(TweenAlpha(*fadeComponent, 1, 1).From(0));
+    Fade()->alpha = 0;
+    SequenceRef sequence = NewSequence().Append(TweenAlpha(*Fade(), 1, 1).From(0));
     if (question)
         sequence.Join(TweenAnchoredPosition(*question, q, 1)
                           .From(q + Vector2{0, 200})

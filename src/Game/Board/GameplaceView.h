@@ -23,15 +23,13 @@ public:
         Engine::Ref<Engine::RectTransform> questionRect;
         Engine::Ref<Engine::RectTransform> gridRect;
     };
-    explicit GameplaceView(const Parts& parts)
-        : TypedView(parts.frame), _controller(parts.controller), questionRect(parts.questionRect),
-          gridRect(parts.gridRect) {}
+    explicit GameplaceView(const Parts& parts) : TypedView(parts.frame), m_parts(parts) {}
 
     using TypedView::SetData;
     void SetData(const LevelAsset& level) override;
     void OpenAnim(Callback onNextStep) override;
 
-    GameplaceController* Controller() const { return _controller.Get(); }
+    GameplaceController* Controller() const { return m_parts.controller.Get(); }
 
 protected:
     // Back to the view below, or home when the puzzle is the only view of its stack (as after
@@ -39,9 +37,7 @@ protected:
     void OnEscape() override;
 
 private:
-    Engine::Ref<GameplaceController> _controller;
-    Engine::Ref<Engine::RectTransform> questionRect;
-    Engine::Ref<Engine::RectTransform> gridRect;
+    const Parts m_parts;
 };
 
 } // namespace Halvane::Quillory

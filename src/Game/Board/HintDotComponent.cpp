@@ -25,46 +25,46 @@ void HintDotComponent::SetIndex(int index, GameplaceEventsHandler* eventHandler)
 }
 
 void HintDotComponent::ShowMark() {
-    if (!mark)
+    if (!m_parts.mark)
         return;
     auto picture = WordMark::Shown() ? WordMark::Picture(m_index) : nullptr;
-    mark->GetObject()->SetActive(picture != nullptr);
+    m_parts.mark->GetObject()->SetActive(picture != nullptr);
     if (picture)
-        mark->SetSprite(std::move(picture));
+        m_parts.mark->SetSprite(std::move(picture));
 }
 
 void HintDotComponent::SetColor(Color color) {
-    if (image)
-        image->color = color;
+    if (m_parts.image)
+        m_parts.image->color = color;
 }
 
 Color HintDotComponent::GetColor() const {
-    return image ? image->color : Color::Clear();
+    return m_parts.image ? m_parts.image->color : Color::Clear();
 }
 
 void HintDotComponent::SetSize(float size) {
-    if (rectTransform)
-        rectTransform->sizeDelta = {size, size};
+    if (m_parts.rectTransform)
+        m_parts.rectTransform->sizeDelta = {size, size};
     // The mark on the dot's lower right, clear of the letter.
-    if (mark) {
-        mark->Transform().sizeDelta = {size * 0.5f, size * 0.5f};
-        mark->Transform().anchoredPosition = {size * 0.38f, -size * 0.38f};
+    if (m_parts.mark) {
+        m_parts.mark->Transform().sizeDelta = {size * 0.5f, size * 0.5f};
+        m_parts.mark->Transform().anchoredPosition = {size * 0.38f, -size * 0.38f};
     }
 }
 
 void HintDotComponent::SetPoint(Vector2 position) {
-    if (rectTransform)
-        rectTransform->SetPosition(position);
+    if (m_parts.rectTransform)
+        m_parts.rectTransform->SetPosition(position);
 }
 
 void HintDotComponent::Show() {
     OwnerScope owner(GetObject());
     GetObject()->SetActive(true);
     m_anim.Kill();
-    if (RectTransform* rect = rectTransform.Get()) {
+    if (RectTransform* rect = m_parts.rectTransform.Get()) {
         SequenceRef pop = NewSequence().Append(TweenScale(*rect, 1.4f, 0.1).From(1));
-        if (image)
-            pop.Join(TweenAlpha(*image, 1, 0.1));
+        if (m_parts.image)
+            pop.Join(TweenAlpha(*m_parts.image, 1, 0.1));
         m_anim = pop.Append(TweenScale(*rect, 1, 0.3));
     }
     m_subscription.Reset();

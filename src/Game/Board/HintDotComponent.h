@@ -20,9 +20,7 @@ public:
         Engine::Ref<Engine::RectTransform> rectTransform;
         Engine::Ref<Engine::Image> mark; // may be none
     };
-    explicit HintDotComponent(Parts parts)
-        : image(std::move(parts.image)), rectTransform(std::move(parts.rectTransform)),
-          mark(std::move(parts.mark)) {}
+    explicit HintDotComponent(Parts parts) : m_parts(std::move(parts)) {}
 
     void SetIndex(int index, GameplaceEventsHandler* eventHandler);
     void SetColor(Engine::Color color);
@@ -39,9 +37,7 @@ protected:
 private:
     void ShowMark();
 
-    Engine::Ref<Engine::Image> image;
-    Engine::Ref<Engine::RectTransform> rectTransform;
-    Engine::Ref<Engine::Image> mark;
+    const Parts m_parts;
     int m_index = -1;
     Engine::Ref<GameplaceEventsHandler> m_eventHandler;
     Engine::Subscription m_subscription; // to its word's OnAnswerCorrect, once shown

@@ -20,17 +20,17 @@ void HintLineComponent::Hide() {
 
 void HintLineComponent::OnEnable() {
     m_anim1.Kill();
-    if (RectTransform* line = _lineRect.Get()) {
+    if (RectTransform* line = m_body.lineRect.Get()) {
         SequenceRef swell = NewSequence().Append(TweenScale(*line, 1.2f, 0.2).From(1));
-        if (CanvasGroup* fade = _lineFade.Get())
+        if (CanvasGroup* fade = m_body.lineFade.Get())
             swell.Join(TweenAlpha(*fade, 1, 0.2).From(0));
         m_anim1 = swell.Append(TweenScale(*line, 1, 0.3));
     }
     m_anim2.Kill();
-    if (RectTransform* fill = _fillRect.Get()) {
+    if (RectTransform* fill = m_body.fillRect.Get()) {
         SequenceRef run = NewSequence().Append(
             TweenAnchorMin(*fill, {0, 0}, 2).From(Vector2{0, 1}).SetEase(Ease::InOutCubic));
-        if (CanvasGroup* fade = _fillFade.Get())
+        if (CanvasGroup* fade = m_body.fillFade.Get())
             run.Join(TweenAlpha(*fade, 1, 0.3).From(0)).Append(TweenAlpha(*fade, 0, 0.3));
         m_anim2 = run.SetLoops(Tween::kEndless);
     }
@@ -43,7 +43,7 @@ void HintLineComponent::OnDisable() {
 
 void HintLineComponent::LateUpdate() {
     LineComponentBase::LateUpdate();
-    if (RectTransform* finger = _fingerRect.Get()) {
+    if (RectTransform* finger = m_body.fingerRect.Get()) {
         const RectTransform* parent = finger->ParentTransform();
         finger->localRotation = -(parent ? parent->WorldRotation() : 0);
     }

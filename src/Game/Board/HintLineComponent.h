@@ -17,9 +17,7 @@ public:
         Engine::Ref<Engine::RectTransform> fingerRect;
     };
     HintLineComponent(Parts parts, Body body)
-        : LineComponentBase(std::move(parts)), _lineRect(std::move(body.lineRect)),
-          _lineFade(std::move(body.lineFade)), _fillRect(std::move(body.fillRect)),
-          _fillFade(std::move(body.fillFade)), _fingerRect(std::move(body.fingerRect)) {}
+        : LineComponentBase(std::move(parts)), m_body(std::move(body)) {}
 
     void Show() override;
     void Hide() override;
@@ -30,11 +28,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    Engine::Ref<Engine::RectTransform> _lineRect;
-    Engine::Ref<Engine::CanvasGroup> _lineFade;
-    Engine::Ref<Engine::RectTransform> _fillRect;
-    Engine::Ref<Engine::CanvasGroup> _fillFade;
-    Engine::Ref<Engine::RectTransform> _fingerRect;
+    const Body m_body;
     Engine::TweenRef m_anim1;
     Engine::TweenRef m_anim2;
 };

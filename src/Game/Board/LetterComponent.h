@@ -17,15 +17,14 @@ public:
         Engine::Ref<Engine::Label> letter;
         Engine::Ref<LetterComponentAnimation> animation;
     };
-    explicit LetterComponent(Parts parts)
-        : _letter(std::move(parts.letter)), _animation(std::move(parts.animation)) {}
+    explicit LetterComponent(Parts parts) : m_parts(std::move(parts)) {}
 
-    Engine::Label* TextComponent() const { return _letter.Get(); }
-    LetterComponentAnimation* Animation() const { return _animation.Get(); }
+    Engine::Label* TextComponent() const { return m_parts.letter.Get(); }
+    LetterComponentAnimation* Animation() const { return m_parts.animation.Get(); }
 
     char16_t Letter = u' ';
     // Changed only by the rotate hint.
-    Vector2Int CurrentPostion;
+    Vector2Int CurrentPosition;
     // Blown away by the wind hint: it can no longer be selected.
     bool IsObstacle = false;
     // Belongs to at least one answer.
@@ -34,8 +33,7 @@ public:
     void AddUiTreeFields(Engine::UiTreeFields& node) const override;
 
 private:
-    Engine::Ref<Engine::Label> _letter;
-    Engine::Ref<LetterComponentAnimation> _animation;
+    const Parts m_parts;
 };
 
 } // namespace Halvane::Quillory

@@ -14,7 +14,7 @@ using namespace Engine;
 void LetterComponentAnimation::SelectEffect() {
     OwnerScope owner(GetObject());
     m_anim.Kill();
-    RectTransform* rect = _textRect.Get();
+    RectTransform* rect = m_parts.textRect.Get();
     if (!rect)
         return;
     m_anim = NewSequence()
@@ -27,8 +27,8 @@ void LetterComponentAnimation::SelectEffect() {
 void LetterComponentAnimation::WindEffect() {
     OwnerScope owner(GetObject());
     m_anim.Kill();
-    RectTransform* rect = _textRect.Get();
-    Label* text = _text.Get();
+    RectTransform* rect = m_parts.textRect.Get();
+    Label* text = m_parts.text.Get();
     if (!rect || !text)
         return;
     constexpr int k_steps = 1 << 20;

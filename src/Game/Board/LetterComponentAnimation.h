@@ -15,8 +15,7 @@ public:
         Engine::Ref<Engine::RectTransform> textRect;
         Engine::Ref<Engine::Label> text;
     };
-    explicit LetterComponentAnimation(Parts parts)
-        : _textRect(std::move(parts.textRect)), _text(std::move(parts.text)) {}
+    explicit LetterComponentAnimation(Parts parts) : m_parts(std::move(parts)) {}
 
     // Up by 10 and to 1.1 times its size over 0.2 s, then back over 0.2 s.
     void SelectEffect();
@@ -25,8 +24,7 @@ public:
     void WindEffect();
 
 private:
-    Engine::Ref<Engine::RectTransform> _textRect;
-    Engine::Ref<Engine::Label> _text;
+    const Parts m_parts;
     Engine::TweenRef m_anim;
 };
 

@@ -32,7 +32,7 @@ Tessivar::Utils::Array2D<LetterComponent*> LetterGridComponent::Create(const Let
     Tessivar::Utils::Array2D<LetterComponent*> letters(n, n, nullptr);
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y) {
-            LetterComponent* cell = _letterPrefab(GetObject());
+            LetterComponent* cell = m_parts.letterPrefab(GetObject());
             letters(x, y) = cell;
             const char16_t letter = grid.Characters(x, y);
             if (Engine::Label* label = cell->TextComponent()) {
@@ -40,7 +40,7 @@ Tessivar::Utils::Array2D<LetterComponent*> LetterGridComponent::Create(const Let
                 label->SetText(Tessivar::Utils::Utf16::ToUtf8(std::u16string(1, letter)));
                 m_texts.push_back(label);
             }
-            cell->CurrentPostion = {x, y};
+            cell->CurrentPosition = {x, y};
             cell->IncludedInAnswers = false;
             cell->Letter = letter;
         }
@@ -50,7 +50,7 @@ Tessivar::Utils::Array2D<LetterComponent*> LetterGridComponent::Create(const Let
             letters(p.x, p.y)->IncludedInAnswers = true;
         }
 
-    if (FlexibleGridLayout* layout = _layout.Get()) {
+    if (FlexibleGridLayout* layout = m_parts.layout.Get()) {
         const float gap = spaceSizeRatio * (fixedWidth - 2.0f * fixedPaddingSize) /
                           (cellSizeRatio * n + spaceSizeRatio * float(std::max(n - 1, 0)));
         layout->columns = layout->rows = n;

@@ -32,8 +32,7 @@ public:
         CellTemplate letterPrefab;
         Engine::Ref<FlexibleGridLayout> layout;
     };
-    explicit LetterGridComponent(Parts parts)
-        : _letterPrefab(std::move(parts.letterPrefab)), _layout(std::move(parts.layout)) {}
+    explicit LetterGridComponent(Parts parts) : m_parts(std::move(parts)) {}
 
     float cellSizeRatio = 110;
     float fixedWidth = 1100; // the board width the gap formula is made for
@@ -58,8 +57,7 @@ private:
     void SizeLettersSoon();
     Engine::Task SizeLettersNextFrame();
 
-    CellTemplate _letterPrefab;
-    Engine::Ref<FlexibleGridLayout> _layout;
+    const Parts m_parts;
     std::vector<Engine::Label*> m_texts;
 };
 

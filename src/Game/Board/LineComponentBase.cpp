@@ -29,7 +29,7 @@ void LineComponentBase::SetWordIndex(int index) {
 }
 
 void LineComponentBase::ShowMark() {
-    Engine::Image* mark = _endMark.Get();
+    Engine::Image* mark = m_parts.endMark.Get();
     if (!mark)
         return;
     auto picture = WordMark::Shown() ? WordMark::Picture(m_wordIndex) : nullptr;
@@ -39,7 +39,7 @@ void LineComponentBase::ShowMark() {
 }
 
 void LineComponentBase::LateUpdate() {
-    if (Engine::Image* mark = _endMark.Get(); mark && mark->GetObject()->ActiveSelf()) {
+    if (Engine::Image* mark = m_parts.endMark.Get(); mark && mark->GetObject()->ActiveSelf()) {
         Engine::RectTransform& t = mark->Transform();
         const Engine::RectTransform* parent = t.ParentTransform();
         t.localRotation = -(parent ? parent->WorldRotation() : 0);
@@ -48,24 +48,24 @@ void LineComponentBase::LateUpdate() {
 
 void LineComponentBase::SetColor(Engine::Color color) {
     m_color = color;
-    for (auto& image : _images)
+    for (auto& image : m_parts.images)
         if (image)
             image->color = color;
 }
 
 void LineComponentBase::SetWidth(float width) {
     m_width = width;
-    if (_rect)
-        _rect->sizeDelta.x = width;
-    for (auto& image : _images) {
+    if (m_parts.rect)
+        m_parts.rect->sizeDelta.x = width;
+    for (auto& image : m_parts.images) {
         if (!image)
             continue;
         image->SetSprite(Engine::ShapeSprites::RoundedRect(width / 2));
         image->SetType(Engine::Image::Type::Sliced);
-        if (image->GetObject() != _rect->GetObject())
+        if (image->GetObject() != m_parts.rect->GetObject())
             image->Transform().sizeDelta = {0, width};
     }
-    if (Engine::Image* mark = _endMark.Get()) {
+    if (Engine::Image* mark = m_parts.endMark.Get()) {
         // At the end of the line (the bottom of its rectangle), just past the cap.
         Engine::RectTransform& t = mark->Transform();
         t.anchorMin = t.anchorMax = {0.5f, 0};
@@ -76,7 +76,7 @@ void LineComponentBase::SetWidth(float width) {
 }
 
 void LineComponentBase::SetPoints(Vector2 first, Vector2 second) {
-    Engine::RectTransform* rect = _rect.Get();
+    Engine::RectTransform* rect = m_parts.rect.Get();
     if (!rect)
         return;
     const Vector2 delta = second - first;

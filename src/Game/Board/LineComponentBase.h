@@ -24,9 +24,7 @@ public:
         std::vector<Engine::Ref<Engine::Image>> images; // take the line's colour
         Engine::Ref<Engine::Image> endMark;             // may be none
     };
-    explicit LineComponentBase(Parts parts)
-        : _rect(std::move(parts.rect)), _images(std::move(parts.images)),
-          _endMark(std::move(parts.endMark)) {}
+    explicit LineComponentBase(Parts parts) : m_parts(std::move(parts)) {}
 
     virtual void SetColor(Engine::Color color);
     Engine::Color GetColor() const { return m_color; }
@@ -48,13 +46,10 @@ protected:
     void LateUpdate() override;
     float Width() const { return m_width; }
 
-    Engine::Ref<Engine::RectTransform> _rect;
-    std::vector<Engine::Ref<Engine::Image>> _images;
-
 private:
     void ShowMark();
 
-    Engine::Ref<Engine::Image> _endMark;
+    const Parts m_parts;
     float m_width = 0;
     Engine::Color m_color = Engine::Color::White();
     int m_wordIndex = -1;

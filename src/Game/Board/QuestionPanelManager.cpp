@@ -45,8 +45,8 @@ void QuestionPanelManager::Setup(const LevelAsset& asset) {
     m_solvedMark.assign(m_words.size(), false);
     m_hintedMark.assign(m_words.size(), false);
     m_colors.assign(m_words.size(), Engine::Color::White());
-    if (authorText)
-        authorText->SetText(info.Author);
+    if (m_parts.authorText)
+        m_parts.authorText->SetText(info.Author);
 
     bool faulty = false;
     Compose(m_formatted, m_words, &faulty);
@@ -81,8 +81,8 @@ void QuestionPanelManager::UpdateUI() {
     pieces.reserve(m_words.size());
     for (int i = 0; i < int(m_words.size()); ++i)
         pieces.push_back(m_words[i].empty() ? std::string() : WordText(i));
-    if (text)
-        text->SetText(Compose(m_formatted, pieces));
+    if (m_parts.text)
+        m_parts.text->SetText(Compose(m_formatted, pieces));
     m_fitted = false;
     if (IsActiveAndEnabled())
         Fit();
@@ -96,15 +96,15 @@ void QuestionPanelManager::Recolour(const std::function<Engine::Color(Engine::Co
 }
 
 void QuestionPanelManager::LateUpdate() {
-    if (!text)
+    if (!m_parts.text)
         return;
-    const float width = text->Transform().LocalRect().width;
+    const float width = m_parts.text->Transform().LocalRect().width;
     if (!m_fitted || width != m_fittedWidth)
         Fit();
 }
 
 void QuestionPanelManager::Fit() {
-    Engine::Label* label = text.Get();
+    Engine::Label* label = m_parts.text.Get();
     if (!label)
         return;
     Engine::RectTransform& rect = label->Transform();
@@ -123,7 +123,7 @@ void QuestionPanelManager::Fit() {
         label->SetFontSize(sizes.min);
         rect.sizeDelta.y += label->PreferredHeight() - panelHeight;
     }
-    if (Engine::ScrollView* view = scroll.Get()) {
+    if (Engine::ScrollView* view = m_parts.scroll.Get()) {
         view->StopMovement();
         view->SetNormalizedPosition({0, 1}); // from the top
     }

@@ -33,9 +33,7 @@ public:
         // Scrolls the text, which is its content (none: the text keeps to its rectangle).
         Engine::Ref<Engine::ScrollView> scroll;
     };
-    explicit QuestionPanelManager(Parts parts)
-        : authorText(std::move(parts.authorText)), text(std::move(parts.text)),
-          scroll(std::move(parts.scroll)) {}
+    explicit QuestionPanelManager(Parts parts) : m_parts(std::move(parts)) {}
 
     struct SizeRange {
         float min, max;
@@ -70,9 +68,7 @@ private:
     // Sizes the text to the panel (and lets it grow and scroll with large letters).
     void Fit();
 
-    Engine::Ref<Engine::Label> authorText;
-    Engine::Ref<Engine::Label> text;
-    Engine::Ref<Engine::ScrollView> scroll;
+    const Parts m_parts;
     bool m_fitted = false;
     float m_fittedWidth = -1;
     std::string m_formatted;

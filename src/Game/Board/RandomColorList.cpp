@@ -1,7 +1,7 @@
 #include "Game/Board/RandomColorList.h"
 
 #include "Game/Accessibility/AccessibilityOptions.h"
-#include "Game/Common/ShufferExtensions.h"
+#include "Game/Common/ShuffleExtensions.h"
 #include "Game/Common/SystemRandom.h"
 
 #include <utility>
@@ -23,7 +23,7 @@ std::vector<Engine::Color>& RandomColorList::Palette() {
 
 std::vector<Engine::Color> RandomColorList::GetRandomColors() {
     std::vector<Engine::Color>& palette = Palette();
-    ShufferExtensions::Shuffer(palette);
+    ShuffleExtensions::Shuffle(palette);
     return palette;
 }
 

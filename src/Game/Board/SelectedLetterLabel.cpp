@@ -14,8 +14,8 @@ namespace Halvane::Quillory {
 using namespace Engine;
 
 void SelectedLetterLabel::SetColor(Color colour) {
-    if (image)
-        image->color = colour;
+    if (m_parts.image)
+        m_parts.image->color = colour;
 }
 
 void SelectedLetterLabel::SetLetters(const std::vector<LetterComponent*>& letters) {
@@ -24,41 +24,41 @@ void SelectedLetterLabel::SetLetters(const std::vector<LetterComponent*>& letter
     for (const LetterComponent* letter : letters)
         units.push_back(letter->Letter);
     m_str = Tessivar::Utils::Utf16::ToUtf8(units);
-    if (!selectedText)
+    if (!m_parts.selectedText)
         return;
-    selectedText->SetText(m_str);
-    if (rectTransform)
-        rectTransform->sizeDelta.x =
-            std::max(minWidth, selectedText->MeasureWidth(m_str) + horizontalPadding);
+    m_parts.selectedText->SetText(m_str);
+    if (m_parts.rectTransform)
+        m_parts.rectTransform->sizeDelta.x =
+            std::max(minWidth, m_parts.selectedText->MeasureWidth(m_str) + horizontalPadding);
 }
 
 void SelectedLetterLabel::Show() {
     m_anim.Kill();
-    if (fade)
-        fade->alpha = 1;
-    if (panel)
-        panel->SetActive(true);
+    if (m_parts.fade)
+        m_parts.fade->alpha = 1;
+    if (m_parts.panel)
+        m_parts.panel->SetActive(true);
 }
 
 void SelectedLetterLabel::Hide() {
-    if (panel)
-        panel->SetActive(false);
+    if (m_parts.panel)
+        m_parts.panel->SetActive(false);
 }
 
 void SelectedLetterLabel::HideWithCorrectEffect() {
     OwnerScope owner(GetObject());
     m_anim.Kill();
-    if (!fade) {
+    if (!m_parts.fade) {
         Hide();
         return;
     }
-    m_anim = TweenAlpha(*fade, 0, 0.3).OnComplete([this] { Hide(); });
+    m_anim = TweenAlpha(*m_parts.fade, 0, 0.3).OnComplete([this] { Hide(); });
 }
 
 void SelectedLetterLabel::HideWithIncorrectEffect() {
     OwnerScope owner(GetObject());
-    RectTransform* rect = rectTransform.Get();
-    if (!rect || !fade) {
+    RectTransform* rect = m_parts.rectTransform.Get();
+    if (!rect || !m_parts.fade) {
         Hide();
         return;
     }
@@ -68,7 +68,7 @@ void SelectedLetterLabel::HideWithIncorrectEffect() {
     for (float x : {-30.0f, 30.0f, -20.0f, 20.0f, -10.0f, 10.0f, 0.0f})
         shake.Append(TweenAnchoredPositionX(*rect, rest.x + x, 0.07));
     Ref<RectTransform> target(rect);
-    m_anim = shake.Append(TweenAlpha(*fade, 0, 0.3))
+    m_anim = shake.Append(TweenAlpha(*m_parts.fade, 0, 0.3))
                  .AppendCallback([this] { Hide(); })
                  .OnKill([target, rest] {
                      if (target)

@@ -28,10 +28,7 @@ public:
         Engine::Ref<Engine::CanvasGroup> fade;
         Engine::Ref<Engine::Image> image;
     };
-    explicit SelectedLetterLabel(Parts parts)
-        : panel(std::move(parts.panel)), selectedText(std::move(parts.selectedText)),
-          rectTransform(std::move(parts.rectTransform)), fade(std::move(parts.fade)),
-          image(std::move(parts.image)) {}
+    explicit SelectedLetterLabel(Parts parts) : m_parts(std::move(parts)) {}
 
     // The pill's width is the letters' width plus this, and never below minWidth.
     float horizontalPadding = 0;
@@ -47,11 +44,7 @@ public:
     const std::string& Letters() const { return m_str; }
 
 private:
-    Engine::Ref<Engine::Object> panel;
-    Engine::Ref<Engine::Label> selectedText;
-    Engine::Ref<Engine::RectTransform> rectTransform;
-    Engine::Ref<Engine::CanvasGroup> fade;
-    Engine::Ref<Engine::Image> image;
+    const Parts m_parts;
     Engine::TweenRef m_anim;
     std::string m_str;
 };

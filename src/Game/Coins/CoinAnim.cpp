@@ -42,16 +42,16 @@ void CoinAnim::OpenAnim(Callback onAnimCompleted) {
     GetObject()->SetActive(true);
     GetObject()->SetAsLastSibling(); // over the store and the views it celebrates
     m_anim.Kill();
-    if (m_coins.empty() && coinPrefab && coinholder)
+    if (m_coins.empty() && m_parts.coinPrefab && m_parts.coinholder)
         for (int i = 0; i < k_coinCount; ++i)
-            m_coins.emplace_back(coinPrefab(coinholder->GetObject()));
+            m_coins.emplace_back(m_parts.coinPrefab(m_parts.coinholder->GetObject()));
     if (Engine::Motion::IsReduced()) {
         OpenBriefly(std::move(onAnimCompleted));
         return;
     }
 
     m_anim = Engine::NewSequence();
-    m_anim.Append(Engine::TweenAlpha(*backgroundImg, k_dimAlpha, 0.5).From(0))
+    m_anim.Append(Engine::TweenAlpha(*m_parts.backgroundImg, k_dimAlpha, 0.5).From(0))
         .AppendInterval(0.5)
         .AppendCallback([this] { PlayCollectCoin(this); });
     Engine::RectTransform* bar = Target();
@@ -79,7 +79,7 @@ void CoinAnim::OpenAnim(Callback onAnimCompleted) {
         m_anim.Insert(1.0, flight);
     }
     m_anim.AppendCallback([this] { PlayCollectCoin(this); })
-        .Append(Engine::TweenAlpha(*backgroundImg, 0, 0.2))
+        .Append(Engine::TweenAlpha(*m_parts.backgroundImg, 0, 0.2))
         .AppendCallback([onAnimCompleted = std::move(onAnimCompleted)] {
             if (onAnimCompleted)
                 onAnimCompleted();
@@ -88,11 +88,11 @@ void CoinAnim::OpenAnim(Callback onAnimCompleted) {
 
 void CoinAnim::OpenBriefly(Callback onAnimCompleted) {
     m_anim = Engine::NewSequence();
-    m_anim.Append(Engine::TweenAlpha(*backgroundImg, k_dimAlpha, 0.2).From(0))
+    m_anim.Append(Engine::TweenAlpha(*m_parts.backgroundImg, k_dimAlpha, 0.2).From(0))
         .AppendCallback([this] { PlayCollectCoin(this); });
     Engine::RectTransform* bar = Target();
     const Engine::Vector2 target = bar ? bar->Position() : Engine::Vector2{};
-    const float scale = coinholder ? coinholder->WorldScale().x : 1;
+    const float scale = m_parts.coinholder ? m_parts.coinholder->WorldScale().x : 1;
     for (auto& coin : m_coins) {
         if (!coin)
             continue;
@@ -106,7 +106,7 @@ void CoinAnim::OpenBriefly(Callback onAnimCompleted) {
             .Append(Engine::TweenAlpha(*group, 0, 0.15));
         m_anim.Insert(0.2, glow);
     }
-    m_anim.Append(Engine::TweenAlpha(*backgroundImg, 0, 0.2))
+    m_anim.Append(Engine::TweenAlpha(*m_parts.backgroundImg, 0, 0.2))
         .AppendCallback([onAnimCompleted = std::move(onAnimCompleted)] {
             if (onAnimCompleted)
                 onAnimCompleted();
@@ -114,13 +114,13 @@ void CoinAnim::OpenBriefly(Callback onAnimCompleted) {
 }
 
 Engine::RectTransform* CoinAnim::Target() const {
-    if (coinbar && coinbar->GetObject()->ActiveInHierarchy())
-        return coinbar.Get();
+    if (m_parts.coinbar && m_parts.coinbar->GetObject()->ActiveInHierarchy())
+        return m_parts.coinbar.Get();
     CoinBar* shown = nullptr;
     for (CoinBar* bar : Engine::Scene::FindAll<CoinBar>())
         if (bar->GetObject()->ActiveInHierarchy())
             shown = bar;
-    return shown ? &shown->Transform() : coinbar.Get();
+    return shown ? &shown->Transform() : m_parts.coinbar.Get();
 }
 
 void CoinAnim::CloseAnim(Callback onAnimCompleted) {

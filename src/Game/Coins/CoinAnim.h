@@ -31,15 +31,7 @@ public:
         Engine::Ref<Engine::Image> backgroundImg;      // the dimming
         CoinTemplate coinPrefab;
     };
-    explicit CoinAnim(const Parts& parts)
-        : ViewBase(parts.view), coinbar(parts.coinbar), coinholder(parts.coinholder),
-          backgroundImg(parts.backgroundImg), coinPrefab(parts.coinPrefab) {}
-
-    // Set in the editor.
-    Engine::Ref<Engine::RectTransform> coinbar;
-    Engine::Ref<Engine::RectTransform> coinholder;
-    Engine::Ref<Engine::Image> backgroundImg;
-    CoinTemplate coinPrefab;
+    explicit CoinAnim(const Parts& parts) : ViewBase(parts.view), m_parts(parts) {}
 
     // The scene's coin shower, found once (inactive objects included) and kept.
     static CoinAnim* Instance();
@@ -51,11 +43,12 @@ public:
 
 private:
     void OpenBriefly(Callback onAnimCompleted);
-    // The counter the coins fly to: coinbar while it is on screen, else the last coin counter on
-    // screen (the store's over the menu's).
+    // The counter the coins fly to: the coinbar part while it is on screen, else the last coin
+    // counter on screen (the store's over the menu's).
     Engine::RectTransform* Target() const;
 
     static inline Engine::Ref<CoinAnim> s_instance;
+    const Parts m_parts;
     std::vector<Engine::Ref<Engine::RectTransform>> m_coins;
     Engine::SequenceRef m_anim; // it dies with the view
 };

@@ -4,8 +4,7 @@
 #include "Engine/Core/OwnerScope.h"
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/UITweens.h"
-#include "Game/Save/SaveSystem.h"
-#include "Game/Shell/EventDispatcher.h"
+#include "Game/Coins/Wallet.h"
 
 #include <cmath>
 #include <string>
@@ -19,34 +18,35 @@ constexpr double k_flashHold = 1;
 } // namespace
 
 void CoinBar::Awake() {
-    m_uicoin = SaveSystem::LoadApp().Coin;
-    if (addCoinAnimFade)
-        addCoinAnimFade->GetObject()->SetActive(false);
+    m_uicoin = Wallet::Balance();
+    if (m_parts.addCoinAnimFade)
+        m_parts.addCoinAnimFade->GetObject()->SetActive(false);
     ShowNumber(m_uicoin);
-    Keep(EventDispatcher::Subscribe(EventID::OnCoinUpdated, {this, &CoinBar::OnCoinUpdated}));
+    Listen(Wallet::Changed, [this](int balance) { OnBalanceChanged(balance); });
 }
 
 void CoinBar::ShowNumber(std::int32_t coins) {
-    if (text)
-        text->SetText(std::to_string(coins));
+    if (m_parts.text)
+        m_parts.text->SetText(std::to_string(coins));
 }
 
-void CoinBar::OnCoinUpdated(const std::any&) {
-    Engine::OwnerScope owner(GetObject()); // the flash is the counter's, whoever posted
-    const std::int32_t coins = SaveSystem::LoadApp().Coin;
+void CoinBar::OnBalanceChanged(std::int32_t coins) {
+    Engine::OwnerScope owner(GetObject()); // the flash is the counter's, whoever changed coins
     const std::int32_t diff = coins - m_uicoin;
-    if (diff != 0 && GetObject()->ActiveInHierarchy() && addCoinAnimFade && addCoinAnimText) {
-        addCoinAnimText->SetText(diff > 0 ? "+" + std::to_string(diff) : std::to_string(diff));
-        addCoinAnimFade->GetObject()->SetActive(true);
-        anim.Kill();
+    Engine::CanvasGroup* flash = m_parts.addCoinAnimFade.Get();
+    Engine::Label* flashText = m_parts.addCoinAnimText.Get();
+    if (diff != 0 && GetObject()->ActiveInHierarchy() && flash && flashText) {
+        flashText->SetText(diff > 0 ? "+" + std::to_string(diff) : std::to_string(diff));
+        flash->GetObject()->SetActive(true);
+        m_anim.Kill();
         const float from = float(m_uicoin);
-        anim = Engine::NewSequence();
-        anim.Append(Engine::TweenAlpha(*addCoinAnimFade, 1, k_flashFade).From(0))
+        m_anim = Engine::NewSequence();
+        m_anim.Append(Engine::TweenAlpha(*flash, 1, k_flashFade).From(0))
             .Join(Engine::TweenValue(from, float(coins), k_count,
                                      [this](float value) { ShowNumber(std::lround(value)); }))
             .AppendInterval(k_flashHold)
-            .Append(Engine::TweenAlpha(*addCoinAnimFade, 0, k_flashFade))
-            .AppendCallback([this] { addCoinAnimFade->GetObject()->SetActive(false); });
+            .Append(Engine::TweenAlpha(*flash, 0, k_flashFade))
+            .AppendCallback([this] { m_parts.addCoinAnimFade->GetObject()->SetActive(false); });
     } else {
         ShowNumber(coins);
     }

@@ -1,7 +1,6 @@
 #pragma once
-// Credits coins the one way every credit goes: the shared app record's balance grows, is saved
-// at once and announced with OnCoinUpdated; then the coin shower plays and closes, and
-// afterShower runs.
+// A credit the player sees: the wallet credits the coins (saved and announced at once), then the
+// coin shower plays and closes, and afterShower runs.
 #include <cstdint>
 #include <functional>
 
@@ -10,6 +9,12 @@ namespace Halvane::Quillory {
 class CoinCredit {
 public:
     static void Credit(std::int32_t coins, std::function<void()> afterShower = {});
+    // The reward of a solved level, times factor, as Wallet::CreditPendingReward credits it.
+    static void CreditPendingReward(std::int32_t reward, int factor,
+                                    std::function<void()> afterShower);
+
+private:
+    static void Shower(std::function<void()> afterShower);
 };
 
 } // namespace Halvane::Quillory

@@ -6,9 +6,9 @@
 namespace Halvane::Quillory {
 
 void StoreButton::Awake() {
-    button = GetComponent<Engine::Button>();
-    if (button)
-        Listen(button->Clicked, [] {
+    m_button = GetComponent<Engine::Button>();
+    if (m_button)
+        Listen(m_button->Clicked, [] {
             if (auto* views = ViewManager::Instance())
                 views->OpenIndependently<StoreView>();
         });

@@ -12,7 +12,7 @@ protected:
     void Awake() override;
 
 private:
-    Engine::Ref<Engine::Button> button; // the button on the same object
+    Engine::Ref<Engine::Button> m_button; // the button on the same object
 };
 
 } // namespace Halvane::Quillory

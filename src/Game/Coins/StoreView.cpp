@@ -20,8 +20,8 @@ constexpr Engine::Vector2 k_shownMin{0, 0}, k_shownMax{1, 1};
 } // namespace
 
 void StoreView::Awake() {
-    if (quitButton)
-        Listen(quitButton->Clicked, [this] { Quit(); });
+    if (m_parts.quitButton)
+        Listen(m_parts.quitButton->Clicked, [this] { Quit(); });
 }
 
 void StoreView::OpenAnim(Callback onNextStep) {
@@ -29,13 +29,13 @@ void StoreView::OpenAnim(Callback onNextStep) {
     GetObject()->SetActive(true);
     SetInteractable(false);
     m_anim.Kill();
-    holdTrans->anchorMin = k_hiddenMin;
-    holdTrans->anchorMax = k_hiddenMax;
+    m_parts.holdTrans->anchorMin = k_hiddenMin;
+    m_parts.holdTrans->anchorMax = k_hiddenMax;
     m_anim = Engine::NewSequence();
-    m_anim.Append(Engine::TweenAlpha(*fadeComponent, 1, k_slideSeconds).From(0))
-        .Join(Engine::TweenAnchorMin(*holdTrans, k_shownMin, k_slideSeconds)
+    m_anim.Append(Engine::TweenAlpha(*Fade(), 1, k_slideSeconds).From(0))
+        .Join(Engine::TweenAnchorMin(*m_parts.holdTrans, k_shownMin, k_slideSeconds)
                   .SetEase(Engine::Ease::OutCubic))
-        .Join(Engine::TweenAnchorMax(*holdTrans, k_shownMax, k_slideSeconds)
+        .Join(Engine::TweenAnchorMax(*m_parts.holdTrans, k_shownMax, k_slideSeconds)
                   .SetEase(Engine::Ease::OutCubic))
         .AppendCallback([this, onNextStep = std::move(onNextStep)] {
             SetInteractable(true);
@@ -57,9 +57,9 @@ void StoreView::CloseAnim(Callback onNextStep) {
     SetInteractable(false);
     m_anim.Kill();
     m_anim = Engine::NewSequence();
-    m_anim.Append(Engine::TweenAlpha(*fadeComponent, 0, k_slideSeconds))
-        .Join(Engine::TweenAnchorMin(*holdTrans, k_hiddenMin, k_slideSeconds))
-        .Join(Engine::TweenAnchorMax(*holdTrans, k_hiddenMax, k_slideSeconds))
+    m_anim.Append(Engine::TweenAlpha(*Fade(), 0, k_slideSeconds))
+        .Join(Engine::TweenAnchorMin(*m_parts.holdTrans, k_hiddenMin, k_slideSeconds))
+        .Join(Engine::TweenAnchorMax(*m_parts.holdTrans, k_hiddenMax, k_slideSeconds))
         .AppendCallback([this, onNextStep = std::move(onNextStep)] {
             GetObject()->SetActive(false);
             if (onNextStep)

@@ -17,12 +17,7 @@ public:
         Engine::Ref<Engine::RectTransform> holdTrans; // the content, slid by its anchors
         Engine::Ref<Engine::Button> quitButton;
     };
-    explicit StoreView(const Parts& parts)
-        : ViewBase(parts.view), holdTrans(parts.holdTrans), quitButton(parts.quitButton) {}
-
-    // Set in the editor.
-    Engine::Ref<Engine::RectTransform> holdTrans;
-    Engine::Ref<Engine::Button> quitButton;
+    explicit StoreView(const Parts& parts) : ViewBase(parts.view), m_parts(parts) {}
 
     void OpenAnim(Callback onNextStep) override;
     void CloseAnim(Callback onNextStep) override;
@@ -36,6 +31,7 @@ protected:
 private:
     void Quit();
 
+    const Parts m_parts;
     Engine::SequenceRef m_anim; // it dies with the view
 };
 

@@ -15,8 +15,9 @@ constexpr double k_checkEvery = 1;
 void WatchAdInStoreButton::Awake() {
     m_rewardedAd = Tessivar::Ads::AdsManager::GetAdUnit<Tessivar::Ads::RewardedAdUnit>();
     m_button = GetComponent<Engine::Button>();
-    if (rewardCoinText)
-        rewardCoinText->SetText("+" + std::to_string(GameConfig::Current().RewardWatchAdCoin));
+    if (m_parts.rewardCoinText)
+        m_parts.rewardCoinText->SetText("+" +
+                                        std::to_string(GameConfig::Current().RewardWatchAdCoin));
     if (m_button)
         Listen(m_button->Clicked, [this] {
             auto* popup = WatchAdsPopup::Instance();
@@ -40,10 +41,10 @@ bool WatchAdInStoreButton::IsAdAvailable() {
 
 void WatchAdInStoreButton::ShowAvailability() {
     const bool available = IsAdAvailable();
-    if (loadAdCompletedObj)
-        loadAdCompletedObj->SetActive(available);
-    if (adLoadingObj)
-        adLoadingObj->SetActive(!available);
+    if (m_parts.loadAdCompletedObj)
+        m_parts.loadAdCompletedObj->SetActive(available);
+    if (m_parts.adLoadingObj)
+        m_parts.adLoadingObj->SetActive(!available);
     if (m_button)
         m_button->SetInteractable(available);
 }

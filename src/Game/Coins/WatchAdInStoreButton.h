@@ -19,14 +19,7 @@ public:
         Engine::Ref<Engine::Object> loadAdCompletedObj; // face while an ad is ready
         Engine::Ref<Engine::Object> adLoadingObj;       // face while none is
     };
-    explicit WatchAdInStoreButton(const Parts& parts)
-        : rewardCoinText(parts.rewardCoinText), loadAdCompletedObj(parts.loadAdCompletedObj),
-          adLoadingObj(parts.adLoadingObj) {}
-
-    // Set in the editor.
-    Engine::Ref<Engine::Label> rewardCoinText;
-    Engine::Ref<Engine::Object> loadAdCompletedObj;
-    Engine::Ref<Engine::Object> adLoadingObj;
+    explicit WatchAdInStoreButton(const Parts& parts) : m_parts(parts) {}
 
 protected:
     void Awake() override;
@@ -37,6 +30,7 @@ private:
     void ShowAvailability();
     Engine::Task WatchAvailability();
 
+    const Parts m_parts;
     Engine::Ref<Engine::Button> m_button;
     Engine::Ref<Tessivar::Ads::RewardedAdUnit> m_rewardedAd;
 };

@@ -8,15 +8,15 @@ namespace Halvane::Quillory {
 void WatchAdsPopup::Awake() {
     DefaultPopup::Awake();
     m_rewardedAd = Tessivar::Ads::AdsManager::GetAdUnit<Tessivar::Ads::RewardedAdUnit>();
-    if (watchAdButton)
-        Listen(watchAdButton->Clicked, [this] { WatchAd(); });
+    if (m_parts.watchAdButton)
+        Listen(m_parts.watchAdButton->Clicked, [this] { WatchAd(); });
 }
 
 void WatchAdsPopup::SetRewardCoin(std::int32_t rewardedCoin) {
     m_rewardedCoin = rewardedCoin;
-    if (askText) {
-        askText->SetVariable("amount", rewardedCoin);
-        askText->RefreshString();
+    if (m_parts.askText) {
+        m_parts.askText->SetVariable("amount", rewardedCoin);
+        m_parts.askText->RefreshString();
     }
 }
 
@@ -29,7 +29,7 @@ bool WatchAdsPopup::IsAdAvailable() {
 void WatchAdsPopup::WatchAd() {
     if (!IsAdAvailable())
         return;
-    watchAdButton->SetInteractable(false);
+    m_parts.watchAdButton->SetInteractable(false);
     Engine::Ref<WatchAdsPopup> self(this);
     const std::int32_t coins = m_rewardedCoin;
     m_rewardedAd->ShowAd(
@@ -39,8 +39,8 @@ void WatchAdsPopup::WatchAd() {
                 self->Close({});
         },
         [self] {
-            if (self && self->watchAdButton)
-                self->watchAdButton->SetInteractable(true);
+            if (self && self->m_parts.watchAdButton)
+                self->m_parts.watchAdButton->SetInteractable(true);
         });
 }
 

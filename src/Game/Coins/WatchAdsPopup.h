@@ -19,12 +19,7 @@ public:
         Engine::Ref<Engine::LocalizedText> askText; // with the variable "amount"
         Engine::Ref<Engine::Button> watchAdButton;
     };
-    explicit WatchAdsPopup(const Parts& parts)
-        : DefaultPopup(parts.frame), askText(parts.askText), watchAdButton(parts.watchAdButton) {}
-
-    // Set in the editor.
-    Engine::Ref<Engine::LocalizedText> askText;
-    Engine::Ref<Engine::Button> watchAdButton;
+    explicit WatchAdsPopup(const Parts& parts) : DefaultPopup(parts.frame), m_parts(parts) {}
 
     // The coins the next watched ad credits; the question names them.
     void SetRewardCoin(std::int32_t rewardedCoin);
@@ -37,6 +32,7 @@ private:
     bool IsAdAvailable();
     void WatchAd();
 
+    const Parts m_parts;
     Engine::Ref<Tessivar::Ads::RewardedAdUnit> m_rewardedAd;
     std::int32_t m_rewardedCoin = 0;
 };

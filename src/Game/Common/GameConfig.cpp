@@ -6,16 +6,16 @@
 
 namespace Halvane::Quillory {
 
-std::unique_ptr<GameConfig> GameConfig::_instance;
+std::unique_ptr<GameConfig> GameConfig::s_instance;
 
 const GameConfig* GameConfig::Instance() {
-    if (!_instance) {
+    if (!s_instance) {
         const auto text = Engine::ResourceStore::Instance().LoadText("GameConfig");
         GameConfig loaded;
         if (text && Tessivar::Utils::JsonExtensions::TryParseJson(*text, loaded))
-            _instance = std::make_unique<GameConfig>(std::move(loaded));
+            s_instance = std::make_unique<GameConfig>(std::move(loaded));
     }
-    return _instance.get();
+    return s_instance.get();
 }
 
 const GameConfig& GameConfig::Current() {
@@ -25,7 +25,7 @@ const GameConfig& GameConfig::Current() {
 }
 
 void GameConfig::Clear() {
-    _instance.reset();
+    s_instance.reset();
 }
 
 } // namespace Halvane::Quillory

@@ -67,7 +67,7 @@ public:
     }
 
 private:
-    static std::unique_ptr<GameConfig> _instance;
+    static std::unique_ptr<GameConfig> s_instance;
 };
 
 } // namespace Halvane::Quillory

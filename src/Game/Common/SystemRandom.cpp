@@ -8,7 +8,7 @@ namespace Halvane::Quillory {
 
 struct SystemRandom::Shared {
     std::mutex lock;
-    std::optional<Generator> _random;
+    std::optional<Generator> generator;
 };
 
 SystemRandom::Shared& SystemRandom::SharedState() {
@@ -23,15 +23,15 @@ SystemRandom::Generator& SystemRandom::Acquire(std::unique_lock<std::mutex>& loc
     }
     Shared& shared = SharedState();
     lock = std::unique_lock(shared.lock);
-    if (!shared._random)
-        shared._random.emplace(std::uint64_t(Engine::TickCountMilliseconds()));
-    return *shared._random;
+    if (!shared.generator)
+        shared.generator.emplace(std::uint64_t(Engine::TickCountMilliseconds()));
+    return *shared.generator;
 }
 
 void SystemRandom::Seed(std::uint64_t seed) {
     Shared& shared = SharedState();
     std::lock_guard lock(shared.lock);
-    shared._random.emplace(seed);
+    shared.generator.emplace(seed);
 }
 
 } // namespace Halvane::Quillory

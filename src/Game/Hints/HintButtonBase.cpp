@@ -1,8 +1,7 @@
 #include "Game/Hints/HintButtonBase.h"
 
 #include "Game/Coins/StoreView.h"
-#include "Game/Save/SaveSystem.h"
-#include "Game/Shell/EventDispatcher.h"
+#include "Game/Coins/Wallet.h"
 #include "Game/Shell/Toast.h"
 #include "Game/Shell/ViewManager.h"
 #include "Game/Sound/SoundManager.h"
@@ -19,47 +18,54 @@ void SetShown(const Engine::Ref<Engine::Object>& object, bool shown) {
 } // namespace
 
 void HintButtonBase::Awake() {
-    if (Engine::Button* button = _button.Get())
+    if (Engine::Button* button = m_parts.button.Get())
         Listen(button->Clicked, [this] { TryUseHint(); });
-    Keep(
-        EventDispatcher::Subscribe(EventID::OnCoinUpdated, {this, &HintButtonBase::OnCoinUpdated}));
+    Listen(Wallet::Changed, [this](int balance) { ShowLook(balance); });
     SetInteractable(m_interactable);
+    if (GameplaceEventsHandler* events = m_parts.eventsHandler.Get()) {
+        events->ListenGameLoaded(*this, [this](const std::shared_ptr<GameplaceState>& state) {
+            m_currentState = state;
+            OnLevelLoaded(*state);
+            SetInteractable(true);
+        });
+        Listen(events->OnAnswerCorrect, [this](int index) { OnWordFound(index); });
+    }
 }
 
 void HintButtonBase::SetCost(int cost) {
     m_cost = cost;
-    if (_costText)
-        _costText->SetText(std::to_string(cost));
+    if (m_parts.costText)
+        m_parts.costText->SetText(std::to_string(cost));
     UpdateUI();
 }
 
 void HintButtonBase::SetInteractable(bool interactable) {
     m_interactable = interactable;
-    if (_button)
-        _button->SetInteractable(interactable);
+    if (m_parts.button)
+        m_parts.button->SetInteractable(interactable);
     UpdateUI();
 }
 
 void HintButtonBase::UpdateUI() {
-    const int coins = SaveSystem::LoadApp().Coin;
-    SetShown(_costLabel, m_interactable && m_cost != 0);
-    SetShown(_freeLabel, m_interactable && m_cost == 0);
-    SetShown(_normalIcon, m_interactable && (coins >= m_cost || m_cost == 0));
-    SetShown(_grayIcon, !m_interactable || coins < m_cost);
+    ShowLook(Wallet::Balance());
+}
+
+void HintButtonBase::ShowLook(int balance) {
+    SetShown(m_parts.costLabel, m_interactable && m_cost != 0);
+    SetShown(m_parts.freeLabel, m_interactable && m_cost == 0);
+    SetShown(m_parts.normalIcon, m_interactable && (balance >= m_cost || m_cost == 0));
+    SetShown(m_parts.grayIcon, !m_interactable || balance < m_cost);
 }
 
 void HintButtonBase::TryUseHint() {
     if (m_cost != 0) {
-        AppSaveData& app = SaveSystem::LoadApp();
-        if (app.Coin < m_cost) {
+        if (Wallet::Balance() < m_cost) {
             Toast::Show(Toast::String_NotEnoughCoin(), 2.5f, true);
             if (ViewManager* views = ViewManager::Instance())
                 views->OpenIndependently<StoreView>();
             PlaySound(SoundId::ButtonClick);
         } else if (UseHint()) {
-            app.Coin -= m_cost;
-            SaveSystem::Save(app);
-            EventDispatcher::PostEvent(EventID::OnCoinUpdated);
+            Wallet::TrySpend(m_cost);
             Used.Raise();
         }
     } else if (UseHint()) {

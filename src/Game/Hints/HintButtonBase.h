@@ -1,26 +1,32 @@
 #pragma once
-// What the four hint buttons share: the price, the coin check and the payment, and the look
-// (price chip or free chip, normal or grey icon). A subclass says whether a use is possible and
-// carries it out in UseHint; it is paid for only when it happened.
+// What the four hint buttons share: the price, the coin check and the payment, the look (price
+// chip or free chip, normal or grey icon), and the level in play. A subclass says whether a use
+// is possible and carries it out in UseHint; it is paid for only when it happened.
+//
+// The base follows the board's events and hands them to the subclass: OnLevelLoaded for each
+// level loaded (and at once for the level in play when the button first wakes after it), then
+// the button takes clicks; OnWordFound for each word found. A button has no level to work on
+// until the first level load reaches it, so it takes no clicks until then.
 //
 // A click on a paid hint with too few coins shows the not-enough-coins toast and opens the coin
-// store instead. A button has no level to work on until the first level load reaches it, so it
-// takes no clicks until then. The price is 0 until SetCost: such a hint is free.
+// store instead. The price is 0 until SetCost: such a hint is free.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
+#include "Game/Board/GameplaceEventsHandler.h"
 #include "Game/Sound/SoundId.h"
 
-#include <any>
+#include <memory>
 
 namespace Halvane::Quillory {
 
 class HintButtonBase : public Engine::Component {
 public:
     struct Parts {
+        Engine::Ref<GameplaceEventsHandler> eventsHandler; // the board's
         Engine::Ref<Engine::Button> button;
         Engine::Ref<Engine::Label> costText;
         Engine::Ref<Engine::Object> costLabel;  // shown while the hint has a price
@@ -28,10 +34,7 @@ public:
         Engine::Ref<Engine::Object> normalIcon; // shown while it can be paid for
         Engine::Ref<Engine::Object> grayIcon;   // shown while it cannot, or cannot be used
     };
-    explicit HintButtonBase(Parts parts)
-        : _button(std::move(parts.button)), _costText(std::move(parts.costText)),
-          _costLabel(std::move(parts.costLabel)), _freeLabel(std::move(parts.freeLabel)),
-          _normalIcon(std::move(parts.normalIcon)), _grayIcon(std::move(parts.grayIcon)) {}
+    explicit HintButtonBase(Parts parts) : m_parts(std::move(parts)) {}
 
     void SetCost(int cost);
     void SetInteractable(bool interactable);
@@ -45,23 +48,26 @@ public:
 
     int Cost() const { return m_cost; }
     bool IsInteractable() const { return m_interactable; }
-    Engine::Button* Button() const { return _button.Get(); }
+    Engine::Button* Button() const { return m_parts.button.Get(); }
 
 protected:
-    // Subclasses subscribe to the level's events here, after calling this.
-    void Awake() override;
+    void Awake() final;
+    // A level was loaded: the subclass makes ready for it (CurrentState is that level's).
+    virtual void OnLevelLoaded(GameplaceState& state) = 0;
+    // Word index of the level in play was found.
+    virtual void OnWordFound(int) {}
+
+    // The level in play; none before the first load.
+    GameplaceState* CurrentState() const { return m_currentState.get(); }
+    GameplaceEventsHandler* EventsHandler() const { return m_parts.eventsHandler.Get(); }
     void PlaySound(SoundId sound) const;
 
 private:
     void TryUseHint();
-    void OnCoinUpdated(const std::any&) { UpdateUI(); }
+    void ShowLook(int balance);
 
-    Engine::Ref<Engine::Button> _button;
-    Engine::Ref<Engine::Label> _costText;
-    Engine::Ref<Engine::Object> _costLabel;
-    Engine::Ref<Engine::Object> _freeLabel;
-    Engine::Ref<Engine::Object> _normalIcon;
-    Engine::Ref<Engine::Object> _grayIcon;
+    const Parts m_parts;
+    std::shared_ptr<GameplaceState> m_currentState;
     int m_cost = 0;
     bool m_interactable = false;
 };

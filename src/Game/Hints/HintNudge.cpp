@@ -5,7 +5,7 @@
 namespace Halvane::Quillory {
 
 void HintNudge::Awake() {
-    GameplaceEventsHandler* events = _eventsHandler.Get();
+    GameplaceEventsHandler* events = m_eventsHandler.Get();
     if (!events)
         return;
     Listen(events->OnGameLoaded, [this](const std::shared_ptr<GameplaceState>&) { m_misses = 0; });
@@ -17,7 +17,7 @@ void HintNudge::Missed() {
     if (++m_misses < k_misses)
         return;
     m_misses = 0;
-    WordHintButton* word = _wordHint.Get();
+    WordHintButton* word = m_wordHint.Get();
     if (word && word->IsInteractable() && word->GetObject()->ActiveInHierarchy())
         word->JumpAnim();
 }

@@ -12,7 +12,7 @@ class HintNudge : public Engine::Component {
 public:
     HintNudge(Engine::Ref<GameplaceEventsHandler> eventsHandler,
               Engine::Ref<WordHintButton> wordHint)
-        : _eventsHandler(std::move(eventsHandler)), _wordHint(std::move(wordHint)) {}
+        : m_eventsHandler(std::move(eventsHandler)), m_wordHint(std::move(wordHint)) {}
 
     static constexpr int k_misses = 3;
 
@@ -22,8 +22,8 @@ protected:
 private:
     void Missed();
 
-    Engine::Ref<GameplaceEventsHandler> _eventsHandler;
-    Engine::Ref<WordHintButton> _wordHint;
+    Engine::Ref<GameplaceEventsHandler> m_eventsHandler;
+    Engine::Ref<WordHintButton> m_wordHint;
     int m_misses = 0;
 };
 

@@ -11,33 +11,20 @@ namespace {
 constexpr float k_ringStep = 0.28f;
 } // namespace
 
-void LetterHintButton::Awake() {
-    HintButtonBase::Awake();
-    if (GameplaceEventsHandler* events = _eventsHandler.Get()) {
-        events->ListenGameLoaded(*this, [this](const std::shared_ptr<GameplaceState>& state) {
-            HandleGameplaceLoadedEvent(state);
-        });
-        Listen(events->OnAnswerCorrect,
-               [this](int index) { HandleGameplaceAnswerCorrectEvent(index); });
-    }
-}
-
-void LetterHintButton::HandleGameplaceLoadedEvent(const std::shared_ptr<GameplaceState>& state) {
-    m_currentState = state;
-    const int words = state->WordCount;
+void LetterHintButton::OnLevelLoaded(GameplaceState& state) {
+    const int words = state.WordCount;
     m_hintMark.assign(words, false);
     m_hintColors.assign(words, std::nullopt);
     m_dots.assign(words, nullptr);
     m_reservedFor.clear();
     m_firstLetterOfCorrectWords.assign(words, nullptr);
-    for (int index = 0; index < words && index < int(state->Grid.Answers.size()); ++index) {
-        const Vector2Int start = state->Grid.Answers[index].StartPosition();
-        if (state->LettersArray.Contains(start.x, start.y))
-            m_firstLetterOfCorrectWords[index] = state->LettersArray(start.x, start.y);
+    for (int index = 0; index < words && index < int(state.Grid.Answers.size()); ++index) {
+        const Vector2Int start = state.Grid.Answers[index].StartPosition();
+        if (state.LettersArray.Contains(start.x, start.y))
+            m_firstLetterOfCorrectWords[index] = state.LettersArray(start.x, start.y);
     }
-    SetInteractable(true);
-    if (_hintDotSpawner)
-        _hintDotSpawner->Clear();
+    if (m_board.hintDotSpawner)
+        m_board.hintDotSpawner->Clear();
 }
 
 int LetterHintButton::GetHintIndex(const GameplaceState& state) const {
@@ -56,9 +43,10 @@ std::optional<Engine::Color> LetterHintButton::HintColor(int index) const {
 }
 
 bool LetterHintButton::UseHint() {
-    if (!m_currentState)
+    GameplaceState* level = CurrentState();
+    if (!level)
         return false;
-    GameplaceState& state = *m_currentState;
+    GameplaceState& state = *level;
     const int index = GetHintIndex(state);
     if (index < 0)
         return false;
@@ -67,17 +55,17 @@ bool LetterHintButton::UseHint() {
     const Engine::Vector2 position = cell->Transform().Position();
     const Engine::Color color = TakeFreeColor();
     m_hintColors[index] = color;
-    if (_questionPanel)
-        _questionPanel->UpdateUI_SetHinted(index, color);
+    if (m_board.questionPanel)
+        m_board.questionPanel->UpdateUI_SetHinted(index, color);
     // The letter stays reserved for the word marked on it first.
     if (state.UsedColorsByLetter.try_emplace(cell, color).second)
         m_reservedFor[cell] = index;
 
-    if (_hintDotSpawner)
-        if (HintDotComponent* dot = _hintDotSpawner->Create()) {
-            dot->SetIndex(index, _eventsHandler.Get());
+    if (m_board.hintDotSpawner)
+        if (HintDotComponent* dot = m_board.hintDotSpawner->Create()) {
+            dot->SetIndex(index, EventsHandler());
             dot->SetColor(color);
-            dot->SetSize(_layout ? _layout->CellWidth() : 0);
+            dot->SetSize(m_board.layout ? m_board.layout->CellWidth() : 0);
             dot->SetPoint(position);
             dot->Show();
             m_dots[index] = dot;
@@ -88,8 +76,8 @@ bool LetterHintButton::UseHint() {
     return true;
 }
 
-void LetterHintButton::HandleGameplaceAnswerCorrectEvent(int index) {
-    if (!m_currentState || index < 0 || index >= int(m_firstLetterOfCorrectWords.size()))
+void LetterHintButton::OnWordFound(int index) {
+    if (!CurrentState() || index < 0 || index >= int(m_firstLetterOfCorrectWords.size()))
         return;
     const LetterComponent* cell = m_firstLetterOfCorrectWords[index];
     const auto reservation = m_reservedFor.find(cell);
@@ -110,13 +98,13 @@ void LetterHintButton::HandleGameplaceAnswerCorrectEvent(int index) {
         next = owner;
     }
     reservation->second = next;
-    m_currentState->UsedColorsByLetter[cell] = *m_hintColors[next];
+    CurrentState()->UsedColorsByLetter[cell] = *m_hintColors[next];
     ArrangeDots(cell);
 }
 
 Engine::Color LetterHintButton::TakeFreeColor() {
-    std::vector<Engine::Color>& free = m_currentState->CurrentRandomColors;
-    const Engine::Color color = RandomColorList::PickColor(free, _palette.Get());
+    std::vector<Engine::Color>& free = CurrentState()->CurrentRandomColors;
+    const Engine::Color color = RandomColorList::PickColor(free, m_board.palette.Get());
     if (auto taken = std::ranges::find(free, color); taken != free.end())
         free.erase(taken);
     return color;
@@ -124,8 +112,8 @@ Engine::Color LetterHintButton::TakeFreeColor() {
 
 void LetterHintButton::Recolor(int index, Engine::Color color) {
     m_hintColors[index] = color;
-    if (_questionPanel)
-        _questionPanel->UpdateUI_SetHinted(index, color);
+    if (m_board.questionPanel)
+        m_board.questionPanel->UpdateUI_SetHinted(index, color);
     if (HintDotComponent* dot = m_dots[index].Get())
         dot->SetColor(color);
 }
@@ -134,7 +122,7 @@ std::vector<int> LetterHintButton::MarkedWordsOn(const LetterComponent* cell) co
     std::vector<int> words;
     for (int i = 0; i < int(m_firstLetterOfCorrectWords.size()); ++i)
         if (m_firstLetterOfCorrectWords[i] == cell && m_hintMark[i] &&
-            !m_currentState->SolvedMarks[i])
+            !CurrentState()->SolvedMarks[i])
             words.push_back(i);
     return words;
 }
@@ -143,7 +131,7 @@ void LetterHintButton::ArrangeDots(const LetterComponent* cell) {
     const auto reservation = m_reservedFor.find(cell);
     if (reservation == m_reservedFor.end())
         return;
-    const float width = _layout ? _layout->CellWidth() : 0;
+    const float width = m_board.layout ? m_board.layout->CellWidth() : 0;
     std::vector<int> rings = MarkedWordsOn(cell);
     std::erase(rings, reservation->second);
     // The widest ring first, so that each narrower one and then the reserved dot lie over it.

@@ -14,14 +14,12 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Color.h"
 #include "Game/Board/FlexibleGridLayout.h"
-#include "Game/Board/GameplaceEventsHandler.h"
 #include "Game/Board/HintDotSpawner.h"
 #include "Game/Board/QuestionPanelManager.h"
 #include "Game/Board/RandomColorList.h"
 #include "Game/Hints/HintButtonBase.h"
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,16 +28,13 @@ namespace Halvane::Quillory {
 class LetterHintButton : public HintButtonBase {
 public:
     struct Board {
-        Engine::Ref<GameplaceEventsHandler> eventsHandler;
         Engine::Ref<HintDotSpawner> hintDotSpawner;
         Engine::Ref<FlexibleGridLayout> layout;
         Engine::Ref<QuestionPanelManager> questionPanel;
         Engine::Ref<RandomColorList> palette; // the colours when no free one is left
     };
     LetterHintButton(Parts parts, Board board)
-        : HintButtonBase(std::move(parts)), _eventsHandler(std::move(board.eventsHandler)),
-          _hintDotSpawner(std::move(board.hintDotSpawner)), _layout(std::move(board.layout)),
-          _questionPanel(std::move(board.questionPanel)), _palette(std::move(board.palette)) {}
+        : HintButtonBase(std::move(parts)), m_board(std::move(board)) {}
 
     bool UseHint() override;
 
@@ -49,11 +44,10 @@ public:
     std::optional<Engine::Color> HintColor(int index) const;
 
 protected:
-    void Awake() override;
+    void OnLevelLoaded(GameplaceState& state) override;
+    void OnWordFound(int index) override;
 
 private:
-    void HandleGameplaceLoadedEvent(const std::shared_ptr<GameplaceState>& state);
-    void HandleGameplaceAnswerCorrectEvent(int index);
     Engine::Color TakeFreeColor();
     void Recolor(int index, Engine::Color color);
     // The marked, unfound words that start on cell, in word order.
@@ -61,14 +55,8 @@ private:
     // The dot of the reserved word on top at the cell's size, the others behind it as rings.
     void ArrangeDots(const LetterComponent* cell);
 
-    Engine::Ref<GameplaceEventsHandler> _eventsHandler;
-    Engine::Ref<HintDotSpawner> _hintDotSpawner;
-    Engine::Ref<FlexibleGridLayout> _layout;
-    Engine::Ref<QuestionPanelManager> _questionPanel;
-    Engine::Ref<RandomColorList> _palette;
-
+    const Board m_board;
     std::vector<LetterComponent*> m_firstLetterOfCorrectWords;
-    std::shared_ptr<GameplaceState> m_currentState;
     std::vector<bool> m_hintMark;
     std::vector<std::optional<Engine::Color>> m_hintColors;
     std::vector<Engine::Ref<HintDotComponent>> m_dots;

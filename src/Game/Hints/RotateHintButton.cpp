@@ -23,25 +23,15 @@ RectTransform* UprightText(const LetterComponent* cell) {
 }
 } // namespace
 
-void RotateHintButton::Awake() {
-    HintButtonBase::Awake();
-    if (GameplaceEventsHandler* events = _eventsHandler.Get())
-        events->ListenGameLoaded(*this, [this](const std::shared_ptr<GameplaceState>& state) {
-            HandleGameplaceLoadedEvent(state);
-        });
-}
-
-void RotateHintButton::HandleGameplaceLoadedEvent(const std::shared_ptr<GameplaceState>& state) {
+void RotateHintButton::OnLevelLoaded(GameplaceState&) {
     // A new board starts upright; nothing is drawn over it yet.
     m_anim.Kill();
     m_isRotateAnimating = false;
-    for (RectTransform* rect : {_linesRect.Get(), _charactersRect.Get()})
+    for (RectTransform* rect : {m_board.linesRect.Get(), m_board.charactersRect.Get()})
         if (rect) {
             rect->localRotation = 0;
             rect->localScale = {1, 1};
         }
-    m_currentState = state;
-    SetInteractable(true);
 }
 
 void RotateHintButton::RotateState(GameplaceState& state) {
@@ -51,7 +41,7 @@ void RotateHintButton::RotateState(GameplaceState& state) {
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y) {
             LetterComponent* cell = state.LettersArray(n - 1 - y, x);
-            cell->CurrentPostion = {x, y};
+            cell->CurrentPosition = {x, y};
             letters(x, y) = cell;
             grid.Characters(x, y) = state.Grid.Characters(n - 1 - y, x);
         }
@@ -66,9 +56,9 @@ void RotateHintButton::RotateState(GameplaceState& state) {
 }
 
 bool RotateHintButton::UseHint() {
-    if (m_isRotateAnimating || !m_currentState)
+    if (m_isRotateAnimating || !CurrentState())
         return false;
-    RotateState(*m_currentState);
+    RotateState(*CurrentState());
     Animate();
     PlaySound(SoundId::Hint);
     return true;
@@ -79,7 +69,7 @@ void RotateHintButton::Animate() {
     m_isRotateAnimating = true;
     m_anim.Kill();
     SequenceRef turn = NewSequence();
-    if (RectTransform* lines = _linesRect.Get()) {
+    if (RectTransform* lines = m_board.linesRect.Get()) {
         // Taken in 0 … 360 first, so the lines' angle stays small however often they turn.
         float angle = std::fmod(lines->localRotation, 360.0f);
         if (angle < 0)
@@ -89,20 +79,20 @@ void RotateHintButton::Animate() {
             .Join(TweenScale(*lines, k_shrunk, k_shrinkSeconds).From(1))
             .Insert(k_turnSeconds, TweenScale(*lines, 1, k_shrinkSeconds));
     }
-    if (RectTransform* characters = _charactersRect.Get())
+    if (RectTransform* characters = m_board.charactersRect.Get())
         turn.Insert(0, TweenRotation(*characters, -90, k_turnSeconds))
             .Insert(0, TweenScale(*characters, k_shrunk, k_shrinkSeconds).From(1))
             .Insert(k_turnSeconds, TweenScale(*characters, 1, k_shrinkSeconds));
-    for (const LetterComponent* cell : m_currentState->LettersArray.Cells())
+    for (const LetterComponent* cell : CurrentState()->LettersArray.Cells())
         if (RectTransform* text = UprightText(cell))
             turn.Insert(0, TweenRotation(*text, 90, k_shrinkSeconds));
     m_anim = turn.OnComplete([this] { OnRotated(); });
 }
 
 void RotateHintButton::OnRotated() {
-    if (_charactersRect)
-        _charactersRect->localRotation = 0;
-    const auto& cells = m_currentState->LettersArray;
+    if (m_board.charactersRect)
+        m_board.charactersRect->localRotation = 0;
+    const auto& cells = CurrentState()->LettersArray;
     const int n = cells.Rows();
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y) {

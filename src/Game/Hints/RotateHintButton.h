@@ -7,24 +7,18 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Tweens/Sequence.h"
-#include "Game/Board/GameplaceEventsHandler.h"
 #include "Game/Hints/HintButtonBase.h"
-
-#include <memory>
 
 namespace Halvane::Quillory {
 
 class RotateHintButton : public HintButtonBase {
 public:
     struct Board {
-        Engine::Ref<GameplaceEventsHandler> eventsHandler;
         Engine::Ref<Engine::RectTransform> linesRect;
         Engine::Ref<Engine::RectTransform> charactersRect;
     };
     RotateHintButton(Parts parts, Board board)
-        : HintButtonBase(std::move(parts)), _eventsHandler(std::move(board.eventsHandler)),
-          _linesRect(std::move(board.linesRect)), _charactersRect(std::move(board.charactersRect)) {
-    }
+        : HintButtonBase(std::move(parts)), m_board(std::move(board)) {}
 
     bool UseHint() override;
     bool IsRotateAnimating() const { return m_isRotateAnimating; }
@@ -34,17 +28,13 @@ public:
     static void RotateState(GameplaceState& state);
 
 protected:
-    void Awake() override;
+    void OnLevelLoaded(GameplaceState& state) override;
 
 private:
-    void HandleGameplaceLoadedEvent(const std::shared_ptr<GameplaceState>& state);
     void Animate();
     void OnRotated();
 
-    Engine::Ref<GameplaceEventsHandler> _eventsHandler;
-    Engine::Ref<Engine::RectTransform> _linesRect;
-    Engine::Ref<Engine::RectTransform> _charactersRect;
-    std::shared_ptr<GameplaceState> m_currentState;
+    const Board m_board;
     bool m_isRotateAnimating = false;
     Engine::SequenceRef m_anim;
 };

@@ -1,37 +1,28 @@
 #include "Game/Hints/WindHintButton.h"
 
 #include "Game/Board/LetterComponent.h"
-#include "Game/Common/ShufferExtensions.h"
+#include "Game/Common/ShuffleExtensions.h"
 
 namespace Halvane::Quillory {
 
-void WindHintButton::Awake() {
-    HintButtonBase::Awake();
-    if (GameplaceEventsHandler* events = _eventsHandler.Get())
-        events->ListenGameLoaded(*this, [this](const std::shared_ptr<GameplaceState>& state) {
-            HandleGameplaceLoadedEvent(state);
-        });
-}
-
-void WindHintButton::HandleGameplaceLoadedEvent(const std::shared_ptr<GameplaceState>& state) {
+void WindHintButton::OnLevelLoaded(GameplaceState& state) {
     m_blowCount = 0;
-    m_unnessessaryLetters.clear();
-    for (LetterComponent* cell : state->LettersArray.Cells())
+    m_unnecessaryLetters.clear();
+    for (LetterComponent* cell : state.LettersArray.Cells())
         if (!cell->IncludedInAnswers)
-            m_unnessessaryLetters.push_back(cell);
-    ShufferExtensions::Shuffer(m_unnessessaryLetters);
-    SetInteractable(true);
+            m_unnecessaryLetters.push_back(cell);
+    ShuffleExtensions::Shuffle(m_unnecessaryLetters);
 }
 
 bool WindHintButton::UseHint() {
-    if (m_blowCount >= k_maxBlowTimes || !_eventsHandler || !_eventsHandler->CurrentGameplaceState)
+    if (m_blowCount >= k_maxBlowTimes || !CurrentState())
         return false;
-    const int count = int(m_unnessessaryLetters.size());
+    const int count = int(m_unnecessaryLetters.size());
     const int third = count / k_maxBlowTimes;
     const int from = m_blowCount * third;
     const int to = m_blowCount == k_maxBlowTimes - 1 ? count : from + third;
     for (int i = from; i < to; ++i) {
-        LetterComponent* cell = m_unnessessaryLetters[i];
+        LetterComponent* cell = m_unnecessaryLetters[i];
         cell->IsObstacle = true;
         if (LetterComponentAnimation* animation = cell->Animation())
             animation->WindEffect();

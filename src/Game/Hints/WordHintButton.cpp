@@ -10,23 +10,10 @@
 
 namespace Halvane::Quillory {
 
-void WordHintButton::Awake() {
-    HintButtonBase::Awake();
-    if (GameplaceEventsHandler* events = _eventsHandler.Get()) {
-        events->ListenGameLoaded(*this, [this](const std::shared_ptr<GameplaceState>& state) {
-            HandleGameplaceLoadedEvent(state);
-        });
-        Listen(events->OnAnswerCorrect,
-               [this](int index) { HandleGameplaceAnswerCorrectEvent(index); });
-    }
-}
-
-void WordHintButton::HandleGameplaceLoadedEvent(const std::shared_ptr<GameplaceState>& state) {
-    m_currentState = state;
-    if (_hintLine)
-        _hintLine->Hide();
+void WordHintButton::OnLevelLoaded(GameplaceState&) {
+    if (m_board.hintLine)
+        m_board.hintLine->Hide();
     m_currentHintIndex = -1;
-    SetInteractable(true);
 }
 
 int WordHintButton::GetHintIndex(const GameplaceState& state) {
@@ -37,9 +24,10 @@ int WordHintButton::GetHintIndex(const GameplaceState& state) {
 }
 
 bool WordHintButton::UseHintIgnoreSound() {
-    if (!m_currentState || m_currentHintIndex >= 0)
+    const GameplaceState* level = CurrentState();
+    if (!level || m_currentHintIndex >= 0)
         return false;
-    const GameplaceState& state = *m_currentState;
+    const GameplaceState& state = *level;
     const int index = GetHintIndex(state);
     if (index < 0 || index >= int(state.Grid.Answers.size()))
         return false;
@@ -49,8 +37,8 @@ bool WordHintButton::UseHintIgnoreSound() {
         !state.LettersArray.Contains(last.x, last.y))
         return false;
     m_currentHintIndex = index;
-    if (HintLineComponent* line = _hintLine.Get()) {
-        line->SetWidth(_layout ? _layout->CellWidth() : 0);
+    if (HintLineComponent* line = m_board.hintLine.Get()) {
+        line->SetWidth(m_board.layout ? m_board.layout->CellWidth() : 0);
         line->SetPoints(state.LettersArray(start.x, start.y)->Transform().Position(),
                         state.LettersArray(last.x, last.y)->Transform().Position());
         line->Show();
@@ -66,17 +54,17 @@ bool WordHintButton::UseHint() {
     return used;
 }
 
-void WordHintButton::HandleGameplaceAnswerCorrectEvent(int index) {
+void WordHintButton::OnWordFound(int index) {
     if (index != m_currentHintIndex)
         return;
-    if (_hintLine)
-        _hintLine->Hide();
+    if (m_board.hintLine)
+        m_board.hintLine->Hide();
     m_currentHintIndex = -1;
     SetInteractable(true);
 }
 
 void WordHintButton::JumpAnim() {
-    Engine::RectTransform* body = _body.Get();
+    Engine::RectTransform* body = m_board.body.Get();
     if (!body || !GetObject()->ActiveInHierarchy())
         return;
     Engine::OwnerScope owner(GetObject());

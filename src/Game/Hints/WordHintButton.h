@@ -4,26 +4,20 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Tweens/TweenRef.h"
 #include "Game/Board/FlexibleGridLayout.h"
-#include "Game/Board/GameplaceEventsHandler.h"
 #include "Game/Board/HintLineComponent.h"
 #include "Game/Hints/HintButtonBase.h"
-
-#include <memory>
 
 namespace Halvane::Quillory {
 
 class WordHintButton : public HintButtonBase {
 public:
     struct Board {
-        Engine::Ref<GameplaceEventsHandler> eventsHandler;
         Engine::Ref<FlexibleGridLayout> layout;
         Engine::Ref<HintLineComponent> hintLine;
         Engine::Ref<Engine::RectTransform> body; // what JumpAnim moves
     };
     WordHintButton(Parts parts, Board board)
-        : HintButtonBase(std::move(parts)), _eventsHandler(std::move(board.eventsHandler)),
-          _layout(std::move(board.layout)), _hintLine(std::move(board.hintLine)),
-          _body(std::move(board.body)) {}
+        : HintButtonBase(std::move(parts)), m_board(std::move(board)) {}
 
     bool UseHint() override;
     // The hint without its sound and without coins: the first level's free lines.
@@ -38,17 +32,11 @@ public:
     int CurrentHintIndex() const { return m_currentHintIndex; }
 
 protected:
-    void Awake() override;
+    void OnLevelLoaded(GameplaceState& state) override;
+    void OnWordFound(int index) override;
 
 private:
-    void HandleGameplaceLoadedEvent(const std::shared_ptr<GameplaceState>& state);
-    void HandleGameplaceAnswerCorrectEvent(int index);
-
-    Engine::Ref<GameplaceEventsHandler> _eventsHandler;
-    Engine::Ref<FlexibleGridLayout> _layout;
-    Engine::Ref<HintLineComponent> _hintLine;
-    Engine::Ref<Engine::RectTransform> _body;
-    std::shared_ptr<GameplaceState> m_currentState;
+    const Board m_board;
     int m_currentHintIndex = -1;
     Engine::TweenRef m_jumpAnim;
 };

@@ -5,23 +5,24 @@
 namespace Halvane::Quillory {
 
 void ArrowAnim::Awake() {
-    rectTransform = &Transform();
-    anchorStart = rectTransform->anchoredPosition;
+    m_rectTransform = &Transform();
+    m_anchorStart = m_rectTransform->anchoredPosition;
 }
 
 void ArrowAnim::OnEnable() {
-    anim.Kill();
-    rectTransform->anchoredPosition = anchorStart;
-    anim = Engine::NewSequence();
-    anim.Append(Engine::TweenAnchoredPosition(*rectTransform, anchorEnd, 0.7)
+    m_anim.Kill();
+    m_rectTransform->anchoredPosition = m_anchorStart;
+    m_anim = Engine::NewSequence();
+    m_anim
+        .Append(Engine::TweenAnchoredPosition(*m_rectTransform, anchorEnd, 0.7)
                     .SetEase(Engine::Ease::InOutCubic))
-        .Append(Engine::TweenAnchoredPosition(*rectTransform, anchorStart, 0.6)
+        .Append(Engine::TweenAnchoredPosition(*m_rectTransform, m_anchorStart, 0.6)
                     .SetEase(Engine::Ease::InOutCubic))
         .SetLoops(Engine::Tween::kEndless);
 }
 
 void ArrowAnim::OnDisable() {
-    anim.Kill();
+    m_anim.Kill();
 }
 
 } // namespace Halvane::Quillory

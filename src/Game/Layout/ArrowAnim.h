@@ -10,7 +10,7 @@ namespace Halvane::Quillory {
 
 class ArrowAnim : public Engine::Component {
 public:
-    Engine::Vector2 anchorEnd; // the far end of the bob (set in the editor)
+    Engine::Vector2 anchorEnd; // the far end of the bob
 
 protected:
     void Awake() override;
@@ -18,9 +18,9 @@ protected:
     void OnDisable() override;
 
 private:
-    Engine::Vector2 anchorStart; // where the object was placed
-    Engine::SequenceRef anim;
-    Engine::Ref<Engine::RectTransform> rectTransform;
+    Engine::Vector2 m_anchorStart; // where the object was placed
+    Engine::SequenceRef m_anim;
+    Engine::Ref<Engine::RectTransform> m_rectTransform;
 };
 
 } // namespace Halvane::Quillory

@@ -1,5 +1,6 @@
 #pragma once
-// Scales its object once, when created, so that it fits inside _parent keeping its aspect ratio.
+// Scales its object once, when created, so that it fits inside the area it is given, keeping its
+// aspect ratio.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Ref.h"
@@ -8,12 +9,15 @@ namespace Halvane::Quillory {
 
 class AspectScaleRatioFitter : public Engine::Component {
 public:
-    Engine::Ref<Engine::RectTransform> _parent; // the area to fit into (set in the editor)
+    // Without an area the object keeps its scale.
+    explicit AspectScaleRatioFitter(Engine::Ref<Engine::RectTransform> area)
+        : m_parent(std::move(area)) {}
 
 protected:
     void Awake() override;
 
 private:
+    const Engine::Ref<Engine::RectTransform> m_parent;
     Engine::Ref<Engine::RectTransform> m_rect;
 };
 

@@ -11,8 +11,8 @@ namespace Halvane::Quillory {
 
 class BounceEffectButton : public Engine::Component {
 public:
-    MethodCall methodCall = MethodCall::OnDown; // set in the editor
-    float scale = 0.9f;                         // set in the editor
+    MethodCall methodCall = MethodCall::OnDown;
+    float scale = 0.9f;
 
 protected:
     void Awake() override;
@@ -20,8 +20,8 @@ protected:
 private:
     void ScaleTo(float target, double duration);
 
-    Engine::Ref<Engine::Button> button;
-    Engine::TweenRef anim; // dies with the button
+    Engine::Ref<Engine::Button> m_button;
+    Engine::TweenRef m_anim; // dies with the button
 };
 
 } // namespace Halvane::Quillory

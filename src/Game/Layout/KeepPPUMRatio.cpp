@@ -6,25 +6,27 @@
 namespace Halvane::Quillory {
 
 void KeepPPUMRatio::SetDirty() {
-    if (!m_Rect)
-        m_Rect = &Transform();
-    m_appliedWidth = m_Rect->LocalRect().width;
-    if (!IsActiveAndEnabled() || !image || !image->GetSprite() || !image->GetSprite()->texture)
+    if (!m_rect)
+        m_rect = &Transform();
+    m_appliedWidth = m_rect->LocalRect().width;
+    if (!IsActiveAndEnabled() || !m_image || !m_image->GetSprite() ||
+        !m_image->GetSprite()->texture)
         return;
     // An empty rectangle has no ratio to keep.
     if (m_appliedWidth <= 0)
         return;
-    image->SetPixelsPerUnitMultiplier(float(image->GetSprite()->texture->Width()) / m_appliedWidth);
+    m_image->SetPixelsPerUnitMultiplier(float(m_image->GetSprite()->texture->Width()) /
+                                        m_appliedWidth);
 }
 
 void KeepPPUMRatio::LateUpdate() {
-    if (m_Rect && m_Rect->LocalRect().width != m_appliedWidth)
+    if (m_rect && m_rect->LocalRect().width != m_appliedWidth)
         SetDirty();
 }
 
 void KeepPPUMRatio::OnDisable() {
-    if (m_Rect)
-        Engine::LayoutSystem::MarkLayoutForRebuild(*m_Rect);
+    if (m_rect)
+        Engine::LayoutSystem::MarkLayoutForRebuild(*m_rect);
 }
 
 } // namespace Halvane::Quillory

@@ -9,7 +9,8 @@ namespace Halvane::Quillory {
 
 class KeepPPUMRatio : public Engine::Component {
 public:
-    Engine::Ref<Engine::Image> image; // a sliced image (set in the editor)
+    explicit KeepPPUMRatio(Engine::Ref<Engine::Image> slicedImage)
+        : m_image(std::move(slicedImage)) {}
 
     // Applies the ratio now.
     void SetDirty();
@@ -21,7 +22,8 @@ protected:
     void OnDisable() override;
 
 private:
-    Engine::Ref<Engine::RectTransform> m_Rect;
+    const Engine::Ref<Engine::Image> m_image;
+    Engine::Ref<Engine::RectTransform> m_rect;
     float m_appliedWidth = -1;
 };
 

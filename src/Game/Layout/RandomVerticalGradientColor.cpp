@@ -5,10 +5,10 @@
 namespace Halvane::Quillory {
 
 void RandomVerticalGradientColor::Awake() {
-    if (!gradient || colors.empty())
+    if (!m_gradient || colors.empty())
         return;
     const ColorPair& pair = colors[SystemRandom::Next(0, int(colors.size()))];
-    gradient->SetColors(pair.First, pair.Second);
+    m_gradient->SetColors(pair.First, pair.Second);
 }
 
 } // namespace Halvane::Quillory

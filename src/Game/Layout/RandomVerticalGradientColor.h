@@ -11,12 +11,16 @@ namespace Halvane::Quillory {
 
 class RandomVerticalGradientColor : public Engine::Component {
 public:
-    // Set in the editor.
-    Engine::Ref<Engine::VerticalGradient> gradient;
-    std::vector<ColorPair> colors;
+    explicit RandomVerticalGradientColor(Engine::Ref<Engine::VerticalGradient> gradient)
+        : m_gradient(std::move(gradient)) {}
+
+    std::vector<ColorPair> colors; // to choose from
 
 protected:
     void Awake() override;
+
+private:
+    const Engine::Ref<Engine::VerticalGradient> m_gradient;
 };
 
 } // namespace Halvane::Quillory

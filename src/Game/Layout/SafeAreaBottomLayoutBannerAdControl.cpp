@@ -3,10 +3,10 @@
 namespace Halvane::Quillory {
 
 void SafeAreaBottomLayoutBannerAdControl::Apply() {
-    if (bannerAdSpacehold)
-        bannerAdSpacehold->SetActive(true);
-    if (safeAreaLayout)
-        safeAreaLayout->SetHeightBottom(bottomHeight + bannerAdPaddingHeight);
+    if (m_parts.bannerAdSpacehold)
+        m_parts.bannerAdSpacehold->SetActive(true);
+    if (m_parts.safeAreaLayout)
+        m_parts.safeAreaLayout->SetHeightBottom(bottomHeight + bannerAdPaddingHeight);
 }
 
 } // namespace Halvane::Quillory

@@ -10,16 +10,22 @@ namespace Halvane::Quillory {
 
 class SafeAreaBottomLayoutBannerAdControl : public Engine::Component {
 public:
-    // Set in the editor.
-    Engine::Ref<SafeAreaLayout> safeAreaLayout;
-    float bottomHeight = 0;                        // the bottom area's own height, canvas units
-    float bannerAdPaddingHeight = 200;             // the banner's room, canvas units
-    Engine::Ref<Engine::Object> bannerAdSpacehold; // fills the banner's room (may be none)
+    struct Parts {
+        Engine::Ref<SafeAreaLayout> safeAreaLayout;
+        Engine::Ref<Engine::Object> bannerAdSpacehold; // fills the banner's room (may be none)
+    };
+    explicit SafeAreaBottomLayoutBannerAdControl(Parts parts) : m_parts(std::move(parts)) {}
+
+    float bottomHeight = 0;            // the bottom area's own height, canvas units
+    float bannerAdPaddingHeight = 200; // the banner's room, canvas units
 
     void Apply();
 
 protected:
     void Awake() override { Apply(); }
+
+private:
+    const Parts m_parts;
 };
 
 } // namespace Halvane::Quillory

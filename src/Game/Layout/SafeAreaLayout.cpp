@@ -28,12 +28,12 @@ void Place(Engine::RectTransform& rect, Engine::Vector2 anchorMin, Engine::Vecto
 } // namespace
 
 void SafeAreaLayout::SetHeightTop(float height) {
-    heightTop = height;
+    m_heightTop = height;
     Apply();
 }
 
 void SafeAreaLayout::SetHeightBottom(float height) {
-    heightBottom = height;
+    m_heightBottom = height;
     Apply();
 }
 
@@ -48,15 +48,15 @@ void SafeAreaLayout::Apply() {
     const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
     const float screenHeight = Engine::Screen::Size().y;
     const Engine::Rect safe = Engine::Screen::SafeArea();
-    const float top = (screenHeight - safe.y - safe.height) / scale + heightTop;
-    const float bottom = std::max(safe.y, 0.0f) / scale + heightBottom;
-    if (topRect)
-        Place(*topRect, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, top});
-    if (centerRect)
-        Place(*centerRect, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (bottom - top) / 2},
+    const float top = (screenHeight - safe.y - safe.height) / scale + m_heightTop;
+    const float bottom = std::max(safe.y, 0.0f) / scale + m_heightBottom;
+    if (m_parts.topRect)
+        Place(*m_parts.topRect, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, top});
+    if (m_parts.centerRect)
+        Place(*m_parts.centerRect, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (bottom - top) / 2},
               {0, -top - bottom});
-    if (bottomRect)
-        Place(*bottomRect, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, bottom});
+    if (m_parts.bottomRect)
+        Place(*m_parts.bottomRect, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, bottom});
 }
 
 } // namespace Halvane::Quillory

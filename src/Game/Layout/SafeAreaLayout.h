@@ -12,16 +12,17 @@ namespace Halvane::Quillory {
 
 class SafeAreaLayout : public Engine::Component {
 public:
-    // Each may be none (set in the editor).
-    Engine::Ref<Engine::RectTransform> topRect;
-    Engine::Ref<Engine::RectTransform> centerRect;
-    Engine::Ref<Engine::RectTransform> bottomRect;
-    // Extra height of the top and bottom bands, in canvas units (set in the editor).
-    float heightTop = 0;
-    float heightBottom = 0;
+    // Each may be none.
+    struct Parts {
+        Engine::Ref<Engine::RectTransform> topRect;
+        Engine::Ref<Engine::RectTransform> centerRect;
+        Engine::Ref<Engine::RectTransform> bottomRect;
+    };
+    explicit SafeAreaLayout(Parts parts) : m_parts(std::move(parts)) {}
 
-    float HeightTop() const { return heightTop; }
-    float HeightBottom() const { return heightBottom; }
+    // Extra height of the top and bottom bands, in canvas units.
+    float HeightTop() const { return m_heightTop; }
+    float HeightBottom() const { return m_heightBottom; }
     // Store the value and lay out again at once.
     void SetHeightTop(float height);
     void SetHeightBottom(float height);
@@ -31,6 +32,11 @@ public:
 protected:
     // Lays out now and once more a frame later: the safe area can settle after the first frame.
     void OnEnable() override;
+
+private:
+    const Parts m_parts;
+    float m_heightTop = 0;
+    float m_heightBottom = 0;
 };
 
 } // namespace Halvane::Quillory

@@ -6,12 +6,12 @@
 namespace Halvane::Quillory {
 
 void ScrollRectHelper::Awake() {
-    scrollRect = GetComponent<Engine::ScrollView>();
+    m_scrollRect = GetComponent<Engine::ScrollView>();
 }
 
 void ScrollRectHelper::OnEnable() {
-    if (resetContentOnEnable && scrollRect && scrollRect->content)
-        scrollRect->content->anchoredPosition = {0, 0};
+    if (resetContentOnEnable && m_scrollRect && m_scrollRect->content)
+        m_scrollRect->content->anchoredPosition = {0, 0};
 }
 
 } // namespace Halvane::Quillory

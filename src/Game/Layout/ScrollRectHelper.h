@@ -8,14 +8,14 @@ namespace Halvane::Quillory {
 
 class ScrollRectHelper : public Engine::Component {
 public:
-    bool resetContentOnEnable = false; // set in the editor
+    bool resetContentOnEnable = false;
 
 protected:
     void Awake() override;
     void OnEnable() override;
 
 private:
-    Engine::Ref<Engine::ScrollView> scrollRect;
+    Engine::Ref<Engine::ScrollView> m_scrollRect;
 };
 
 } // namespace Halvane::Quillory

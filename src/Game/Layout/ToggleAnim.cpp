@@ -7,28 +7,28 @@
 namespace Halvane::Quillory {
 
 void ToggleAnim::Awake() {
-    toggle = GetComponent<Engine::Toggle>();
-    if (toggle)
-        Listen(toggle->ValueChanged, [this](bool on) { Animate(on); });
+    m_toggle = GetComponent<Engine::Toggle>();
+    if (m_toggle)
+        Listen(m_toggle->ValueChanged, [this](bool on) { Animate(on); });
 }
 
 void ToggleAnim::OnEnable() {
     Stop();
-    const bool on = toggle && toggle->IsOn();
-    if (handleTrans)
-        handleTrans->anchoredPosition.x = on ? handlePosX : -handlePosX;
-    if (image)
-        image->SetColor(on ? onColor : offColor);
+    const bool on = m_toggle && m_toggle->IsOn();
+    if (m_parts.handleTrans)
+        m_parts.handleTrans->anchoredPosition.x = on ? handlePosX : -handlePosX;
+    if (m_parts.image)
+        m_parts.image->SetColor(on ? onColor : offColor);
 }
 
 void ToggleAnim::Animate(bool on) {
     Stop();
-    if (handleTrans)
+    if (m_parts.handleTrans)
         m_handleAnim =
-            Engine::TweenAnchoredPositionX(*handleTrans, on ? handlePosX : -handlePosX, 0.3)
+            Engine::TweenAnchoredPositionX(*m_parts.handleTrans, on ? handlePosX : -handlePosX, 0.3)
                 .SetEase(Engine::Ease::OutCubic);
-    if (image)
-        m_colorAnim = Engine::TweenColor(*image, on ? onColor : offColor, 0.3)
+    if (m_parts.image)
+        m_colorAnim = Engine::TweenColor(*m_parts.image, on ? onColor : offColor, 0.3)
                           .SetEase(Engine::Ease::OutCubic);
 }
 

@@ -13,10 +13,13 @@ namespace Halvane::Quillory {
 
 class ToggleAnim : public Engine::Component {
 public:
-    // Set in the editor.
+    struct Parts {
+        Engine::Ref<Engine::RectTransform> handleTrans;
+        Engine::Ref<Engine::Image> image; // the switch background
+    };
+    explicit ToggleAnim(Parts parts) : m_parts(std::move(parts)) {}
+
     float handlePosX = 0; // the handle's x offset: +handlePosX on, -handlePosX off
-    Engine::Ref<Engine::RectTransform> handleTrans;
-    Engine::Ref<Engine::Image> image; // the switch background
     Engine::Color onColor;
     Engine::Color offColor;
 
@@ -29,7 +32,8 @@ private:
     void Animate(bool on);
     void Stop();
 
-    Engine::Ref<Engine::Toggle> toggle;
+    const Parts m_parts;
+    Engine::Ref<Engine::Toggle> m_toggle;
     Engine::TweenRef m_handleAnim;
     Engine::TweenRef m_colorAnim;
 };

@@ -8,7 +8,7 @@ namespace Halvane::Quillory {
 void TweenRotate::OnEnable() {
     m_anim.Kill();
     Transform().localRotation = 0;
-    m_anim = Engine::TweenRotation(Transform(), -360, _speed)
+    m_anim = Engine::TweenRotation(Transform(), -360, speed)
                  .SetEase(Engine::Ease::Linear)
                  .SetLoops(Engine::Tween::kEndless);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A spinner: while enabled, the object turns clockwise about z, one turn per _speed seconds,
+// A spinner: while enabled, the object turns clockwise about z, one turn per speed seconds,
 // without end.
 #include "Engine/Core/Component.h"
 #include "Engine/Tweens/TweenRef.h"
@@ -8,7 +8,7 @@ namespace Halvane::Quillory {
 
 class TweenRotate : public Engine::Component {
 public:
-    float _speed = 0.8f; // seconds per turn (set in the editor)
+    float speed = 0.8f; // seconds per turn
 
 protected:
     void OnEnable() override;

@@ -13,14 +13,11 @@ class ChangeUsernamePopup : public DefaultPopup<ChangeUsernamePopup> {
 public:
     struct Parts {
         PopupParts frame;
-        Engine::Ref<Engine::InputField> input;
+        Engine::Ref<Engine::InputField> input; // the name being edited
         Engine::Ref<Engine::Button> okButton;
     };
-    explicit ChangeUsernamePopup(const Parts& parts)
-        : DefaultPopup(parts.frame), input(parts.input), okButton(parts.okButton) {}
+    explicit ChangeUsernamePopup(const Parts& parts) : DefaultPopup(parts.frame), m_parts(parts) {}
 
-    Engine::Ref<Engine::InputField> input; // the name being edited (set in the editor)
-    Engine::Ref<Engine::Button> okButton;  // (set in the editor)
     Engine::Event<const std::string&> OnUsernameChanged; // the confirmed name
 
     // OK: the name as the input's end of editing would leave it, then handed on.
@@ -34,6 +31,7 @@ private:
     // A blank entry gives the saved name back; any other is filtered.
     void EndEdit(const std::string& value);
 
+    const Parts m_parts;
     std::string m_checked; // the input's text as the last check left it
 };
 

@@ -7,7 +7,7 @@
 namespace Halvane::Quillory {
 
 void LBUser::SetData(const LeaderboardList::Element& element) {
-    Parts& p = m_parts;
+    const Parts& p = m_parts;
     p.orderImage->GetObject()->SetActive(false);
     p.orderText->GetObject()->SetActive(false);
     if (element.Rate < 0) {

@@ -28,10 +28,8 @@ public:
 
     void SetData(const LeaderboardList::Element& element);
 
-    const Parts& GetParts() const { return m_parts; }
-
 private:
-    Parts m_parts; // set in the editor
+    const Parts m_parts;
 };
 
 } // namespace Halvane::Quillory

@@ -5,9 +5,9 @@
 namespace Halvane::Quillory {
 
 void LeaderboardButton::Awake() {
-    button = GetComponent<Engine::Button>();
-    if (button)
-        Listen(button->Clicked, [] {
+    m_button = GetComponent<Engine::Button>();
+    if (m_button)
+        Listen(m_button->Clicked, [] {
             if (auto* popup = LeaderboardPopup::Instance())
                 popup->Open({});
         });

@@ -26,9 +26,7 @@ int TypeOf(const std::string& text) {
 
 } // namespace
 
-LeaderboardList::LeaderboardList(Parts parts)
-    : scrollRect(parts.scrollRect), itemPrefab(std::move(parts.itemPrefab)), player(parts.player),
-      loadingTrans(parts.loadingTrans), viewport(parts.viewport) {}
+LeaderboardList::LeaderboardList(Parts parts) : m_parts(std::move(parts)) {}
 
 LeaderboardList::~LeaderboardList() = default;
 
@@ -39,16 +37,16 @@ void LeaderboardList::LoadLeaderboard(std::function<void()> completed) {
     playerUser.value.Set("type", std::make_shared<const Json>(0));
 
     ShowPlayer(-100);
-    viewport->SetActive(false);
-    loadingTrans->GetObject()->SetActive(true);
-    loadingAnim.Kill();
-    loadingAnim = Engine::TweenValue(0, -360, 0.8,
-                                     [trans = loadingTrans](float angle) {
-                                         if (trans)
-                                             trans->localRotation = angle;
-                                     })
-                      .SetEase(Engine::Ease::Linear)
-                      .SetLoops(Engine::Tween::kEndless);
+    m_parts.viewport->SetActive(false);
+    m_parts.loadingTrans->GetObject()->SetActive(true);
+    m_loadingAnim.Kill();
+    m_loadingAnim = Engine::TweenValue(0, -360, 0.8,
+                                       [trans = m_parts.loadingTrans](float angle) {
+                                           if (trans)
+                                               trans->localRotation = angle;
+                                       })
+                        .SetEase(Engine::Ease::Linear)
+                        .SetLoops(Engine::Tween::kEndless);
 
     if (!m_leaderboard)
         m_leaderboard = std::make_unique<Tessivar::Leaderboard::Leaderboard>(
@@ -73,7 +71,7 @@ void LeaderboardList::Answered(const UserIndex& playerUser, const std::vector<Us
         }
         return;
     }
-    viewport->SetActive(true);
+    m_parts.viewport->SetActive(true);
     int index = -1;
     for (std::size_t i = 0; i < users->size(); ++i)
         if ((*users)[i].key == playerUser.key) {
@@ -88,16 +86,16 @@ void LeaderboardList::Answered(const UserIndex& playerUser, const std::vector<Us
         m_data.push_back(Element{int(i), user.GetData("username", "Player"), user.score,
                                  TypeOf(user.GetData("type", "0"))});
     }
-    scrollRect->SetTotalCount(int(m_data.size()));
-    scrollRect->RefillCells(0);
+    m_parts.scrollRect->SetTotalCount(int(m_data.size()));
+    m_parts.scrollRect->RefillCells(0);
 
-    loadingAnim.Kill();
-    loadingTrans->GetObject()->SetActive(false);
+    m_loadingAnim.Kill();
+    m_parts.loadingTrans->GetObject()->SetActive(false);
 }
 
 void LeaderboardList::ShowPlayer(int rate) {
     const AppSaveData& app = SaveSystem::LoadApp();
-    player->SetData(Element{rate, app.Username, app.Score, 0});
+    m_parts.player->SetData(Element{rate, app.Username, app.Score, 0});
 }
 
 Engine::Object* LeaderboardList::GetObject(int) {
@@ -109,7 +107,7 @@ Engine::Object* LeaderboardList::GetObject(int) {
             return row.Get();
         }
     }
-    return itemPrefab(Component::GetObject())->GetObject();
+    return m_parts.itemPrefab(Component::GetObject())->GetObject();
 }
 
 void LeaderboardList::ReturnObject(Engine::RectTransform& trans) {

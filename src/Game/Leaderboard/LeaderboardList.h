@@ -46,13 +46,6 @@ public:
     explicit LeaderboardList(Parts parts);
     ~LeaderboardList() override;
 
-    // Set in the editor.
-    Engine::Ref<Engine::RecyclingScrollList> scrollRect;
-    std::function<LBUser*(Engine::Object* parent)> itemPrefab;
-    Engine::Ref<LBUser> player;
-    Engine::Ref<Engine::RectTransform> loadingTrans;
-    Engine::Ref<Engine::Object> viewport;
-
     // Fills the view; completed (may be none) runs when the request has an answer.
     void LoadLeaderboard(std::function<void()> completed);
 
@@ -67,10 +60,11 @@ private:
                   const std::vector<Tessivar::Leaderboard::UserIndex>* users);
     void ShowPlayer(int rate);
 
+    const Parts m_parts;
     std::vector<Engine::Ref<Engine::Object>> m_pool;
     std::vector<Element> m_data;
     std::unique_ptr<Tessivar::Leaderboard::Leaderboard> m_leaderboard;
-    Engine::TweenRef loadingAnim;
+    Engine::TweenRef m_loadingAnim;
 };
 
 } // namespace Halvane::Quillory

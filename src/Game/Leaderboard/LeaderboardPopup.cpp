@@ -8,22 +8,22 @@ namespace Halvane::Quillory {
 
 void LeaderboardPopup::Awake() {
     DefaultPopup::Awake();
-    if (changeUsernameButton)
-        Listen(changeUsernameButton->Clicked, [this] { OpenPopup(); });
+    if (m_parts.changeUsernameButton)
+        Listen(m_parts.changeUsernameButton->Clicked, [this] { OpenPopup(); });
     if (auto* rename = ChangeUsernamePopup::Instance())
         Listen(rename->OnUsernameChanged, [this](const std::string& name) {
             AppSaveData& app = SaveSystem::LoadApp();
             app.Username = name;
             SaveSystem::Save(app);
-            if (leaderboardList)
-                leaderboardList->LoadLeaderboard({});
+            if (m_parts.leaderboardList)
+                m_parts.leaderboardList->LoadLeaderboard({});
         });
 }
 
 void LeaderboardPopup::OnEnable() {
     m_allowChangeUsername = false;
-    if (leaderboardList)
-        leaderboardList->LoadLeaderboard([this] { m_allowChangeUsername = true; });
+    if (m_parts.leaderboardList)
+        m_parts.leaderboardList->LoadLeaderboard([this] { m_allowChangeUsername = true; });
 }
 
 void LeaderboardPopup::OpenPopup() {

@@ -15,13 +15,7 @@ public:
         Engine::Ref<LeaderboardList> leaderboardList;
         Engine::Ref<Engine::Button> changeUsernameButton;
     };
-    explicit LeaderboardPopup(Parts parts)
-        : DefaultPopup(parts.frame), leaderboardList(parts.leaderboardList),
-          changeUsernameButton(parts.changeUsernameButton) {}
-
-    // Set in the editor.
-    Engine::Ref<LeaderboardList> leaderboardList;
-    Engine::Ref<Engine::Button> changeUsernameButton;
+    explicit LeaderboardPopup(const Parts& parts) : DefaultPopup(parts.frame), m_parts(parts) {}
 
     // Opens the rename popup, once the list has its answer.
     void OpenPopup();
@@ -32,6 +26,7 @@ protected:
     void OnEnable() override;
 
 private:
+    const Parts m_parts;
     bool m_allowChangeUsername = false;
 };
 

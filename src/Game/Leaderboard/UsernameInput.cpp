@@ -17,13 +17,13 @@ std::optional<std::string> UsernameInput::Accept(const std::string& typed) {
 }
 
 void UsernameInput::Awake() {
-    if (input)
-        Listen(input->EndEdit, [this](const std::string& value) { EndEdit(value); });
+    if (m_parts.input)
+        Listen(m_parts.input->EndEdit, [this](const std::string& value) { EndEdit(value); });
 }
 
 void UsernameInput::OnEnable() {
-    if (input)
-        input->SetText(SaveSystem::LoadApp().Username);
+    if (m_parts.input)
+        m_parts.input->SetText(SaveSystem::LoadApp().Username);
 }
 
 void UsernameInput::EndEdit(const std::string& value) {
@@ -34,11 +34,11 @@ void UsernameInput::EndEdit(const std::string& value) {
         return;
     auto name = Accept(value);
     if (!name) {
-        input->SetText(app.Username);
+        m_parts.input->SetText(app.Username);
         return;
     }
     app.Username = *name;
-    input->SetText(*name);
+    m_parts.input->SetText(*name);
     SaveSystem::Save(app);
 }
 

@@ -15,9 +15,7 @@ public:
     struct Parts {
         Engine::Ref<Engine::InputField> input;
     };
-    explicit UsernameInput(const Parts& parts) : input(parts.input) {}
-
-    Engine::Ref<Engine::InputField> input; // (set in the editor)
+    explicit UsernameInput(const Parts& parts) : m_parts(parts) {}
 
     // What a name typed in becomes: the filtered name, or none for a blank one.
     static std::optional<std::string> Accept(const std::string& typed);
@@ -28,6 +26,8 @@ protected:
 
 private:
     void EndEdit(const std::string& value);
+
+    const Parts m_parts;
 };
 
 } // namespace Halvane::Quillory

@@ -7,26 +7,26 @@
 namespace Halvane::Quillory {
 
 void CategoryList::Awake() {
-    _loopScroll->SetItemSource(this);
-    _loopScroll->SetDataSource(this);
+    m_parts.loopScroll->SetItemSource(this);
+    m_parts.loopScroll->SetDataSource(this);
 }
 
 void CategoryList::Start() {
     CategoryManager::MoveToFront(SaveSystem::LoadApp().LastCategoryPlayedId);
     m_categories = &CategoryManager::GetCategories();
-    _loopScroll->SetTotalCount(int(m_categories->size()));
-    _loopScroll->RefillCells(0);
+    m_parts.loopScroll->SetTotalCount(int(m_categories->size()));
+    m_parts.loopScroll->RefillCells(0);
 }
 
 void CategoryList::OnEnable() {
-    _loopScroll->RefreshCells();
+    m_parts.loopScroll->RefreshCells();
 }
 
 Engine::Object* CategoryList::GetObject(int) {
     while (!m_pool.empty() && !m_pool.top())
         m_pool.pop();
     if (m_pool.empty())
-        m_pool.push(&categoryObjectPrefab(Component::GetObject())->Transform());
+        m_pool.push(&m_parts.categoryObjectPrefab(Component::GetObject())->Transform());
     Engine::Object* cell = m_pool.top()->GetObject();
     m_pool.pop();
     cell->SetActive(true);
@@ -43,7 +43,7 @@ void CategoryList::ProvideData(Engine::RectTransform& transform, int idx) {
     if (!m_categories || idx < 0 || idx >= int(m_categories->size()))
         return;
     if (auto* cell = transform.GetObject()->GetComponent<CategoryObject>()) {
-        cell->SetView(view.Get());
+        cell->SetView(m_parts.view.Get());
         cell->SetCategory((*m_categories)[std::size_t(idx)]);
     }
 }

@@ -28,14 +28,7 @@ public:
         CellTemplate categoryObjectPrefab;
         Engine::Ref<LevelOptionsView> view;
     };
-    explicit CategoryList(const Parts& parts)
-        : _loopScroll(parts.loopScroll), categoryObjectPrefab(parts.categoryObjectPrefab),
-          view(parts.view) {}
-
-    // Set in the editor.
-    Engine::Ref<Engine::RecyclingScrollList> _loopScroll;
-    CellTemplate categoryObjectPrefab;
-    Engine::Ref<LevelOptionsView> view;
+    explicit CategoryList(Parts parts) : m_parts(std::move(parts)) {}
 
     Engine::Object* GetObject(int index) override;
     void ReturnObject(Engine::RectTransform& trans) override;
@@ -49,6 +42,7 @@ protected:
     void Start() override;
 
 private:
+    const Parts m_parts;
     const std::vector<Category>* m_categories = nullptr; // the shared list, not a copy
     std::stack<Engine::Ref<Engine::RectTransform>> m_pool;
 };

@@ -8,8 +8,8 @@
 namespace Halvane::Quillory {
 
 void CategoryObject::Awake() {
-    if (button)
-        Listen(button->Clicked, [this] {
+    if (m_parts.button)
+        Listen(m_parts.button->Clicked, [this] {
             if (m_view)
                 m_view->OpenLevelsPanelAnim(m_levels, m_solvedCount);
         });
@@ -21,37 +21,37 @@ void CategoryObject::SetView(LevelOptionsView* view) {
 
 void CategoryObject::SetCategory(const Category& category) {
     m_category = category;
-    image->SetTexture(category.Texture());
-    categoryLocalize->SetString(Engine::LocalizedString("Categories", category.Id()));
+    m_parts.image->SetTexture(category.Texture());
+    m_parts.categoryLocalize->SetString(Engine::LocalizedString("Categories", category.Id()));
 
     const AppSaveData& app = SaveSystem::LoadApp();
     const bool locked = app.Score < category.RequiredScore();
-    lockObj->SetActive(locked);
-    unlockObj->SetActive(!locked);
-    button->SetInteractable(false);
+    m_parts.lockObj->SetActive(locked);
+    m_parts.unlockObj->SetActive(!locked);
+    m_parts.button->SetInteractable(false);
     if (locked) {
         m_levels = nullptr;
         m_solvedCount = 0;
-        requiredScoreLocalize->SetVariable("score", category.RequiredScore());
-        requiredScoreLocalize->RefreshString();
+        m_parts.requiredScoreLocalize->SetVariable("score", category.RequiredScore());
+        m_parts.requiredScoreLocalize->RefreshString();
         return;
     }
 
-    recentlyObj->SetActive(category.Id() == app.LastCategoryPlayedId);
-    levelText->SetText("...");
+    m_parts.recentlyObj->SetActive(category.Id() == app.LastCategoryPlayedId);
+    m_parts.levelText->SetText("...");
     m_levels = QuestionManager::GetQuestions(app.TranslationCode, category.Id());
     const int count = m_levels ? int(m_levels->size()) : 0;
     m_solvedCount = std::clamp(
         SaveSystem::LoadGameProgress(app.TranslationCode, category.Id()).SolvedCount, 0, count);
-    button->SetInteractable(true);
-    levelText->SetText(std::to_string(m_solvedCount) + "/" + std::to_string(count));
+    m_parts.button->SetInteractable(true);
+    m_parts.levelText->SetText(std::to_string(m_solvedCount) + "/" + std::to_string(count));
 }
 
 void CategoryObject::AddUiTreeFields(Engine::UiTreeFields& node) const {
     if (!m_category)
         return;
     node.Set("category", m_category->Id());
-    node.Set("locked", lockObj && lockObj->ActiveSelf());
+    node.Set("locked", m_parts.lockObj && m_parts.lockObj->ActiveSelf());
 }
 
 } // namespace Halvane::Quillory

@@ -33,20 +33,7 @@ public:
         Engine::Ref<Engine::Object> unlockObj;
         Engine::Ref<Engine::Button> button;
     };
-    explicit CategoryObject(const Parts& parts)
-        : image(parts.image), categoryLocalize(parts.categoryLocalize), levelText(parts.levelText),
-          recentlyObj(parts.recentlyObj), requiredScoreLocalize(parts.requiredScoreLocalize),
-          lockObj(parts.lockObj), unlockObj(parts.unlockObj), button(parts.button) {}
-
-    // Set in the editor.
-    Engine::Ref<Engine::RawImage> image;
-    Engine::Ref<Engine::LocalizedText> categoryLocalize;
-    Engine::Ref<Engine::Label> levelText;
-    Engine::Ref<Engine::Object> recentlyObj;
-    Engine::Ref<Engine::LocalizedText> requiredScoreLocalize;
-    Engine::Ref<Engine::Object> lockObj;
-    Engine::Ref<Engine::Object> unlockObj;
-    Engine::Ref<Engine::Button> button;
+    explicit CategoryObject(const Parts& parts) : m_parts(parts) {}
 
     void SetCategory(const Category& category);
     void SetView(LevelOptionsView* view);
@@ -57,6 +44,7 @@ protected:
     void Awake() override;
 
 private:
+    const Parts m_parts;
     std::int32_t m_solvedCount = 0;
     std::optional<Category> m_category;
     QuestionManager::LevelList m_levels; // none: the category has no levels

@@ -5,8 +5,8 @@
 namespace Halvane::Quillory {
 
 void CheckScoreToActive::OnEnable() {
-    if (_object)
-        _object->SetActive(SaveSystem::LoadApp().Score >= _requiredScore);
+    if (m_parts.object)
+        m_parts.object->SetActive(SaveSystem::LoadApp().Score >= m_parts.requiredScore);
 }
 
 } // namespace Halvane::Quillory

@@ -15,15 +15,13 @@ public:
         std::int32_t requiredScore = 0;
         Engine::Ref<Engine::Object> object;
     };
-    explicit CheckScoreToActive(const Parts& parts)
-        : _requiredScore(parts.requiredScore), _object(parts.object) {}
-
-    // Set in the editor.
-    std::int32_t _requiredScore;
-    Engine::Ref<Engine::Object> _object;
+    explicit CheckScoreToActive(const Parts& parts) : m_parts(parts) {}
 
 protected:
     void OnEnable() override;
+
+private:
+    const Parts m_parts;
 };
 
 } // namespace Halvane::Quillory

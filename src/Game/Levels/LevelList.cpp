@@ -20,8 +20,8 @@ int LevelList::ListedCount(int n, int unlockedCount, int c) {
 }
 
 void LevelList::Awake() {
-    _loopScroll->SetItemSource(this);
-    _loopScroll->SetDataSource(this);
+    m_parts.loopScroll->SetItemSource(this);
+    m_parts.loopScroll->SetDataSource(this);
 }
 
 void LevelList::SetLevels(const QuestionManager::LevelList& list, std::int32_t unlockedCount) {
@@ -35,7 +35,7 @@ void LevelList::SetLevels(const QuestionManager::LevelList& list, std::int32_t u
         m_levelList.assign(list->begin(), list->begin() + listed);
 
     // Square tiles across the list's width.
-    Engine::RecyclingScrollList& grid = *_loopScroll;
+    Engine::RecyclingScrollList& grid = *m_parts.loopScroll;
     grid.columns = c;
     if (Engine::ScrollView* view = grid.GetComponent<Engine::ScrollView>(); view && view->content) {
         const float width = view->content->LocalRect().width - grid.padding.Horizontal() -
@@ -53,7 +53,7 @@ Engine::Object* LevelList::GetObject(int) {
     while (!m_pool.empty() && !m_pool.top())
         m_pool.pop();
     if (m_pool.empty())
-        return levelObjectPrefab(Component::GetObject())->GetObject();
+        return m_parts.levelObjectPrefab(Component::GetObject())->GetObject();
     Engine::Object* cell = m_pool.top()->GetObject();
     m_pool.pop();
     cell->SetActive(true);

@@ -25,12 +25,7 @@ public:
         Engine::Ref<Engine::RecyclingScrollList> loopScroll;
         CellTemplate levelObjectPrefab;
     };
-    explicit LevelList(const Parts& parts)
-        : _loopScroll(parts.loopScroll), levelObjectPrefab(parts.levelObjectPrefab) {}
-
-    // Set in the editor.
-    Engine::Ref<Engine::RecyclingScrollList> _loopScroll;
-    CellTemplate levelObjectPrefab;
+    explicit LevelList(Parts parts) : m_parts(std::move(parts)) {}
 
     // The number of levels listed for n levels of which unlockedCount are solved, in c columns.
     static int ListedCount(int n, int unlockedCount, int c);
@@ -48,6 +43,7 @@ protected:
     void Awake() override;
 
 private:
+    const Parts m_parts;
     std::vector<LevelAsset> m_levelList;
     std::int32_t m_unlockedCount = 0;
     std::stack<Engine::Ref<Engine::RectTransform>> m_pool;

@@ -26,15 +26,15 @@ void LevelObject::SetLevel(const LevelAsset& levelAsset, bool isCurrent, bool is
     m_isLocked = isLocked;
     m_fade.Kill();
     m_texture = nullptr;
-    image->SetTexture(nullptr);
-    image->GetObject()->SetActive(false);
-    lockObj->SetActive(false);
-    scoreHold->SetActive(false);
-    tickObj->SetActive(false);
-    loadingObj->SetActive(true);
+    m_parts.image->SetTexture(nullptr);
+    m_parts.image->GetObject()->SetActive(false);
+    m_parts.lockObj->SetActive(false);
+    m_parts.scoreHold->SetActive(false);
+    m_parts.tickObj->SetActive(false);
+    m_parts.loadingObj->SetActive(true);
 
-    scoreText->SetVariable("score", levelAsset.LevelInfo.Score);
-    scoreText->RefreshString();
+    m_parts.scoreText->SetVariable("score", levelAsset.LevelInfo.Score);
+    m_parts.scoreText->RefreshString();
 
     auto request = ImageRequester::CreateRequest(
         levelAsset.LevelInfo.GetImageRelativePath(),
@@ -51,18 +51,18 @@ void LevelObject::HandleTextureLoaded(int requestId,
     if (requestId != m_requestTextureId || !texture)
         return;
     Engine::OwnerScope owner(GetObject());
-    image->color = Engine::Color::White();
+    m_parts.image->color = Engine::Color::White();
     m_texture = texture;
-    image->SetTexture(texture);
-    image->GetObject()->SetActive(true);
+    m_parts.image->SetTexture(texture);
+    m_parts.image->GetObject()->SetActive(true);
     m_fade.Kill();
-    image->color.a = 0;
-    m_fade = Engine::TweenAlpha(*image, 1, k_pictureFadeSeconds);
-    lockObj->SetActive(m_isLocked);
-    tickObj->SetActive(IsSolved());
-    scoreChip->SetActive(!IsSolved());
-    scoreHold->SetActive(true);
-    loadingObj->SetActive(false);
+    m_parts.image->color.a = 0;
+    m_fade = Engine::TweenAlpha(*m_parts.image, 1, k_pictureFadeSeconds);
+    m_parts.lockObj->SetActive(m_isLocked);
+    m_parts.tickObj->SetActive(IsSolved());
+    m_parts.scoreChip->SetActive(!IsSolved());
+    m_parts.scoreHold->SetActive(true);
+    m_parts.loadingObj->SetActive(false);
 }
 
 void LevelObject::SelectLevel() {

@@ -27,19 +27,7 @@ public:
         Engine::Ref<Engine::Object> scoreHold;
         Engine::Ref<Engine::Object> scoreChip; // what the score text sits on
     };
-    explicit LevelObject(const Parts& parts)
-        : lockObj(parts.lockObj), loadingObj(parts.loadingObj), image(parts.image),
-          scoreText(parts.scoreText), tickObj(parts.tickObj), scoreHold(parts.scoreHold),
-          scoreChip(parts.scoreChip) {}
-
-    // Set in the editor.
-    Engine::Ref<Engine::Object> lockObj;
-    Engine::Ref<Engine::Object> loadingObj;
-    Engine::Ref<Engine::RawImage> image;
-    Engine::Ref<Engine::LocalizedText> scoreText;
-    Engine::Ref<Engine::Object> tickObj;
-    Engine::Ref<Engine::Object> scoreHold;
-    Engine::Ref<Engine::Object> scoreChip;
+    explicit LevelObject(const Parts& parts) : m_parts(parts) {}
 
     void SetLevel(const LevelAsset& levelAsset, bool isCurrent, bool isLocked);
     void SelectLevel();
@@ -56,6 +44,7 @@ private:
     void HandleTextureLoaded(int requestId, const std::shared_ptr<Engine::Texture>& texture);
     bool IsSolved() const { return !m_isLocked && !m_isCurrent; }
 
+    const Parts m_parts;
     Engine::Ref<Engine::Button> m_button;
     LevelAsset m_levelAsset;
     std::shared_ptr<Engine::Texture> m_texture;

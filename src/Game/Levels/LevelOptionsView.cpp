@@ -29,67 +29,69 @@ void Put(Engine::RectTransform& panel, const Anchors& anchors) {
 
 void LevelOptionsView::Start() {
     ResetPanels();
-    Listen(backButton->Clicked, [this] { OnBack(); });
+    Listen(m_parts.backButton->Clicked, [this] { OnBack(); });
 }
 
 void LevelOptionsView::ResetPanels() {
-    Put(*categoriesPanel, k_shown);
-    Put(*levelPanel, k_hiddenRight);
-    categoriesTextFade->alpha = 1;
-    levelsTextFade->alpha = 0;
+    Put(*m_parts.categoriesPanel, k_shown);
+    Put(*m_parts.levelPanel, k_hiddenRight);
+    m_parts.categoriesTextFade->alpha = 1;
+    m_parts.levelsTextFade->alpha = 0;
 }
 
 void LevelOptionsView::OpenAnim(Callback onNextStep) {
-    isOnLevelScreen = true;
-    moveScreenAnim.Kill();
+    m_isOnLevelScreen = true;
+    m_moveScreenAnim.Kill();
     ResetPanels();
-    categoriesPanel->GetObject()->SetActive(true);
-    levelPanel->GetObject()->SetActive(false);
+    m_parts.categoriesPanel->GetObject()->SetActive(true);
+    m_parts.levelPanel->GetObject()->SetActive(false);
     DefaultView::OpenAnim(std::move(onNextStep));
 }
 
 void LevelOptionsView::Slide(bool toLevels) {
     Engine::OwnerScope owner(GetObject());
-    moveScreenAnim.Kill();
+    m_moveScreenAnim.Kill();
     SetInteractable(false);
-    categoriesPanel->GetObject()->SetActive(true);
-    levelPanel->GetObject()->SetActive(true);
+    m_parts.categoriesPanel->GetObject()->SetActive(true);
+    m_parts.levelPanel->GetObject()->SetActive(true);
     const Anchors& categories = toLevels ? k_hiddenLeft : k_shown;
     const Anchors& levels = toLevels ? k_shown : k_hiddenRight;
-    Engine::CanvasGroup& leaving = toLevels ? *categoriesTextFade : *levelsTextFade;
-    Engine::CanvasGroup& coming = toLevels ? *levelsTextFade : *categoriesTextFade;
+    Engine::CanvasGroup& leaving = toLevels ? *m_parts.categoriesTextFade : *m_parts.levelsTextFade;
+    Engine::CanvasGroup& coming = toLevels ? *m_parts.levelsTextFade : *m_parts.categoriesTextFade;
     const auto ease = Engine::Ease::OutCubic;
-    moveScreenAnim = Engine::NewSequence();
-    moveScreenAnim
-        .Append(
-            Engine::TweenAnchorMin(*categoriesPanel, categories.min, k_slideSeconds).SetEase(ease))
-        .Join(
-            Engine::TweenAnchorMax(*categoriesPanel, categories.max, k_slideSeconds).SetEase(ease))
-        .Join(Engine::TweenAnchorMin(*levelPanel, levels.min, k_slideSeconds).SetEase(ease))
-        .Join(Engine::TweenAnchorMax(*levelPanel, levels.max, k_slideSeconds).SetEase(ease))
+    m_moveScreenAnim = Engine::NewSequence();
+    m_moveScreenAnim
+        .Append(Engine::TweenAnchorMin(*m_parts.categoriesPanel, categories.min, k_slideSeconds)
+                    .SetEase(ease))
+        .Join(Engine::TweenAnchorMax(*m_parts.categoriesPanel, categories.max, k_slideSeconds)
+                  .SetEase(ease))
+        .Join(Engine::TweenAnchorMin(*m_parts.levelPanel, levels.min, k_slideSeconds).SetEase(ease))
+        .Join(Engine::TweenAnchorMax(*m_parts.levelPanel, levels.max, k_slideSeconds).SetEase(ease))
         .Join(Engine::TweenAlpha(leaving, 0, k_titleFadeSeconds))
         .Join(Engine::TweenAlpha(coming, 1, k_titleFadeSeconds).SetDelay(k_titleFadeSeconds))
         .AppendCallback([this, toLevels] {
             SetInteractable(true);
-            (toLevels ? categoriesPanel : levelPanel)->GetObject()->SetActive(false);
+            (toLevels ? m_parts.categoriesPanel : m_parts.levelPanel)
+                ->GetObject()
+                ->SetActive(false);
         });
 }
 
 void LevelOptionsView::OpenLevelsPanelAnim(const QuestionManager::LevelList& levels,
                                            std::int32_t unlockedCount) {
-    isOnLevelScreen = false;
+    m_isOnLevelScreen = false;
     Slide(true);
-    levelList->SetLevels(levels, unlockedCount);
+    m_parts.levelList->SetLevels(levels, unlockedCount);
 }
 
-void LevelOptionsView::MoveToCategoiesPanel() {
+void LevelOptionsView::MoveToCategoriesPanel() {
     Slide(false);
 }
 
 void LevelOptionsView::OnBack() {
-    if (!isOnLevelScreen) {
-        isOnLevelScreen = true;
-        MoveToCategoiesPanel();
+    if (!m_isOnLevelScreen) {
+        m_isOnLevelScreen = true;
+        MoveToCategoriesPanel();
         return;
     }
     auto* manager = ViewManager::Instance();

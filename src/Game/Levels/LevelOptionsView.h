@@ -26,29 +26,18 @@ public:
         Engine::Ref<Engine::RectTransform> levelPanel;
         Engine::Ref<LevelList> levelList;
     };
-    explicit LevelOptionsView(const Parts& parts)
-        : DefaultView(parts.frame), categoriesTextFade(parts.categoriesTextFade),
-          levelsTextFade(parts.levelsTextFade), backButton(parts.backButton),
-          categoriesPanel(parts.categoriesPanel), levelPanel(parts.levelPanel),
-          levelList(parts.levelList) {}
+    explicit LevelOptionsView(const Parts& parts) : DefaultView(parts.frame), m_parts(parts) {}
 
     static constexpr double k_slideSeconds = 0.5;
 
-    // Set in the editor.
-    Engine::Ref<Engine::CanvasGroup> categoriesTextFade;
-    Engine::Ref<Engine::CanvasGroup> levelsTextFade;
-    Engine::Ref<Engine::Button> backButton;
-    Engine::Ref<Engine::RectTransform> categoriesPanel;
-    Engine::Ref<Engine::RectTransform> levelPanel;
-    Engine::Ref<LevelList> levelList;
     // True while the category panel is the one shown.
-    bool isOnLevelScreen = true;
+    bool IsOnLevelScreen() const { return m_isOnLevelScreen; }
 
     void OpenAnim(Callback onNextStep) override;
     void SetData(const std::any&) override {}
 
     void OpenLevelsPanelAnim(const QuestionManager::LevelList& levels, std::int32_t unlockedCount);
-    void MoveToCategoiesPanel();
+    void MoveToCategoriesPanel();
     void OnBack();
 
 protected:
@@ -61,7 +50,9 @@ private:
     void ResetPanels();
     void Slide(bool toLevels);
 
-    Engine::SequenceRef moveScreenAnim;
+    const Parts m_parts;
+    bool m_isOnLevelScreen = true;
+    Engine::SequenceRef m_moveScreenAnim;
 };
 
 } // namespace Halvane::Quillory

@@ -7,7 +7,7 @@ namespace Halvane::Quillory {
 
 void PreviewImagePopup::Start() {
     DefaultPopup::Start();
-    Listen(playButton->Clicked, [this] { Play(); });
+    Listen(m_parts.playButton->Clicked, [this] { Play(); });
     Listen(DownloadImagePopup::LeftForStore(), [this] {
         if (IsOpening())
             Close({});
@@ -16,10 +16,10 @@ void PreviewImagePopup::Start() {
 
 void PreviewImagePopup::SetLevel(std::shared_ptr<Engine::Texture> texture,
                                  const LevelAsset& levelAsset, bool solved) {
-    image->SetTexture(texture);
-    downloadButton->SetTexture(std::move(texture), levelAsset.LevelInfo.ImageFileName);
+    m_parts.image->SetTexture(texture);
+    m_parts.downloadButton->SetTexture(std::move(texture), levelAsset.LevelInfo.ImageFileName);
     m_levelAsset = levelAsset;
-    optionsObj->SetActive(solved);
+    m_parts.optionsObj->SetActive(solved);
 }
 
 void PreviewImagePopup::Play() {

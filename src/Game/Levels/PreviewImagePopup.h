@@ -23,15 +23,7 @@ public:
         Engine::Ref<DownloadImageButton> downloadButton;
         Engine::Ref<Engine::Button> playButton;
     };
-    explicit PreviewImagePopup(const Parts& parts)
-        : DefaultPopup(parts.frame), image(parts.image), optionsObj(parts.optionsObj),
-          downloadButton(parts.downloadButton), playButton(parts.playButton) {}
-
-    // Set in the editor.
-    Engine::Ref<Engine::RawImage> image;
-    Engine::Ref<Engine::Object> optionsObj;
-    Engine::Ref<DownloadImageButton> downloadButton;
-    Engine::Ref<Engine::Button> playButton;
+    explicit PreviewImagePopup(const Parts& parts) : DefaultPopup(parts.frame), m_parts(parts) {}
 
     void SetLevel(std::shared_ptr<Engine::Texture> texture, const LevelAsset& levelAsset,
                   bool solved);
@@ -43,6 +35,7 @@ protected:
     void Start() override;
 
 private:
+    const Parts m_parts;
     LevelAsset m_levelAsset;
 };
 

@@ -10,21 +10,21 @@
 
 namespace Halvane::Quillory {
 
-std::optional<std::string> QuestionManager::currentTranslationCode;
-std::map<std::string, QuestionManager::LevelList> QuestionManager::list;
+std::optional<std::string> QuestionManager::m_translationCode;
+std::map<std::string, QuestionManager::LevelList> QuestionManager::m_lists;
 
 QuestionManager::LevelList QuestionManager::GetQuestions(const std::string& translationCode,
                                                          const std::string& categoryId) {
-    if (translationCode != currentTranslationCode) {
-        currentTranslationCode = translationCode;
-        list.clear();
-    } else if (auto cached = list.find(categoryId); cached != list.end()) {
+    if (translationCode != m_translationCode) {
+        m_translationCode = translationCode;
+        m_lists.clear();
+    } else if (auto cached = m_lists.find(categoryId); cached != m_lists.end()) {
         return cached->second;
     }
     LevelList levels = Load(translationCode, categoryId);
     if (!levels)
         return nullptr;
-    return list.try_emplace(categoryId, std::move(levels)).first->second;
+    return m_lists.try_emplace(categoryId, std::move(levels)).first->second;
 }
 
 QuestionManager::LevelList QuestionManager::Load(const std::string& translationCode,
@@ -45,8 +45,8 @@ QuestionManager::LevelList QuestionManager::Load(const std::string& translationC
 }
 
 void QuestionManager::Clear() {
-    currentTranslationCode.reset();
-    list.clear();
+    m_translationCode.reset();
+    m_lists.clear();
 }
 
 } // namespace Halvane::Quillory

@@ -29,8 +29,8 @@ public:
 private:
     static LevelList Load(const std::string& translationCode, const std::string& categoryId);
 
-    static std::optional<std::string> currentTranslationCode;
-    static std::map<std::string, LevelList> list;
+    static std::optional<std::string> m_translationCode;
+    static std::map<std::string, LevelList> m_lists; // by category id
 };
 
 } // namespace Halvane::Quillory

@@ -5,8 +5,8 @@
 namespace Halvane::Quillory {
 
 void ScoreBar::OnEnable() {
-    if (scoreText)
-        scoreText->SetText(std::to_string(SaveSystem::LoadApp().Score));
+    if (m_parts.scoreText)
+        m_parts.scoreText->SetText(std::to_string(SaveSystem::LoadApp().Score));
 }
 
 } // namespace Halvane::Quillory

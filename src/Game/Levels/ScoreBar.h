@@ -11,12 +11,13 @@ public:
     struct Parts {
         Engine::Ref<Engine::Label> scoreText;
     };
-    explicit ScoreBar(const Parts& parts) : scoreText(parts.scoreText) {}
-
-    Engine::Ref<Engine::Label> scoreText; // set in the editor
+    explicit ScoreBar(const Parts& parts) : m_parts(parts) {}
 
 protected:
     void OnEnable() override;
+
+private:
+    const Parts m_parts;
 };
 
 } // namespace Halvane::Quillory

@@ -1,6 +1,6 @@
 #include "Game/Puzzle/WordSearchGeneratorBuilder.h"
 
-#include "Game/Common/ShufferExtensions.h"
+#include "Game/Common/ShuffleExtensions.h"
 #include "Tessivar/Utils/Utf16.h"
 
 #include <algorithm>
@@ -62,7 +62,7 @@ WordSearchGeneratorBuilder::FillRandom(const LetterGrid& source,
             if (source.Characters(x, y) != LetterGrid::EmptyCharacter)
                 continue;
             pool.assign(letters);
-            ShufferExtensions::Shuffer(pool);
+            ShuffleExtensions::Shuffle(pool);
             const auto accepted = std::ranges::find_if(pool, [&](char16_t c) {
                 return CanPlaceCharToGrid(fill, words, c, {x, y});
             });

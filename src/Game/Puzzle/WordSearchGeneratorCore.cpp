@@ -1,7 +1,7 @@
 #include "Game/Puzzle/WordSearchGeneratorCore.h"
 
 #include "Engine/Core/Log.h"
-#include "Game/Common/ShufferExtensions.h"
+#include "Game/Common/ShuffleExtensions.h"
 #include "Tessivar/Utils/Utf16.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@ namespace Halvane::Quillory {
 std::optional<LetterGrid>
 WordSearchGeneratorCore::Generate(int size, const std::vector<std::string>& words, int maxAttempt) {
     WordSearchGeneratorCore core(maxAttempt);
-    std::lock_guard lock(core._lock);
+    std::lock_guard lock(core.m_lock);
     std::optional<LetterGrid> result = core.GenerateRun(size, words);
     if (result &&
         std::ranges::find(result->Characters.Cells(), u'\0') != result->Characters.Cells().end()) {
@@ -23,19 +23,19 @@ WordSearchGeneratorCore::Generate(int size, const std::vector<std::string>& word
 }
 
 void WordSearchGeneratorCore::Reset() {
-    stopped = false;
-    solved = false;
+    m_stopped = false;
+    m_solved = false;
     m_randomPosition.clear();
     m_randomDelta.clear();
-    attempt = 0;
+    m_attempt = 0;
 }
 
 std::optional<LetterGrid>
 WordSearchGeneratorCore::GenerateRun(int size, const std::vector<std::string>& orderedWords) {
     Reset();
-    currentGrid = LetterGrid(size);
+    m_currentGrid = LetterGrid(size);
     m_size = size;
-    placedCount = Tessivar::Utils::Array2D<int>(size, size, 0);
+    m_placedCount = Tessivar::Utils::Array2D<int>(size, size, 0);
     m_orderedWords.clear();
     for (const std::string& word : orderedWords)
         m_orderedWords.push_back(Tessivar::Utils::Utf16::FromUtf8(word));
@@ -48,12 +48,12 @@ WordSearchGeneratorCore::GenerateRun(int size, const std::vector<std::string>& o
         GenerateSolution_1();
     else
         GenerateSolution_2();
-    if (!solved)
+    if (!m_solved)
         return std::nullopt;
     for (const Placement& placement : m_placements)
-        currentGrid.Answers.emplace_back(WordLength(placement.wordIndex), placement.wordIndex,
-                                         placement.start, placement.delta);
-    return std::move(currentGrid);
+        m_currentGrid.Answers.emplace_back(WordLength(placement.wordIndex), placement.wordIndex,
+                                           placement.start, placement.delta);
+    return std::move(m_currentGrid);
 }
 
 // Words 0, 1 and 2 get a vertical, a horizontal and a diagonal direction, and are tried in the
@@ -69,9 +69,9 @@ void WordSearchGeneratorCore::GenerateSolution_1() {
     std::array<Vector2Int, 2> vertical{{{1, 0}, {-1, 0}}};
     std::array<Vector2Int, 2> horizontal{{{0, 1}, {0, -1}}};
     std::array<Vector2Int, 4> diagonal{{{1, 1}, {-1, -1}, {1, -1}, {-1, 1}}};
-    ShufferExtensions::Shuffer(vertical);
-    ShufferExtensions::Shuffer(horizontal);
-    ShufferExtensions::Shuffer(diagonal);
+    ShuffleExtensions::Shuffle(vertical);
+    ShuffleExtensions::Shuffle(horizontal);
+    ShuffleExtensions::Shuffle(diagonal);
     const std::vector<Vector2Int>& positions0 = GetRandomPosition(0);
     const std::vector<Vector2Int>& positions1 = GetRandomPosition(1);
     const std::vector<Vector2Int>& positions2 = GetRandomPosition(2);
@@ -94,7 +94,7 @@ void WordSearchGeneratorCore::GenerateSolution_1() {
                 for (std::size_t j = 0; j < horizontal.size() && SpendAttempt(); ++j)
                     fits1[i][j] = CanPlaceableWord(1, p1, horizontal[j]);
                 UnplaceWord(0, p0, vertical[i]);
-                if (stopped)
+                if (m_stopped)
                     return;
             }
             if (fits1 == decltype(fits1){})
@@ -126,7 +126,7 @@ void WordSearchGeneratorCore::GenerateSolution_1() {
                             if (!CanPlaceableWord(2, p2, d2))
                                 continue;
                             TryPlaceWord(2, p2, d2);
-                            if (stopped)
+                            if (m_stopped)
                                 return;
                         }
                     }
@@ -139,43 +139,43 @@ void WordSearchGeneratorCore::GenerateSolution_1() {
 void WordSearchGeneratorCore::GenerateSolution_2() {
     for (Vector2Int position : GetRandomPosition(0))
         for (Vector2Int delta : GetRandomDelta(0)) {
-            ++attempt;
+            ++m_attempt;
             TryPlaceWord(0, position, delta);
-            if (stopped)
+            if (m_stopped)
                 return;
         }
 }
 
 bool WordSearchGeneratorCore::SpendAttempt() {
-    if (++attempt < m_maxAttempt)
+    if (++m_attempt < m_maxAttempt)
         return true;
-    stopped = true;
+    m_stopped = true;
     Engine::Log::Error("Max attempt!: " + JoinedWords());
     return false;
 }
 
 void WordSearchGeneratorCore::TryPlaceWord(int wordIndex, Vector2Int startIndex, Vector2Int delta) {
-    if (stopped || !SpendAttempt())
+    if (m_stopped || !SpendAttempt())
         return;
     const int wordCount = int(m_orderedWords.size());
     if (wordIndex >= wordCount || !CanPlaceableWord(wordIndex, startIndex, delta))
         return;
     PlaceWord(wordIndex, startIndex, delta);
     if (wordIndex + 1 == wordCount) {
-        stopped = true;
-        solved = true;
+        m_stopped = true;
+        m_solved = true;
         return;
     }
     for (Vector2Int position : GetRandomPosition(wordIndex + 1)) {
         for (Vector2Int nextDelta : GetRandomDelta(wordIndex + 1)) {
             TryPlaceWord(wordIndex + 1, position, nextDelta);
-            if (stopped)
+            if (m_stopped)
                 break;
         }
-        if (stopped)
+        if (m_stopped)
             break;
     }
-    if (!stopped)
+    if (!m_stopped)
         UnplaceWord(wordIndex, startIndex, delta);
 }
 
@@ -187,7 +187,7 @@ bool WordSearchGeneratorCore::CanPlaceableWord(int wordIndex, Vector2Int startIn
         return false;
     // Walk the flat cells: one step of delta is delta.x rows and delta.y columns. The offset
     // stays within the array: it is taken only for cells of the word.
-    const char16_t* cells = currentGrid.Characters.Cells().data();
+    const char16_t* cells = m_currentGrid.Characters.Cells().data();
     const std::ptrdiff_t step = std::ptrdiff_t(delta.x) * m_size + delta.y;
     std::ptrdiff_t offset = std::ptrdiff_t(startIndex.x) * m_size + startIndex.y;
     for (int k = 0; k < length; ++k, offset += step) {
@@ -205,8 +205,8 @@ void WordSearchGeneratorCore::PlaceWord(int wordIndex, Vector2Int startIndex, Ve
     const std::u16string& word = m_orderedWords[wordIndex];
     for (int k = 0; k < int(word.size()); ++k) {
         const Vector2Int cell = startIndex + delta * k;
-        currentGrid.Characters(cell.x, cell.y) = word[k];
-        ++placedCount(cell.x, cell.y);
+        m_currentGrid.Characters(cell.x, cell.y) = word[k];
+        ++m_placedCount(cell.x, cell.y);
     }
     if (wordIndex != int(m_placements.size()))
         Engine::Log::Error("loi loi loi!!!!");
@@ -216,8 +216,8 @@ void WordSearchGeneratorCore::PlaceWord(int wordIndex, Vector2Int startIndex, Ve
 void WordSearchGeneratorCore::UnplaceWord(int wordIndex, Vector2Int startIndex, Vector2Int delta) {
     for (int k = 0; k < WordLength(wordIndex); ++k) {
         const Vector2Int cell = startIndex + delta * k;
-        if (--placedCount(cell.x, cell.y) == 0)
-            currentGrid.Characters(cell.x, cell.y) = LetterGrid::EmptyCharacter;
+        if (--m_placedCount(cell.x, cell.y) == 0)
+            m_currentGrid.Characters(cell.x, cell.y) = LetterGrid::EmptyCharacter;
     }
     m_placements.erase(m_placements.begin() + wordIndex);
 }
@@ -229,7 +229,7 @@ const std::vector<Vector2Int>& WordSearchGeneratorCore::GetRandomPosition(int in
         for (int x = 0; x < m_size; ++x)
             for (int y = 0; y < m_size; ++y)
                 positions.push_back({x, y});
-        ShufferExtensions::Shuffer(positions);
+        ShuffleExtensions::Shuffle(positions);
     }
     return positions;
 }
@@ -238,7 +238,7 @@ const std::vector<Vector2Int>& WordSearchGeneratorCore::GetRandomDelta(int index
     std::vector<Vector2Int>& deltas = m_randomDelta[index];
     if (deltas.empty()) {
         deltas = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
-        ShufferExtensions::Shuffer(deltas);
+        ShuffleExtensions::Shuffle(deltas);
     }
     return deltas;
 }

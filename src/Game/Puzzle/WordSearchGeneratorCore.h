@@ -65,17 +65,17 @@ private:
     std::vector<std::u16string> m_orderedWords;
     // Letters of the run; its answers are written once the run is solved (m_placements holds
     // them meanwhile, so that placing a word never allocates).
-    LetterGrid currentGrid;
+    LetterGrid m_currentGrid;
     std::vector<Placement> m_placements;
-    bool stopped = false;
-    bool solved = false;
+    bool m_stopped = false;
+    bool m_solved = false;
     // Indexed by word index; an empty list has not been made yet.
     std::vector<std::vector<Vector2Int>> m_randomPosition;
     std::vector<std::vector<Vector2Int>> m_randomDelta;
-    int attempt = 0;
-    std::mutex _lock;
+    int m_attempt = 0;
+    std::mutex m_lock;
     // Per cell, how many placed words use it, so that removing a word keeps shared letters.
-    Tessivar::Utils::Array2D<int> placedCount;
+    Tessivar::Utils::Array2D<int> m_placedCount;
 };
 
 } // namespace Halvane::Quillory

@@ -5,15 +5,11 @@
 #include "Engine/UI/UITweens.h"
 #include "Game/Coins/CoinCredit.h"
 #include "Game/Rewards/VictoryView.h"
-#include "Game/Save/SaveSystem.h"
-#include "Game/Shell/EventDispatcher.h"
 #include "Game/Shell/Toast.h"
 #include "Game/Shell/ViewManager.h"
 #include "Game/Sound/SoundManager.h"
 #include "Tessivar/Ads/AdsManager.h"
 #include "Tessivar/Ads/RewardedAdUnit.h"
-
-#include <algorithm>
 
 namespace Halvane::Quillory {
 
@@ -48,47 +44,48 @@ void Grow(SequenceRef& sequence, CanvasGroup& fade, double fadeSeconds, double s
 } // namespace
 
 void RewardVictoryView::Awake() {
-    Listen(receiveButton->Clicked, [this] { Receive(); });
-    Listen(receivex3Button->Clicked, [this] { ReceiveThreeTimes(); });
+    Listen(m_parts.receiveButton->Clicked, [this] { Receive(); });
+    Listen(m_parts.receivex3Button->Clicked, [this] { ReceiveThreeTimes(); });
 }
 
 void RewardVictoryView::SetData(const int& rewardCoin) {
     m_rewardCoin = rewardCoin;
-    coinText->SetText("+" + std::to_string(rewardCoin));
+    m_parts.coinText->SetText("+" + std::to_string(rewardCoin));
 }
 
 void RewardVictoryView::OpenAnim(Callback onNextStep) {
     OwnerScope owner(GetObject());
     GetObject()->SetActive(true);
     m_isCredited = false;
-    receivex3Button->GetObject()->SetActive(false);
-    receiveButton->GetObject()->SetActive(false);
+    m_parts.receivex3Button->GetObject()->SetActive(false);
+    m_parts.receiveButton->GetObject()->SetActive(false);
     SetInteractable(false);
-    receivex3Button->SetInteractable(true);
-    receiveButton->SetInteractable(true);
+    m_parts.receivex3Button->SetInteractable(true);
+    m_parts.receiveButton->SetInteractable(true);
 
     m_anim.Kill();
     m_anim = NewSequence();
-    m_anim.Append(TweenAlpha(*fadeComponent, 1, 0.2).From(0))
+    m_anim.Append(TweenAlpha(*Fade(), 1, 0.2).From(0))
         .AppendCallback([this] {
             if (auto* sound = SoundManager::Instance())
                 sound->PlaySound(SoundId::Victory, this);
         })
-        .Append(TweenAlpha(*victoryFade, 1, 0.5).From(0))
-        .Join(TweenScale(victoryFade->Transform(), 1, 0.5).From(0.8f).SetEase(Ease::OutBack))
+        .Append(TweenAlpha(*m_parts.victoryFade, 1, 0.5).From(0))
+        .Join(
+            TweenScale(m_parts.victoryFade->Transform(), 1, 0.5).From(0.8f).SetEase(Ease::OutBack))
         .AppendInterval(0.2)
-        .Append(TweenAlpha(*coinFade, 1, 0.3).From(0))
+        .Append(TweenAlpha(*m_parts.coinFade, 1, 0.3).From(0))
         .AppendCallback([this, onNextStep = std::move(onNextStep)] {
             SetInteractable(true);
             if (onNextStep)
                 onNextStep();
         })
         .AppendInterval(0.5)
-        .AppendCallback([this] { receivex3Button->GetObject()->SetActive(true); });
-    Grow(m_anim, *receivex3Fade, 0.4, 0.5, false);
+        .AppendCallback([this] { m_parts.receivex3Button->GetObject()->SetActive(true); });
+    Grow(m_anim, *m_parts.receivex3Fade, 0.4, 0.5, false);
     m_anim.AppendInterval(0.5).AppendCallback(
-        [this] { receiveButton->GetObject()->SetActive(true); });
-    Grow(m_anim, *receiveFade, 0.3, 0.4, false);
+        [this] { m_parts.receiveButton->GetObject()->SetActive(true); });
+    Grow(m_anim, *m_parts.receiveFade, 0.3, 0.4, false);
 
     StartTask(this, WatchAdState());
 }
@@ -98,13 +95,13 @@ Task RewardVictoryView::WatchAdState() {
         if (NetworkReachable()) {
             RewardedAdUnit* unit = Rewarded();
             const bool available = unit && unit->IsAdAvailable();
-            adAvailableHold->SetActive(available);
-            adLoadingHold->SetActive(!available);
+            m_parts.adAvailableHold->SetActive(available);
+            m_parts.adLoadingHold->SetActive(!available);
             if (available)
                 co_return;
         } else {
-            adAvailableHold->SetActive(true);
-            adLoadingHold->SetActive(false);
+            m_parts.adAvailableHold->SetActive(true);
+            m_parts.adLoadingHold->SetActive(false);
         }
         co_await WaitSeconds(k_adCheckSeconds);
     }
@@ -127,7 +124,7 @@ void RewardVictoryView::ReceiveThreeTimes() {
         return;
     }
     // Locked while the video runs, so a second press cannot start another.
-    receivex3Button->SetInteractable(false);
+    m_parts.receivex3Button->SetInteractable(false);
     Ref<RewardVictoryView> self(this);
     unit->ShowAd(
         [self] {
@@ -136,7 +133,7 @@ void RewardVictoryView::ReceiveThreeTimes() {
         },
         [self] {
             if (self && !self->m_isCredited)
-                self->receivex3Button->SetInteractable(true);
+                self->m_parts.receivex3Button->SetInteractable(true);
         });
 }
 
@@ -145,20 +142,15 @@ void RewardVictoryView::CloseAndReceiveCoin(int factor) {
         return;
     m_isCredited = true;
     OwnerScope owner(GetObject());
-    receivex3Button->SetInteractable(false);
-    receiveButton->SetInteractable(false);
+    m_parts.receivex3Button->SetInteractable(false);
+    m_parts.receiveButton->SetInteractable(false);
     m_anim.Kill();
     m_anim = NewSequence();
-    m_anim.Append(TweenAlpha(*receivex3Fade, 0, 0.2))
-        .Join(TweenAlpha(*receiveFade, 0, 0.2))
-        .Join(TweenAlpha(*coinFade, 0, 0.2));
+    m_anim.Append(TweenAlpha(*m_parts.receivex3Fade, 0, 0.2))
+        .Join(TweenAlpha(*m_parts.receiveFade, 0, 0.2))
+        .Join(TweenAlpha(*m_parts.coinFade, 0, 0.2));
 
-    // The reward was kept as pending when the level was saved; it is credited and cleared in
-    // one save, so a stop at any moment neither loses nor doubles it.
-    AppSaveData& app = SaveSystem::LoadApp();
-    const std::int32_t base = std::clamp(m_rewardCoin, 0, std::max(app.PendingRewardCoin, 0));
-    app.PendingRewardCoin -= base;
-    CoinCredit::Credit(base * factor, [] {
+    CoinCredit::CreditPendingReward(m_rewardCoin, factor, [] {
         if (auto* manager = ViewManager::Instance())
             manager->OpenWithNewStack<VictoryView>();
     });
@@ -169,7 +161,7 @@ void RewardVictoryView::CloseAnim(Callback onNextStep) {
     SetInteractable(false);
     m_anim.Kill();
     m_anim = NewSequence();
-    m_anim.Append(TweenAlpha(*fadeComponent, 0, 0.3))
+    m_anim.Append(TweenAlpha(*Fade(), 0, 0.3))
         .AppendCallback([this, onNextStep = std::move(onNextStep)] {
             GetObject()->SetActive(false);
             if (onNextStep)
@@ -193,16 +185,6 @@ GameplaceController::VictoryRoute RewardVictoryView::VictoryRoute() {
                     if (auto* manager = ViewManager::Instance())
                         manager->OpenWithNewStack<RewardVictoryView>();
                 }};
-}
-
-void RewardVictoryView::CreditLeftOverReward() {
-    AppSaveData& app = SaveSystem::LoadApp();
-    if (app.PendingRewardCoin <= 0)
-        return;
-    app.Coin += app.PendingRewardCoin;
-    app.PendingRewardCoin = 0;
-    SaveSystem::Save(app);
-    EventDispatcher::PostEvent(EventID::OnCoinUpdated);
 }
 
 } // namespace Halvane::Quillory

@@ -32,26 +32,10 @@ public:
         Engine::Ref<Engine::CanvasGroup> receiveFade;
         Engine::Ref<Engine::Label> coinText;
     };
-    explicit RewardVictoryView(const Parts& parts)
-        : TypedView(parts.frame), victoryFade(parts.victoryFade), coinFade(parts.coinFade),
-          receivex3Button(parts.receivex3Button), adAvailableHold(parts.adAvailableHold),
-          adLoadingHold(parts.adLoadingHold), receiveButton(parts.receiveButton),
-          receivex3Fade(parts.receivex3Fade), receiveFade(parts.receiveFade),
-          coinText(parts.coinText) {}
+    explicit RewardVictoryView(const Parts& parts) : TypedView(parts.frame), m_parts(parts) {}
 
     static constexpr int k_tripleFactor = 3;
     static constexpr double k_adCheckSeconds = 2;
-
-    // Set in the editor.
-    Engine::Ref<Engine::CanvasGroup> victoryFade;
-    Engine::Ref<Engine::CanvasGroup> coinFade;
-    Engine::Ref<Engine::Button> receivex3Button;
-    Engine::Ref<Engine::Object> adAvailableHold;
-    Engine::Ref<Engine::Object> adLoadingHold;
-    Engine::Ref<Engine::Button> receiveButton;
-    Engine::Ref<Engine::CanvasGroup> receivex3Fade;
-    Engine::Ref<Engine::CanvasGroup> receiveFade;
-    Engine::Ref<Engine::Label> coinText;
 
     using TypedView::SetData;
     // The level's coin reward, before any tripling.
@@ -62,9 +46,6 @@ public:
     void Receive();
     void ReceiveThreeTimes();
 
-    // Credits coins left pending by a level whose reward was never taken (the game stopped
-    // before it): once, silently but for the counter's flash.
-    static void CreditLeftOverReward();
     // Where a solved level goes: the victory view learns the level when it is loaded, this view
     // the reward, and this view opens as the only one.
     static GameplaceController::VictoryRoute VictoryRoute();
@@ -77,6 +58,7 @@ private:
     void CloseAndReceiveCoin(int factor);
     Engine::Task WatchAdState();
 
+    const Parts m_parts;
     std::int32_t m_rewardCoin = 0;
     bool m_isCredited = false;
     Engine::SequenceRef m_anim;

@@ -30,19 +30,19 @@ int SolvedCountOf(const LevelInfo& level) {
 } // namespace
 
 void VictoryView::Awake() {
-    Listen(nextVerseButton->Clicked, [this] { OnNextVerse(); });
-    Listen(quitButton->Clicked, [this] { BackToHome(); });
+    Listen(m_parts.nextVerseButton->Clicked, [this] { OnNextVerse(); });
+    Listen(m_parts.quitButton->Clicked, [this] { BackToHome(); });
 }
 
 void VictoryView::SetData(const LevelInfo& levelInfo) {
     m_levelInfo = levelInfo;
     m_wasSolvedBefore = levelInfo.LevelIndex < SolvedCountOf(levelInfo);
-    imageFade->alpha = 0;
+    m_parts.imageFade->alpha = 0;
     m_texture = nullptr;
-    verseImg->SetTexture(nullptr);
-    verseImg->color = Color(0, 0, 0, 0.4f);
-    downloadImageButton->SetTexture(nullptr, {});
-    loading->SetActive(true);
+    m_parts.verseImg->SetTexture(nullptr);
+    m_parts.verseImg->color = Color(0, 0, 0, 0.4f);
+    m_parts.downloadImageButton->SetTexture(nullptr, {});
+    m_parts.loading->SetActive(true);
     // Fetched and cached during play; the opening asks again and finds it at once.
     auto request = ImageRequester::CreateRequest(levelInfo.GetImageRelativePath(), {});
     m_requestId = request.RequestId;
@@ -53,7 +53,7 @@ void VictoryView::OpenAnim(Callback onNextStep) {
     OwnerScope owner(GetObject());
     GetObject()->SetActive(true);
     SetInteractable(false);
-    optionsFade->GetObject()->SetActive(false);
+    m_parts.optionsFade->GetObject()->SetActive(false);
 
     auto request = ImageRequester::CreateRequest(
         m_levelInfo.GetImageRelativePath(),
@@ -64,16 +64,20 @@ void VictoryView::OpenAnim(Callback onNextStep) {
     m_requestId = request.RequestId;
     ImageRequester::LoadImage(std::move(request));
 
-    anim.Kill();
-    anim = NewSequence();
-    anim.Append(TweenAlpha(*fadeComponent, 1, 0.4).From(0))
-        .Append(TweenAlpha(*imageHoldFade, 1, 0.8).From(0))
-        .Join(TweenScale(imageHoldFade->Transform(), 1, 0.8).From(0.9f).SetEase(Ease::OutBack))
+    m_anim.Kill();
+    m_anim = NewSequence();
+    m_anim.Append(TweenAlpha(*Fade(), 1, 0.4).From(0))
+        .Append(TweenAlpha(*m_parts.imageHoldFade, 1, 0.8).From(0))
+        .Join(TweenScale(m_parts.imageHoldFade->Transform(), 1, 0.8)
+                  .From(0.9f)
+                  .SetEase(Ease::OutBack))
         .AppendInterval(0.2)
-        .Append(TweenAlpha(*optionsFade, 1, 0.5).From(0))
+        .Append(TweenAlpha(*m_parts.optionsFade, 1, 0.5).From(0))
         .AppendInterval(0.5)
-        .Append(TweenAlpha(*nextVerseFade, 1, 0.6).From(0))
-        .Join(TweenScale(nextVerseFade->Transform(), 1, 0.6).From(0.9f).SetEase(Ease::OutBack))
+        .Append(TweenAlpha(*m_parts.nextVerseFade, 1, 0.6).From(0))
+        .Join(TweenScale(m_parts.nextVerseFade->Transform(), 1, 0.6)
+                  .From(0.9f)
+                  .SetEase(Ease::OutBack))
         .AppendCallback([this, onNextStep = std::move(onNextStep)] {
             SetInteractable(true);
             if (onNextStep)
@@ -96,14 +100,14 @@ void VictoryView::HandleImageLoaded(int requestId,
     if (!texture)
         Toast::Show(Toast::String_CheckInternet(), k_toastSeconds, true);
     else
-        loading->SetActive(false);
-    verseImg->color = Color::White();
-    verseImg->SetTexture(texture);
+        m_parts.loading->SetActive(false);
+    m_parts.verseImg->color = Color::White();
+    m_parts.verseImg->SetTexture(texture);
     m_texture = texture;
-    downloadImageButton->SetTexture(texture, m_levelInfo.ImageFileName);
-    optionsFade->GetObject()->SetActive(true);
+    m_parts.downloadImageButton->SetTexture(texture, m_levelInfo.ImageFileName);
+    m_parts.optionsFade->GetObject()->SetActive(true);
     m_imageAnim.Kill();
-    m_imageAnim = TweenAlpha(*imageFade, 1, 1).SetDelay(0.4);
+    m_imageAnim = TweenAlpha(*m_parts.imageFade, 1, 1).SetDelay(0.4);
 }
 
 std::optional<LevelAsset> VictoryView::NextLevel(const LevelInfo& level) {
@@ -150,9 +154,9 @@ void VictoryView::BackToHome() {
 void VictoryView::CloseAnim(Callback onNextStep) {
     OwnerScope owner(GetObject());
     SetInteractable(false);
-    anim.Kill();
-    anim = NewSequence();
-    anim.Append(TweenAlpha(*fadeComponent, 0, 0.4))
+    m_anim.Kill();
+    m_anim = NewSequence();
+    m_anim.Append(TweenAlpha(*Fade(), 0, 0.4))
         .AppendCallback([this, onNextStep = std::move(onNextStep)] {
             GetObject()->SetActive(false);
             if (onNextStep)

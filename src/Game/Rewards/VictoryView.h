@@ -34,26 +34,10 @@ public:
         Engine::Ref<DownloadImageButton> downloadImageButton;
         Engine::Ref<Engine::Button> nextVerseButton;
     };
-    explicit VictoryView(const Parts& parts)
-        : TypedView(parts.frame), imageHoldFade(parts.imageHoldFade),
-          optionsFade(parts.optionsFade), nextVerseFade(parts.nextVerseFade),
-          quitButton(parts.quitButton), verseImg(parts.verseImg), loading(parts.loading),
-          imageFade(parts.imageFade), downloadImageButton(parts.downloadImageButton),
-          nextVerseButton(parts.nextVerseButton) {}
+    explicit VictoryView(const Parts& parts) : TypedView(parts.frame), m_parts(parts) {}
 
     // The review is asked for on the first solve that makes this many levels solved.
     static constexpr int k_reviewAfterSolvedCount = 5;
-
-    // Set in the editor.
-    Engine::Ref<Engine::CanvasGroup> imageHoldFade;
-    Engine::Ref<Engine::CanvasGroup> optionsFade;
-    Engine::Ref<Engine::CanvasGroup> nextVerseFade;
-    Engine::Ref<Engine::Button> quitButton;
-    Engine::Ref<Engine::RawImage> verseImg;
-    Engine::Ref<Engine::Object> loading;
-    Engine::Ref<Engine::CanvasGroup> imageFade;
-    Engine::Ref<DownloadImageButton> downloadImageButton;
-    Engine::Ref<Engine::Button> nextVerseButton;
 
     using TypedView::SetData;
     // The level being played, when it is loaded.
@@ -80,11 +64,12 @@ protected:
 private:
     void HandleImageLoaded(int requestId, const std::shared_ptr<Engine::Texture>& texture);
 
+    const Parts m_parts;
     LevelInfo m_levelInfo;
     bool m_wasSolvedBefore = false; // when it was loaded: this play is a replay
     int m_requestId = -1;
     std::shared_ptr<Engine::Texture> m_texture;
-    Engine::SequenceRef anim;
+    Engine::SequenceRef m_anim;
     Engine::TweenRef m_imageAnim; // the picture's fade-in
 };
 

@@ -3,11 +3,11 @@
 namespace Halvane::Quillory {
 
 AppSaveData& SaveSystem::LoadApp() {
-    if (!m_app) {
+    if (!s_app) {
         auto stored = SaveIO::Load<AppSaveData>(k_appData);
-        m_app = std::make_unique<AppSaveData>(stored ? std::move(*stored) : AppSaveData(k_appData));
+        s_app = std::make_unique<AppSaveData>(stored ? std::move(*stored) : AppSaveData(k_appData));
     }
-    return *m_app;
+    return *s_app;
 }
 
 GameProgressSaveData SaveSystem::LoadGameProgress(const std::string& translationCode,
@@ -28,7 +28,7 @@ std::string SaveSystem::GameProgressKey(const std::string& translationCode,
 }
 
 void SaveSystem::UnloadApp() {
-    m_app.reset();
+    s_app.reset();
 }
 
 } // namespace Halvane::Quillory

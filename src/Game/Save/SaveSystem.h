@@ -39,7 +39,7 @@ public:
     static void UnloadApp();
 
 private:
-    static inline std::unique_ptr<AppSaveData> m_app;
+    static inline std::unique_ptr<AppSaveData> s_app;
 };
 
 } // namespace Halvane::Quillory

@@ -3,23 +3,23 @@
 namespace Halvane::Quillory {
 
 void LanguageItem::Awake() {
-    if (!toggle)
+    if (!m_parts.toggle)
         return;
-    Listen(toggle->ValueChanged, [this](bool on) { ShowState(on); });
-    ShowState(toggle->IsOn());
+    Listen(m_parts.toggle->ValueChanged, [this](bool on) { ShowState(on); });
+    ShowState(m_parts.toggle->IsOn());
 }
 
 void LanguageItem::SetTranslation(std::string localeCode, std::string translationCode,
                                   const std::string& displayName) {
     m_locale = std::move(localeCode);
     m_translationCode = std::move(translationCode);
-    if (text)
-        text->SetText(displayName);
+    if (m_parts.text)
+        m_parts.text->SetText(displayName);
 }
 
 void LanguageItem::ShowState(bool on) {
-    if (text)
-        text->color = on ? Engine::Color::White() : deselectTextColor;
+    if (m_parts.text)
+        m_parts.text->color = on ? Engine::Color::White() : m_parts.deselectTextColor;
 }
 
 } // namespace Halvane::Quillory

@@ -14,18 +14,13 @@ namespace Halvane::Quillory {
 class LanguageItem : public Engine::Component {
 public:
     struct Parts {
-        Engine::Ref<Engine::Label> text;
-        Engine::Color deselectTextColor;
-        Engine::Ref<Engine::Toggle> toggle;
+        Engine::Ref<Engine::Label> text;    // the translation's native name
+        Engine::Color deselectTextColor;    // while the row is off
+        Engine::Ref<Engine::Toggle> toggle; // the row's switch
     };
-    explicit LanguageItem(const Parts& parts)
-        : text(parts.text), deselectTextColor(parts.deselectTextColor), toggle(parts.toggle) {}
+    explicit LanguageItem(const Parts& parts) : m_parts(parts) {}
 
-    Engine::Ref<Engine::Label> text;    // the translation's native name (set in the editor)
-    Engine::Color deselectTextColor;    // while the row is off (set in the editor)
-    Engine::Ref<Engine::Toggle> toggle; // the row's switch (set in the editor)
-
-    Engine::Toggle* ToggleComponent() const { return toggle.Get(); }
+    Engine::Toggle* ToggleComponent() const { return m_parts.toggle.Get(); }
     // The code of the interface language that offers the translation.
     const std::string& Locale() const { return m_locale; }
     const std::string& TranslationCode() const { return m_translationCode; }
@@ -39,6 +34,7 @@ protected:
 private:
     void ShowState(bool on);
 
+    const Parts m_parts;
     std::string m_locale;
     std::string m_translationCode;
 };

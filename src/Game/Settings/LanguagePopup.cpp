@@ -12,44 +12,44 @@ namespace Halvane::Quillory {
 
 void LanguagePopup::Awake() {
     DefaultPopup::Awake();
-    if (!content || !languageItemPrefab)
+    if (!m_parts.content || !m_parts.languageItemPrefab)
         return;
-    content->GetObject()->DestroyChildren();
+    m_parts.content->GetObject()->DestroyChildren();
     const std::string& saved = SaveSystem::LoadApp().TranslationCode;
     for (const auto& locale : Engine::Localization::Instance().Locales())
         for (const auto& translation : Translation::Of(locale)) {
-            LanguageItem* item = languageItemPrefab(content->GetObject());
+            LanguageItem* item = m_parts.languageItemPrefab(m_parts.content->GetObject());
             if (!item)
                 continue;
-            if (item->toggle && toggleGroup)
-                item->toggle->SetGroup(toggleGroup.Get());
+            if (item->ToggleComponent() && m_parts.toggleGroup)
+                item->ToggleComponent()->SetGroup(m_parts.toggleGroup.Get());
             item->SetTranslation(locale.Code(), translation.TranslationCode(),
                                  translation.NativeName());
-            list.emplace_back(item);
+            m_items.emplace_back(item);
         }
-    for (auto& item : list)
-        if (item && item->toggle && item->TranslationCode() == saved)
-            item->toggle->SetIsOn(true);
-    if (selectButton)
-        Listen(selectButton->Clicked, [this] { SelectLanguage(); });
+    for (auto& item : m_items)
+        if (item && item->ToggleComponent() && item->TranslationCode() == saved)
+            item->ToggleComponent()->SetIsOn(true);
+    if (m_parts.selectButton)
+        Listen(m_parts.selectButton->Clicked, [this] { SelectLanguage(); });
 }
 
 void LanguagePopup::OnEnable() {
     const std::string& saved = SaveSystem::LoadApp().TranslationCode;
-    for (auto& item : list) {
-        if (!item || !item->toggle)
+    for (auto& item : m_items) {
+        if (!item || !item->ToggleComponent())
             continue;
         bool chosen = item->TranslationCode() == saved;
         if (chosen)
             item->GetObject()->SetAsFirstSibling();
-        item->toggle->SetIsOn(chosen);
+        item->ToggleComponent()->SetIsOn(chosen);
     }
 }
 
 void LanguagePopup::SelectLanguage() {
     LanguageItem* selected = nullptr;
-    for (auto& item : list)
-        if (item && item->toggle && item->toggle->IsOn()) {
+    for (auto& item : m_items)
+        if (item && item->ToggleComponent() && item->ToggleComponent()->IsOn()) {
             selected = item.Get();
             break;
         }

@@ -22,22 +22,17 @@ public:
         Engine::Ref<Engine::RectTransform> content;
         Engine::Ref<Engine::Button> selectButton;
     };
-    explicit LanguagePopup(Parts parts)
-        : DefaultPopup(parts.frame), languageItemPrefab(std::move(parts.languageItemPrefab)),
-          toggleGroup(parts.toggleGroup), content(parts.content), selectButton(parts.selectButton) {
-    }
-
-    std::function<LanguageItem*(Engine::Object* parent)> languageItemPrefab;
-    Engine::Ref<Engine::ToggleGroup> toggleGroup;
-    Engine::Ref<Engine::RectTransform> content;
-    Engine::Ref<Engine::Button> selectButton;
-    std::vector<Engine::Ref<LanguageItem>> list; // the rows in creation order
+    explicit LanguagePopup(Parts parts) : DefaultPopup(parts.frame), m_parts(std::move(parts)) {}
 
     void SelectLanguage();
 
 protected:
     void Awake() override;
     void OnEnable() override;
+
+private:
+    const Parts m_parts;
+    std::vector<Engine::Ref<LanguageItem>> m_items; // the rows in creation order
 };
 
 } // namespace Halvane::Quillory

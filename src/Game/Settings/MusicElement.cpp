@@ -21,24 +21,24 @@ std::string MusicElement::DisplayName(const std::string& clipName) {
 }
 
 void MusicElement::Awake() {
-    if (_button)
-        Listen(_button->Clicked, [this] { Select(); });
+    if (m_parts.button)
+        Listen(m_parts.button->Clicked, [this] { Select(); });
 }
 
 void MusicElement::Set(Clip audio, std::function<void(const Clip&)> callback) {
     m_musicId = audio ? audio->Name() : std::string();
-    if (_text)
-        _text->SetText(DisplayName(m_musicId));
+    if (m_parts.text)
+        m_parts.text->SetText(DisplayName(m_musicId));
     m_audio = std::move(audio);
     m_callback = std::move(callback);
 }
 
 void MusicElement::SetSelect(bool select, bool notify) {
     m_selected = select;
-    if (_selectedObj)
-        _selectedObj->SetActive(select);
-    if (_text)
-        _text->color = select ? _selectedTextColor : _unselectedTextColor;
+    if (m_parts.selectedObj)
+        m_parts.selectedObj->SetActive(select);
+    if (m_parts.text)
+        m_parts.text->color = select ? m_parts.selectedTextColor : m_parts.unselectedTextColor;
     if (select && notify && m_callback)
         m_callback(m_audio);
 }

@@ -19,23 +19,13 @@ class MusicElement : public Engine::Component {
 public:
     using Clip = std::shared_ptr<const Engine::AudioClip>;
     struct Parts {
-        Engine::Ref<Engine::Label> _text;
-        Engine::Ref<Engine::Button> _button;
-        Engine::Ref<Engine::Object> _selectedObj;
-        Engine::Color _selectedTextColor;
-        Engine::Color _unselectedTextColor;
+        Engine::Ref<Engine::Label> text;
+        Engine::Ref<Engine::Button> button;
+        Engine::Ref<Engine::Object> selectedObj;
+        Engine::Color selectedTextColor;
+        Engine::Color unselectedTextColor;
     };
-    explicit MusicElement(const Parts& parts)
-        : _text(parts._text), _button(parts._button), _selectedObj(parts._selectedObj),
-          _selectedTextColor(parts._selectedTextColor),
-          _unselectedTextColor(parts._unselectedTextColor) {}
-
-    // Set in the editor.
-    Engine::Ref<Engine::Label> _text;
-    Engine::Ref<Engine::Button> _button;
-    Engine::Ref<Engine::Object> _selectedObj;
-    Engine::Color _selectedTextColor;
-    Engine::Color _unselectedTextColor;
+    explicit MusicElement(const Parts& parts) : m_parts(parts) {}
 
     // The track's id: its clip's name.
     const std::string& MusicId() const { return m_musicId; }
@@ -56,6 +46,7 @@ protected:
     void Awake() override;
 
 private:
+    const Parts m_parts;
     std::string m_musicId;
     Clip m_audio;
     std::function<void(const Clip&)> m_callback;

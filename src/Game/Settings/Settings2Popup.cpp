@@ -10,10 +10,10 @@ namespace Halvane::Quillory {
 
 void Settings2Popup::Awake() {
     DefaultPopup::Awake();
-    if (!_template || !_content)
+    if (!m_parts.musicElementPrefab || !m_parts.content)
         return;
     for (const auto& clip : BackgroundMusicManager::GetClips()) {
-        MusicElement* row = _template(_content->GetObject());
+        MusicElement* row = m_parts.musicElementPrefab(m_parts.content->GetObject());
         if (!row)
             continue;
         row->Set(clip, [this](const MusicElement::Clip& chosen) { HandleSelectBM(chosen); });
@@ -24,15 +24,15 @@ void Settings2Popup::Awake() {
 
 void Settings2Popup::Start() {
     DefaultPopup::Start();
-    if (!musicToggle)
+    if (!m_parts.musicToggle)
         return;
-    musicToggle->SetIsOnWithoutNotify(SaveSystem::LoadApp().MusicOn);
-    Listen(musicToggle->ValueChanged, [](bool on) { SettingsPopup::SetMusic(on); });
+    m_parts.musicToggle->SetIsOnWithoutNotify(SaveSystem::LoadApp().MusicOn);
+    Listen(m_parts.musicToggle->ValueChanged, [](bool on) { SettingsPopup::SetMusic(on); });
 }
 
 void Settings2Popup::OnEnable() {
-    if (musicToggle)
-        musicToggle->SetIsOnWithoutNotify(SaveSystem::LoadApp().MusicOn);
+    if (m_parts.musicToggle)
+        m_parts.musicToggle->SetIsOnWithoutNotify(SaveSystem::LoadApp().MusicOn);
     UpdateUIElements();
 }
 

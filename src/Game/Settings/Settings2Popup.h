@@ -17,18 +17,10 @@ public:
         PopupParts frame;
         Engine::Ref<Engine::Toggle> musicToggle;
         // Builds one track row under its parent (the template of a row).
-        std::function<MusicElement*(Engine::Object* parent)> _template;
-        Engine::Ref<Engine::RectTransform> _content;
+        std::function<MusicElement*(Engine::Object* parent)> musicElementPrefab;
+        Engine::Ref<Engine::RectTransform> content;
     };
-    explicit Settings2Popup(Parts parts)
-        : DefaultPopup(parts.frame), musicToggle(parts.musicToggle),
-          _template(std::move(parts._template)), _content(parts._content) {}
-
-    // Set in the editor.
-    Engine::Ref<Engine::Toggle> musicToggle;
-    std::function<MusicElement*(Engine::Object* parent)> _template;
-    Engine::Ref<Engine::RectTransform> _content;
-    std::vector<Engine::Ref<MusicElement>> m_elements; // one row per track, in track order
+    explicit Settings2Popup(Parts parts) : DefaultPopup(parts.frame), m_parts(std::move(parts)) {}
 
     // Plays the track, stores it as the choice and marks it.
     void HandleSelectBM(const MusicElement::Clip& clip);
@@ -39,6 +31,10 @@ protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
+
+private:
+    const Parts m_parts;
+    std::vector<Engine::Ref<MusicElement>> m_elements; // one row per track, in track order
 };
 
 } // namespace Halvane::Quillory

@@ -40,10 +40,10 @@ std::string SettingsPopup::LanguageLabel() {
 
 void SettingsPopup::OnEnable() {
     const AppSaveData& app = SaveSystem::LoadApp();
-    if (musicToggle)
-        musicToggle->SetIsOnWithoutNotify(app.MusicOn);
-    if (soundToggle)
-        soundToggle->SetIsOnWithoutNotify(app.SoundOn);
+    if (m_parts.musicToggle)
+        m_parts.musicToggle->SetIsOnWithoutNotify(app.MusicOn);
+    if (m_parts.soundToggle)
+        m_parts.soundToggle->SetIsOnWithoutNotify(app.SoundOn);
 }
 
 void SettingsPopup::Start() {
@@ -51,20 +51,20 @@ void SettingsPopup::Start() {
     ShowLanguage();
     m_translationChanged = EventDispatcher::Subscribe(EventID::OnTranslationChanged,
                                                       {this, &SettingsPopup::ShowLanguage});
-    if (musicToggle)
-        Listen(musicToggle->ValueChanged, [](bool on) { SetMusic(on); });
-    if (soundToggle)
-        Listen(soundToggle->ValueChanged, [](bool on) { SetSound(on); });
-    if (languageButton)
-        Listen(languageButton->Clicked, [] {
+    if (m_parts.musicToggle)
+        Listen(m_parts.musicToggle->ValueChanged, [](bool on) { SetMusic(on); });
+    if (m_parts.soundToggle)
+        Listen(m_parts.soundToggle->ValueChanged, [](bool on) { SetSound(on); });
+    if (m_parts.languageButton)
+        Listen(m_parts.languageButton->Clicked, [] {
             if (auto* popup = LanguagePopup::Instance())
                 popup->Open({});
         });
 }
 
 void SettingsPopup::ShowLanguage(const std::any&) {
-    if (languageText)
-        languageText->SetText(LanguageLabel());
+    if (m_parts.languageText)
+        m_parts.languageText->SetText(LanguageLabel());
 }
 
 } // namespace Halvane::Quillory

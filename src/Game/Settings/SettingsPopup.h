@@ -19,15 +19,7 @@ public:
         Engine::Ref<Engine::Button> languageButton;
         Engine::Ref<Engine::Label> languageText;
     };
-    explicit SettingsPopup(const Parts& parts)
-        : DefaultPopup(parts.frame), musicToggle(parts.musicToggle), soundToggle(parts.soundToggle),
-          languageButton(parts.languageButton), languageText(parts.languageText) {}
-
-    // Set in the editor.
-    Engine::Ref<Engine::Toggle> musicToggle;
-    Engine::Ref<Engine::Toggle> soundToggle;
-    Engine::Ref<Engine::Button> languageButton;
-    Engine::Ref<Engine::Label> languageText;
+    explicit SettingsPopup(const Parts& parts) : DefaultPopup(parts.frame), m_parts(parts) {}
 
     // The saved switch, the sound manager and the save record follow the value.
     static void SetMusic(bool on);
@@ -43,6 +35,7 @@ protected:
 private:
     void ShowLanguage(const std::any& = {});
 
+    const Parts m_parts;
     Engine::Subscription m_translationChanged;
 };
 

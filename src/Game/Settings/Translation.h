@@ -10,14 +10,18 @@ namespace Halvane::Quillory {
 
 class Translation {
 public:
-    std::string translationCode;
-    std::string nativeName;
+    Translation(std::string translationCode, std::string nativeName)
+        : m_translationCode(std::move(translationCode)), m_nativeName(std::move(nativeName)) {}
 
-    const std::string& TranslationCode() const { return translationCode; }
-    const std::string& NativeName() const { return nativeName; }
+    const std::string& TranslationCode() const { return m_translationCode; }
+    const std::string& NativeName() const { return m_nativeName; }
 
     // The translations the language offers, in order.
     static std::vector<Translation> Of(const Engine::Locale& locale);
+
+private:
+    std::string m_translationCode;
+    std::string m_nativeName;
 };
 
 } // namespace Halvane::Quillory

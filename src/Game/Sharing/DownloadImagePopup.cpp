@@ -2,10 +2,9 @@
 
 #include "Engine/Tasks/Task.h"
 #include "Game/Coins/StoreView.h"
+#include "Game/Coins/Wallet.h"
 #include "Game/Common/GameConfig.h"
-#include "Game/Save/SaveSystem.h"
 #include "Game/Sharing/SaveTextureOnDevice.h"
-#include "Game/Shell/EventDispatcher.h"
 #include "Game/Shell/LoadingAnim.h"
 #include "Game/Shell/Toast.h"
 #include "Game/Shell/ViewManager.h"
@@ -39,22 +38,22 @@ int DownloadImagePopup::Price() {
 
 void DownloadImagePopup::Start() {
     DefaultPopup::Start();
-    Listen(downloadButton->Clicked, [this] { WatchAdToDownload(); });
-    Listen(useCoinButton->Clicked, [this] { UseCoinToDownload(); });
-    Listen(storeButton->Clicked, [this] { OpenStore(); });
+    Listen(m_parts.downloadButton->Clicked, [this] { WatchAdToDownload(); });
+    Listen(m_parts.useCoinButton->Clicked, [this] { UseCoinToDownload(); });
+    Listen(m_parts.storeButton->Clicked, [this] { OpenStore(); });
 }
 
 void DownloadImagePopup::SetImage(std::shared_ptr<Engine::Texture> texture, std::string imageName) {
     m_texture = std::move(texture);
     m_imageName = std::move(imageName);
-    image->SetTexture(m_texture);
-    costText->SetText(std::to_string(Price()));
+    m_parts.image->SetTexture(m_texture);
+    m_parts.costText->SetText(std::to_string(Price()));
     SetButtonsInteractable(!m_isBusy);
 }
 
 void DownloadImagePopup::SetButtonsInteractable(bool interactable) {
-    downloadButton->SetInteractable(interactable);
-    useCoinButton->SetInteractable(interactable);
+    m_parts.downloadButton->SetInteractable(interactable);
+    m_parts.useCoinButton->SetInteractable(interactable);
 }
 
 void DownloadImagePopup::OpenStore() {
@@ -118,7 +117,7 @@ void DownloadImagePopup::WatchAdToDownload() {
 void DownloadImagePopup::UseCoinToDownload() {
     if (!m_texture || m_isBusy)
         return;
-    if (SaveSystem::LoadApp().Coin < Price()) {
+    if (Wallet::Balance() < Price()) {
         ShowToast(Toast::String_NotEnoughCoin());
         OpenStore();
         return;
@@ -131,10 +130,7 @@ void DownloadImagePopup::UseCoinToDownload() {
             ShowToast(Toast::String_ErrorWhenSavingImageToDevice());
             return;
         }
-        AppSaveData& app = SaveSystem::LoadApp();
-        app.Coin -= Price();
-        SaveSystem::Save(app);
-        EventDispatcher::PostEvent(EventID::OnCoinUpdated);
+        Wallet::TrySpend(Price());
         ShowToast(Toast::String_ImageSavedToDevice());
     });
 }

@@ -27,19 +27,9 @@ public:
         Engine::Ref<Engine::Label> costText;
         Engine::Ref<Engine::Button> storeButton;
     };
-    explicit DownloadImagePopup(const Parts& parts)
-        : DefaultPopup(parts.frame), image(parts.image), downloadButton(parts.downloadButton),
-          useCoinButton(parts.useCoinButton), costText(parts.costText),
-          storeButton(parts.storeButton) {}
+    explicit DownloadImagePopup(const Parts& parts) : DefaultPopup(parts.frame), m_parts(parts) {}
 
     static constexpr double k_saveDelaySeconds = 1; // real time, behind the loading overlay
-
-    // Set in the editor.
-    Engine::Ref<Engine::RawImage> image;
-    Engine::Ref<Engine::Button> downloadButton;
-    Engine::Ref<Engine::Button> useCoinButton;
-    Engine::Ref<Engine::Label> costText;
-    Engine::Ref<Engine::Button> storeButton;
 
     void SetImage(std::shared_ptr<Engine::Texture> texture, std::string imageName);
     // Raised when the player leaves the offer for the coin store, as it closes: the popup that
@@ -60,6 +50,7 @@ private:
     void SetBusy(bool busy);
     static int Price();
 
+    const Parts m_parts;
     std::shared_ptr<Engine::Texture> m_texture;
     std::string m_imageName;
     bool m_isBusy = false;

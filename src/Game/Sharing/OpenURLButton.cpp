@@ -7,10 +7,10 @@
 namespace Halvane::Quillory {
 
 void OpenURLButton::Awake() {
-    button = GetComponent<Engine::Button>();
-    if (button)
-        Listen(button->Clicked,
-               [this] { Engine::StartTask(this, OutsideAction::OpenLink(urlAndroid)); });
+    m_button = GetComponent<Engine::Button>();
+    if (m_button)
+        Listen(m_button->Clicked,
+               [this] { Engine::StartTask(this, OutsideAction::OpenLink(m_parts.urlAndroid)); });
 }
 
 } // namespace Halvane::Quillory

@@ -11,18 +11,17 @@ namespace Halvane::Quillory {
 class OpenURLButton : public Engine::Component {
 public:
     struct Parts {
-        std::string urlAndroid;
-        std::string urlIOS;
+        std::string urlAndroid; // the page this build opens
+        std::string urlIOS;     // the page of the iOS build; not read here
     };
-    explicit OpenURLButton(Parts parts)
-        : urlAndroid(std::move(parts.urlAndroid)), urlIOS(std::move(parts.urlIOS)) {}
-
-    std::string urlAndroid; // the page this build opens (set in the editor)
-    std::string urlIOS;     // the page of the iOS build; not read here (set in the editor)
-    Engine::Ref<Engine::Button> button;
+    explicit OpenURLButton(Parts parts) : m_parts(std::move(parts)) {}
 
 protected:
     void Awake() override;
+
+private:
+    const Parts m_parts;
+    Engine::Ref<Engine::Button> m_button; // the button on the same object
 };
 
 } // namespace Halvane::Quillory

@@ -8,9 +8,9 @@
 namespace Halvane::Quillory {
 
 void RateGameButton::Awake() {
-    button = GetComponent<Engine::Button>();
-    if (button)
-        Listen(button->Clicked, [] {
+    m_button = GetComponent<Engine::Button>();
+    if (m_button)
+        Listen(m_button->Clicked, [] {
             Tessivar::Utils::SimpleTaskExecutor::RunRoutine(
                 OutsideAction::OpenLink(GameConfig::Current().GameUrlAndroid));
         });

@@ -7,11 +7,11 @@
 namespace Halvane::Quillory {
 
 class RateGameButton : public Engine::Component {
-public:
-    Engine::Ref<Engine::Button> button; // the button on the same object
-
 protected:
     void Awake() override;
+
+private:
+    Engine::Ref<Engine::Button> m_button; // the button on the same object
 };
 
 } // namespace Halvane::Quillory

@@ -8,22 +8,23 @@
 namespace Halvane::Quillory {
 
 void ReportPopup::OnEnable() {
-    if (input)
-        input->SetText("");
+    if (m_parts.input)
+        m_parts.input->SetText("");
     m_currentInfo.reset();
-    if (_eventsHandler && _eventsHandler->CurrentGameplaceState)
-        m_currentInfo = _eventsHandler->CurrentGameplaceState->Info;
+    if (m_parts.eventsHandler && m_parts.eventsHandler->CurrentGameplaceState)
+        m_currentInfo = m_parts.eventsHandler->CurrentGameplaceState->Info;
 }
 
 void ReportPopup::Start() {
     DefaultPopup::Start();
-    if (sendBtn)
-        Listen(sendBtn->Clicked, [this] { Send(); });
+    if (m_parts.sendBtn)
+        Listen(m_parts.sendBtn->Clicked, [this] { Send(); });
 }
 
 void ReportPopup::Send() {
-    const std::string body = ProblemReport::Body(input ? input->Text() : std::string(),
-                                                 m_currentInfo ? &*m_currentInfo : nullptr);
+    const std::string body =
+        ProblemReport::Body(m_parts.input ? m_parts.input->Text() : std::string(),
+                            m_currentInfo ? &*m_currentInfo : nullptr);
     const std::string link = ProblemReport::MailtoLink(GameConfig::Current().ContactEmail,
                                                        ProblemReport::Subject(), body);
     Engine::Ref<ReportPopup> self(this);

@@ -14,25 +14,24 @@ class ReportPopup : public DefaultPopup<ReportPopup> {
 public:
     struct Parts {
         PopupParts frame;
-        Engine::Ref<GameplaceEventsHandler> _eventsHandler;
-        Engine::Ref<Engine::InputField> input;
+        Engine::Ref<GameplaceEventsHandler> eventsHandler; // the board's
+        Engine::Ref<Engine::InputField> input;             // the player's message
         Engine::Ref<Engine::Button> sendBtn;
     };
-    explicit ReportPopup(Parts parts)
-        : DefaultPopup(parts.frame), _eventsHandler(parts._eventsHandler), input(parts.input),
-          sendBtn(parts.sendBtn) {}
-
-    Engine::Ref<GameplaceEventsHandler> _eventsHandler; // the board's (set in the editor)
-    Engine::Ref<Engine::InputField> input;              // the player's message (set in the editor)
-    Engine::Ref<Engine::Button> sendBtn;                // (set in the editor)
-    std::optional<LevelInfo> m_currentInfo; // the level on the board, none before the first
+    explicit ReportPopup(const Parts& parts) : DefaultPopup(parts.frame), m_parts(parts) {}
 
     // Builds the e-mail and hands it to the mail program, behind the loading overlay.
     void Send();
+    // The level on the board when the popup opened, none before the first.
+    const std::optional<LevelInfo>& ReportedLevel() const { return m_currentInfo; }
 
 protected:
     void OnEnable() override;
     void Start() override;
+
+private:
+    const Parts m_parts;
+    std::optional<LevelInfo> m_currentInfo;
 };
 
 } // namespace Halvane::Quillory

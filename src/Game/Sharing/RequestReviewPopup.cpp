@@ -9,10 +9,10 @@ namespace Halvane::Quillory {
 
 void RequestReviewPopup::Awake() {
     DefaultPopup::Awake();
-    if (_rateButton)
-        Listen(_rateButton->Clicked, [this] { RateGame(); });
-    if (_reportButton)
-        Listen(_reportButton->Clicked, [this] { ReportGame(); });
+    if (m_parts.rateButton)
+        Listen(m_parts.rateButton->Clicked, [this] { RateGame(); });
+    if (m_parts.reportButton)
+        Listen(m_parts.reportButton->Clicked, [this] { ReportGame(); });
 }
 
 void RequestReviewPopup::RateGame() {

@@ -9,21 +9,19 @@ class RequestReviewPopup : public DefaultPopup<RequestReviewPopup> {
 public:
     struct Parts {
         PopupParts frame;
-        Engine::Ref<Engine::Button> _rateButton;
-        Engine::Ref<Engine::Button> _reportButton;
+        Engine::Ref<Engine::Button> rateButton;
+        Engine::Ref<Engine::Button> reportButton;
     };
-    explicit RequestReviewPopup(const Parts& parts)
-        : DefaultPopup(parts.frame), _rateButton(parts._rateButton),
-          _reportButton(parts._reportButton) {}
-
-    Engine::Ref<Engine::Button> _rateButton;   // (set in the editor)
-    Engine::Ref<Engine::Button> _reportButton; // (set in the editor)
+    explicit RequestReviewPopup(const Parts& parts) : DefaultPopup(parts.frame), m_parts(parts) {}
 
     void RateGame();
     void ReportGame();
 
 protected:
     void Awake() override;
+
+private:
+    const Parts m_parts;
 };
 
 } // namespace Halvane::Quillory

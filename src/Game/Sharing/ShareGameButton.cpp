@@ -7,14 +7,14 @@
 namespace Halvane::Quillory {
 
 void ShareGameButton::Awake() {
-    button = GetComponent<Engine::Button>();
-    if (!button)
+    m_button = GetComponent<Engine::Button>();
+    if (!m_button)
         return;
-    Listen(button->Clicked, [this] {
-        if (!m_picture && logoTex)
-            m_picture = logoTex();
+    Listen(m_button->Clicked, [this] {
+        if (!m_picture && m_parts.logoTex)
+            m_picture = m_parts.logoTex();
         Tessivar::Utils::SimpleTaskExecutor::RunRoutine(
-            OutsideAction::Share(m_picture, shareMessage.GetLocalizedString()));
+            OutsideAction::Share(m_picture, m_parts.shareMessage.GetLocalizedString()));
     });
 }
 

@@ -16,20 +16,17 @@ class ShareGameButton : public Engine::Component {
 public:
     using Picture = std::function<std::shared_ptr<const Engine::Texture>()>;
     struct Parts {
-        Picture logoTex;
+        Picture logoTex; // the game's picture
         Engine::LocalizedString shareMessage;
     };
-    explicit ShareGameButton(Parts parts)
-        : logoTex(std::move(parts.logoTex)), shareMessage(std::move(parts.shareMessage)) {}
-
-    Picture logoTex;                      // the game's picture (set in the editor)
-    Engine::LocalizedString shareMessage; // (set in the editor)
-    Engine::Ref<Engine::Button> button;   // the button on the same object
+    explicit ShareGameButton(Parts parts) : m_parts(std::move(parts)) {}
 
 protected:
     void Awake() override;
 
 private:
+    const Parts m_parts;
+    Engine::Ref<Engine::Button> m_button; // the button on the same object
     std::shared_ptr<const Engine::Texture> m_picture;
 };
 

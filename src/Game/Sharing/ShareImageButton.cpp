@@ -7,14 +7,14 @@
 namespace Halvane::Quillory {
 
 void ShareImageButton::Awake() {
-    button = GetComponent<Engine::Button>();
-    if (!button)
+    m_button = GetComponent<Engine::Button>();
+    if (!m_button)
         return;
-    Listen(button->Clicked, [this] {
-        if (!image || !image->GetTexture())
+    Listen(m_button->Clicked, [this] {
+        if (!m_parts.image || !m_parts.image->GetTexture())
             return;
-        Tessivar::Utils::SimpleTaskExecutor::RunRoutine(
-            OutsideAction::Share(image->GetTexture(), shareMessage.GetLocalizedString()));
+        Tessivar::Utils::SimpleTaskExecutor::RunRoutine(OutsideAction::Share(
+            m_parts.image->GetTexture(), m_parts.shareMessage.GetLocalizedString()));
     });
 }
 

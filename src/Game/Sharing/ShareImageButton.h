@@ -12,18 +12,17 @@ namespace Halvane::Quillory {
 class ShareImageButton : public Engine::Component {
 public:
     struct Parts {
-        Engine::Ref<Engine::RawImage> image;
+        Engine::Ref<Engine::RawImage> image; // whose picture is shared
         Engine::LocalizedString shareMessage;
     };
-    explicit ShareImageButton(Parts parts)
-        : image(parts.image), shareMessage(std::move(parts.shareMessage)) {}
-
-    Engine::Ref<Engine::RawImage> image;  // whose picture is shared (set in the editor)
-    Engine::LocalizedString shareMessage; // (set in the editor)
-    Engine::Ref<Engine::Button> button;   // the button on the same object
+    explicit ShareImageButton(Parts parts) : m_parts(std::move(parts)) {}
 
 protected:
     void Awake() override;
+
+private:
+    const Parts m_parts;
+    Engine::Ref<Engine::Button> m_button; // the button on the same object
 };
 
 } // namespace Halvane::Quillory

@@ -26,15 +26,7 @@ template <class T> class DefaultPopup : public PopupBase<T> {
 public:
     using Callback = typename PopupBase<T>::Callback;
 
-    explicit DefaultPopup(const PopupParts& parts)
-        : PopupBase<T>(parts), quitButton(parts.quitButton), panelTrans(parts.panelTrans),
-          bodyFade(parts.bodyFade), quitBtnFade(parts.quitBtnFade) {}
-
-    // Set in the editor.
-    Engine::Ref<Engine::Button> quitButton;
-    Engine::Ref<Engine::RectTransform> panelTrans;
-    Engine::Ref<Engine::CanvasGroup> bodyFade;
-    Engine::Ref<Engine::CanvasGroup> quitBtnFade; // its transform is scaled too
+    explicit DefaultPopup(const PopupParts& parts) : PopupBase<T>(parts) {}
 
     // From the start of Open until the start of Close.
     bool IsOpening() const { return m_isOpening; }
@@ -46,17 +38,20 @@ public:
         this->GetObject()->SetAsLastSibling();
         this->SetInteractable(false);
         m_anim.Kill();
-        auto& quitTrans = quitBtnFade->Transform();
+        const PopupParts& frame = this->Frame();
+        auto& quitTrans = frame.quitBtnFade->Transform(); // scaled as it fades in
         m_anim = Engine::NewSequence();
-        m_anim.Append(Engine::TweenAlpha(*this->fadeComponent, 1, 0.5))
-            .Join(Engine::TweenScale(*panelTrans, 1, 0.5).From(0.6f).SetEase(Engine::Ease::OutBack))
-            .Join(Engine::TweenAlpha(*bodyFade, 1, 0.2).From(0).SetDelay(0.25))
+        m_anim.Append(Engine::TweenAlpha(*frame.fadeComponent, 1, 0.5))
+            .Join(Engine::TweenScale(*frame.panelTrans, 1, 0.5)
+                      .From(0.6f)
+                      .SetEase(Engine::Ease::OutBack))
+            .Join(Engine::TweenAlpha(*frame.bodyFade, 1, 0.2).From(0).SetDelay(0.25))
             .AppendCallback([this, onAnimCompleted = std::move(onAnimCompleted)] {
                 this->SetInteractable(true);
                 if (onAnimCompleted)
                     onAnimCompleted();
             })
-            .Append(Engine::TweenAlpha(*quitBtnFade, 1, 0.3).From(0))
+            .Append(Engine::TweenAlpha(*frame.quitBtnFade, 1, 0.3).From(0))
             .Join(Engine::TweenScale(quitTrans, 1, 0.3).From(0.5f));
     }
 
@@ -65,10 +60,11 @@ public:
         m_isOpening = false;
         this->SetInteractable(false);
         m_anim.Kill();
+        const PopupParts& frame = this->Frame();
         m_anim = Engine::NewSequence();
-        m_anim.Append(Engine::TweenAlpha(*this->fadeComponent, 0, 0.2))
-            .Join(Engine::TweenScale(*panelTrans, 0.8f, 0.2))
-            .Join(Engine::TweenAlpha(*bodyFade, 0, 0.1))
+        m_anim.Append(Engine::TweenAlpha(*frame.fadeComponent, 0, 0.2))
+            .Join(Engine::TweenScale(*frame.panelTrans, 0.8f, 0.2))
+            .Join(Engine::TweenAlpha(*frame.bodyFade, 0, 0.1))
             .AppendCallback(
                 [this, onAnimCompleted = std::move(onAnimCompleted)] { Closed(onAnimCompleted); });
     }
@@ -85,8 +81,8 @@ public:
     bool GoBack() override {
         if (!this->IsActiveAndEnabled() || !m_isOpening)
             return false;
-        if (this->Interactable() && quitButton)
-            quitButton->OnSubmit();
+        if (this->Interactable() && this->Frame().quitButton)
+            this->Frame().quitButton->OnSubmit();
         return true;
     }
 
@@ -95,8 +91,8 @@ protected:
     void Awake() override {}
     // The start step binds the close button; popups that override it call this first.
     void Start() override {
-        if (quitButton)
-            this->Listen(quitButton->Clicked, [this] { QuitPopup(); });
+        if (const auto& quit = this->Frame().quitButton)
+            this->Listen(quit->Clicked, [this] { QuitPopup(); });
     }
 
 private:

@@ -15,8 +15,8 @@ void DefaultView::OpenAnim(Callback onNextStep) {
     GetObject()->SetActive(true);
     SetInteractable(false);
     m_anim.Kill();
-    fadeComponent->alpha = 0;
-    m_anim = Engine::TweenAlpha(*fadeComponent, 1, k_fadeSeconds)
+    Fade()->alpha = 0;
+    m_anim = Engine::TweenAlpha(*Fade(), 1, k_fadeSeconds)
                  .OnComplete([this, onNextStep = std::move(onNextStep)] {
                      SetInteractable(true);
                      if (onNextStep)
@@ -28,7 +28,7 @@ void DefaultView::CloseAnim(Callback onNextStep) {
     Engine::OwnerScope owner(GetObject());
     SetInteractable(false);
     m_anim.Kill();
-    m_anim = Engine::TweenAlpha(*fadeComponent, 0, k_fadeSeconds)
+    m_anim = Engine::TweenAlpha(*Fade(), 0, k_fadeSeconds)
                  .OnComplete([this, onNextStep = std::move(onNextStep)] {
                      GetObject()->SetActive(false);
                      if (onNextStep)

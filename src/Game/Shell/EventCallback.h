@@ -3,8 +3,10 @@
 // separately from the same owner and handler compare equal, so a listener can be removed with a
 // callback built afresh:
 //
-//   EventDispatcher::RegisterListener(EventID::OnCoinUpdated, {this, &CoinBar::OnCoinUpdated});
-//   EventDispatcher::RemoveListener(EventID::OnCoinUpdated, {this, &CoinBar::OnCoinUpdated});
+//   EventDispatcher::RegisterListener(EventID::OnBackgroundChanged,
+//                                     {this, &BackgroundList::UpdateStates});
+//   EventDispatcher::RemoveListener(EventID::OnBackgroundChanged,
+//                                   {this, &BackgroundList::UpdateStates});
 //
 // An owner that is an engine object or component is held weakly: once it is destroyed the
 // callback does nothing instead of calling into freed memory.

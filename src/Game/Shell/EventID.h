@@ -4,7 +4,6 @@
 namespace Halvane::Quillory {
 
 enum class EventID {
-    OnCoinUpdated,        // the saved coin balance changed
     OnBackgroundChanged,  // a background was set
     OnTranslationChanged, // the player picked another translation
 };

@@ -5,11 +5,11 @@
 namespace Halvane::Quillory {
 
 void PlayButton::Awake() {
-    button = GetComponent<Engine::Button>();
-    if (button)
-        Listen(button->Clicked, [this] {
+    m_button = GetComponent<Engine::Button>();
+    if (m_button)
+        Listen(m_button->Clicked, [this] {
             if (auto* manager = ViewManager::Instance())
-                manager->OpenWithPush(m_levelOptionsView.Get());
+                manager->OpenWithPush(m_parts.levelOptionsView.Get());
         });
 }
 

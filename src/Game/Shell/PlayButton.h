@@ -13,14 +13,14 @@ public:
     struct Parts {
         Engine::Ref<ViewBase> levelOptionsView;
     };
-    explicit PlayButton(const Parts& parts) : m_levelOptionsView(parts.levelOptionsView) {}
+    explicit PlayButton(const Parts& parts) : m_parts(parts) {}
 
 protected:
     void Awake() override;
 
 private:
-    Engine::Ref<Engine::Button> button;
-    Engine::Ref<ViewBase> m_levelOptionsView;
+    const Parts m_parts;
+    Engine::Ref<Engine::Button> m_button;
 };
 
 } // namespace Halvane::Quillory

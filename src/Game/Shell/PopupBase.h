@@ -16,29 +16,34 @@ template <class T> class PopupBase : public Engine::Component, public IBackHandl
 public:
     using Callback = std::function<void()>;
 
-    explicit PopupBase(const PopupParts& parts) : fadeComponent(parts.fadeComponent) {}
-
-    Engine::Ref<Engine::CanvasGroup> fadeComponent; // alpha and interactivity (set in the editor)
+    explicit PopupBase(const PopupParts& parts) : m_frame(parts) {}
 
     // The popup of type T, found once in the scene (inactive objects included) and kept.
     static T* Instance() {
-        if (!_instance)
-            _instance = Engine::Scene::Find<T>();
-        return _instance.Get();
+        if (!s_instance)
+            s_instance = Engine::Scene::Find<T>();
+        return s_instance.Get();
     }
 
     virtual void Open(Callback onAnimationCompleted) = 0;
     virtual void Close(Callback onAnimationCompleted) = 0;
 
     // A non-interactable popup ignores touches.
-    bool Interactable() const { return fadeComponent && fadeComponent->interactable; }
+    bool Interactable() const {
+        return m_frame.fadeComponent && m_frame.fadeComponent->interactable;
+    }
     void SetInteractable(bool interactable) {
-        if (fadeComponent)
-            fadeComponent->interactable = interactable;
+        if (m_frame.fadeComponent)
+            m_frame.fadeComponent->interactable = interactable;
     }
 
+protected:
+    // What every popup is built of, for the animations of its kind.
+    const PopupParts& Frame() const { return m_frame; }
+
 private:
-    static inline Engine::Ref<T> _instance;
+    static inline Engine::Ref<T> s_instance;
+    const PopupParts m_frame;
 };
 
 } // namespace Halvane::Quillory

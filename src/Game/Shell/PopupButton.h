@@ -9,18 +9,18 @@
 namespace Halvane::Quillory {
 
 template <class P> class PopupButton : public Engine::Component {
-public:
-    Engine::Ref<Engine::Button> button; // the button on the same object
-
 protected:
     void Awake() override {
-        button = GetComponent<Engine::Button>();
-        if (button)
-            Listen(button->Clicked, [] {
+        m_button = GetComponent<Engine::Button>();
+        if (m_button)
+            Listen(m_button->Clicked, [] {
                 if (P* popup = P::Instance())
                     popup->Open({});
             });
     }
+
+private:
+    Engine::Ref<Engine::Button> m_button; // the button on the same object
 };
 
 } // namespace Halvane::Quillory

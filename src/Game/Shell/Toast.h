@@ -27,25 +27,13 @@ public:
         Engine::Ref<Engine::Label> messageText;
     };
 
-    explicit Toast(const Parts& parts) : fade(parts.fade), messageText(parts.messageText) {}
-
-    // Set in the editor.
-    Engine::Ref<Engine::CanvasGroup> fade;
-    Engine::Ref<Engine::Label> messageText;
-    // The standard messages.
-    Engine::LocalizedString imageSavedToDevice{"Toasts", "imageSavedToDevice"};
-    Engine::LocalizedString errorWhenSavingImageToDevice{"Toasts", "errorWhenSavingImageToDevice"};
-    Engine::LocalizedString rewardAdLoading{"Toasts", "rewardAdLoading"};
-    Engine::LocalizedString playToCollectMoreVerses{"Toasts", "playToCollectMoreVerses"};
-    Engine::LocalizedString thanksForReport{"Toasts", "thanksForReport"};
-    Engine::LocalizedString notEnoughCoin{"Toasts", "notEnoughCoin"};
-    Engine::LocalizedString checkInternet{"Toasts", "checkInternet"};
+    explicit Toast(const Parts& parts) : m_parts(parts) {}
 
     // The toast of the scene, found once (inactive objects included) and kept.
     static Toast* Current();
 
     // Queues the message; shows it at once when nothing is shown or when forced.
-    static void Show(std::string message, float duration, bool forceShowImmediatly);
+    static void Show(std::string message, float duration, bool forceShowImmediately);
 
     // The standard messages in the selected interface language.
     static std::string String_ImageSavedToDevice();
@@ -56,7 +44,7 @@ public:
     static std::string String_NotEnoughCoin();
     static std::string String_CheckInternet();
 
-    bool IsQueueCompleted() const { return queueCompleted; }
+    bool IsQueueCompleted() const { return m_queueCompleted; }
 
 protected:
     void Awake() override;
@@ -64,11 +52,21 @@ protected:
 private:
     // Shows the next message, or hides the toast when none is left.
     void ExecuteQueueInternal();
-    static std::string TextOf(Engine::LocalizedString Toast::*message);
+    static std::string TextOf(const Engine::LocalizedString Toast::*message);
 
-    static inline Engine::Ref<Toast> _current;
-    std::deque<Message> queue;
-    bool queueCompleted = true;
+    static inline Engine::Ref<Toast> s_current;
+    const Parts m_parts;
+    // The standard messages.
+    const Engine::LocalizedString m_imageSavedToDevice{"Toasts", "imageSavedToDevice"};
+    const Engine::LocalizedString m_errorWhenSavingImageToDevice{"Toasts",
+                                                                 "errorWhenSavingImageToDevice"};
+    const Engine::LocalizedString m_rewardAdLoading{"Toasts", "rewardAdLoading"};
+    const Engine::LocalizedString m_playToCollectMoreVerses{"Toasts", "playToCollectMoreVerses"};
+    const Engine::LocalizedString m_thanksForReport{"Toasts", "thanksForReport"};
+    const Engine::LocalizedString m_notEnoughCoin{"Toasts", "notEnoughCoin"};
+    const Engine::LocalizedString m_checkInternet{"Toasts", "checkInternet"};
+    std::deque<Message> m_queue;
+    bool m_queueCompleted = true;
     // The running step of the message on screen: fade in, hold, or fade out; it belongs to the
     // toast, whoever showed the message.
     Engine::TweenRef m_anim;

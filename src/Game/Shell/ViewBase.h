@@ -23,9 +23,7 @@ class ViewBase : public Engine::Component, public IBackHandler {
 public:
     using Callback = std::function<void()>;
 
-    explicit ViewBase(const ViewParts& parts) : fadeComponent(parts.fadeComponent) {}
-
-    Engine::Ref<Engine::CanvasGroup> fadeComponent; // alpha and interactivity (set in the editor)
+    explicit ViewBase(const ViewParts& parts) : m_frame(parts) {}
 
     // Shows the view with its opening animation, then calls onAnimCompleted (may be empty).
     virtual void OpenAnim(Callback onAnimCompleted) = 0;
@@ -40,16 +38,22 @@ public:
     bool GoBack() override;
 
     // A non-interactable view ignores touches.
-    bool Interactable() const { return fadeComponent && fadeComponent->interactable; }
+    bool Interactable() const { return Fade() && Fade()->interactable; }
     void SetInteractable(bool interactable) {
-        if (fadeComponent)
-            fadeComponent->interactable = interactable;
+        if (Fade())
+            Fade()->interactable = interactable;
     }
 
 protected:
+    // The view's alpha and interactivity, which its animations fade.
+    Engine::CanvasGroup* Fade() const { return m_frame.fadeComponent.Get(); }
+
     // The current view's way back: it closes and the one below opens again, unless it is the
     // only one. A view with a way back of its own (a panel to return to, home) overrides it.
     virtual void OnEscape();
+
+private:
+    const ViewParts m_frame;
 };
 
 } // namespace Halvane::Quillory

@@ -4,19 +4,19 @@
 
 namespace Halvane::Quillory {
 
-std::unique_ptr<BackgroundMusicManager::ClipList> BackgroundMusicManager::m_clips;
+std::unique_ptr<BackgroundMusicManager::ClipList> BackgroundMusicManager::s_clips;
 
 const BackgroundMusicManager::ClipList& BackgroundMusicManager::GetClips() {
-    if (!m_clips) {
+    if (!s_clips) {
         const auto clips =
             Engine::ResourceStore::Instance().LoadAll<Engine::AudioClip>("Background Music");
-        m_clips = std::make_unique<ClipList>(clips.begin(), clips.end());
+        s_clips = std::make_unique<ClipList>(clips.begin(), clips.end());
     }
-    return *m_clips;
+    return *s_clips;
 }
 
 void BackgroundMusicManager::Clear() {
-    m_clips.reset();
+    s_clips.reset();
 }
 
 } // namespace Halvane::Quillory

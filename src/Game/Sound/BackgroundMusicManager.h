@@ -19,7 +19,7 @@ public:
     static void Clear();
 
 private:
-    static std::unique_ptr<ClipList> m_clips;
+    static std::unique_ptr<ClipList> s_clips;
 };
 
 } // namespace Halvane::Quillory

@@ -9,7 +9,7 @@ namespace Halvane::Quillory {
 
 class PlaySoundOnButton : public Engine::Component {
 public:
-    MethodCall methodCall = MethodCall::OnClick; // set in the editor
+    MethodCall methodCall = MethodCall::OnClick;
 
 protected:
     void Awake() override;

@@ -9,20 +9,20 @@
 namespace Halvane::Quillory {
 
 SoundManager* SoundManager::Instance() {
-    if (!_instance) {
-        _instance = Engine::Scene::Find<SoundManager>();
-        if (_instance)
-            Engine::Object::DontDestroyOnLoad(_instance->GetObject());
+    if (!s_instance) {
+        s_instance = Engine::Scene::Find<SoundManager>();
+        if (s_instance)
+            Engine::Object::DontDestroyOnLoad(s_instance->GetObject());
     }
-    return _instance.Get();
+    return s_instance.Get();
 }
 
 void SoundManager::Awake() {
-    if (_instance && _instance.Get() != this) {
+    if (s_instance && s_instance.Get() != this) {
         Engine::Object::Destroy(GetObject());
         return;
     }
-    _instance = this;
+    s_instance = this;
     Engine::Object::DontDestroyOnLoad(GetObject());
 }
 
@@ -44,31 +44,31 @@ void SoundManager::PlaySound(SoundId soundId, const Engine::Component* context) 
         Engine::Log::Warning(std::string(name) + ": missing audio", context);
         return;
     }
-    if (soundSource)
-        soundSource->PlayOneShot(entry->second);
+    if (m_parts.soundSource)
+        m_parts.soundSource->PlayOneShot(entry->second);
 }
 
 void SoundManager::PlayMusic(std::shared_ptr<Engine::AudioClip> clip, bool isLoop) {
-    if (!musicSource)
+    if (!m_parts.musicSource)
         return;
-    musicSource->Stop();
-    musicSource->SetClip(clip);
-    musicSource->SetLoop(isLoop);
-    if (musicSource->Enabled() && clip)
-        musicSource->Play();
+    m_parts.musicSource->Stop();
+    m_parts.musicSource->SetClip(clip);
+    m_parts.musicSource->SetLoop(isLoop);
+    if (m_parts.musicSource->Enabled() && clip)
+        m_parts.musicSource->Play();
 }
 
 void SoundManager::SetMusicActive(bool active) {
-    if (!musicSource)
+    if (!m_parts.musicSource)
         return;
-    Switch(*musicSource, active);
-    if (active && musicSource->Clip())
-        musicSource->Play();
+    Switch(*m_parts.musicSource, active);
+    if (active && m_parts.musicSource->Clip())
+        m_parts.musicSource->Play();
 }
 
 void SoundManager::SetSoundActive(bool active) {
-    if (soundSource)
-        Switch(*soundSource, active);
+    if (m_parts.soundSource)
+        Switch(*m_parts.soundSource, active);
 }
 
 void SoundManager::Switch(Engine::AudioSource& source, bool active) {

@@ -15,9 +15,12 @@ namespace Halvane::Quillory {
 
 class SoundManager : public Engine::Component {
 public:
-    Engine::Ref<Engine::AudioSource>
-        soundSource; // overlapping one-shot effects (set in the editor)
-    Engine::Ref<Engine::AudioSource> musicSource; // the background music (set in the editor)
+    // Either may be none: what it would play is not heard.
+    struct Parts {
+        Engine::Ref<Engine::AudioSource> soundSource; // overlapping one-shot effects
+        Engine::Ref<Engine::AudioSource> musicSource; // the background music
+    };
+    explicit SoundManager(Parts parts) : m_parts(std::move(parts)) {}
 
     // The live manager, adopted from the loaded scenes when none is known yet.
     static SoundManager* Instance();
@@ -39,7 +42,8 @@ protected:
 private:
     static void Switch(Engine::AudioSource& source, bool active);
 
-    static inline Engine::Ref<SoundManager> _instance;
+    static inline Engine::Ref<SoundManager> s_instance;
+    const Parts m_parts;
     std::map<std::string, std::shared_ptr<Engine::AudioClip>, std::less<>> m_clips;
 };
 

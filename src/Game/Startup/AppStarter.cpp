@@ -2,8 +2,8 @@
 
 #include "Engine/Services/DeviceInfo.h"
 #include "Engine/Services/Localization/Localization.h"
+#include "Game/Coins/Wallet.h"
 #include "Game/Common/SystemRandom.h"
-#include "Game/Rewards/RewardVictoryView.h"
 #include "Game/Save/SaveSystem.h"
 #include "Game/Settings/LanguagePopup.h"
 #include "Game/Sound/BackgroundMusicManager.h"
@@ -41,7 +41,7 @@ template <class Popup> Engine::Task OpenAndWaitForClose() {
 
 void AppStarter::Start() {
     // A reward left pending by a run that stopped before it was taken.
-    RewardVictoryView::CreditLeftOverReward();
+    Wallet::CreditLeftOverReward();
     Engine::StartTask(this, Run());
 }
 

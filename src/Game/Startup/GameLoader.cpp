@@ -34,16 +34,16 @@ void GameLoader::Awake() {
     app.SessionCount += 1;
     SaveSystem::Save(app);
     AccessibilityOptions::Apply();
-    if (verseText)
-        verseText->SetText("");
-    if (authorText)
-        authorText->SetText("");
-    if (versePanelFade)
-        versePanelFade->alpha = 0;
-    if (logo)
-        logo->alpha = 0;
-    if (loadingBar)
-        loadingBar->Transform().localScale = {0, 0};
+    if (m_parts.verseText)
+        m_parts.verseText->SetText("");
+    if (m_parts.authorText)
+        m_parts.authorText->SetText("");
+    if (m_parts.versePanelFade)
+        m_parts.versePanelFade->alpha = 0;
+    if (m_parts.logo)
+        m_parts.logo->alpha = 0;
+    if (m_parts.loadingBar)
+        m_parts.loadingBar->Transform().localScale = {0, 0};
 }
 
 void GameLoader::Start() {
@@ -90,23 +90,23 @@ void GameLoader::SceneLoad() {
     auto quotes = locale ? QuoteManager::GetQuotes(locale->Code()) : std::nullopt;
     if (quotes && !quotes->empty()) {
         const Quote& quote = (*quotes)[std::size_t(SystemRandom::Next(0, int(quotes->size())))];
-        if (verseText)
-            verseText->SetText("\u201C" + quote.Verse + "\u201D");
-        if (authorText)
-            authorText->SetText("- " + quote.Author + " -");
-        if (versePanelFade)
-            Engine::TweenAlpha(*versePanelFade, 1, 1);
-        if (logo)
-            Engine::TweenAlpha(*logo, 1, 1);
+        if (m_parts.verseText)
+            m_parts.verseText->SetText("\u201C" + quote.Verse + "\u201D");
+        if (m_parts.authorText)
+            m_parts.authorText->SetText("- " + quote.Author + " -");
+        if (m_parts.versePanelFade)
+            Engine::TweenAlpha(*m_parts.versePanelFade, 1, 1);
+        if (m_parts.logo)
+            Engine::TweenAlpha(*m_parts.logo, 1, 1);
     }
 
-    auto load = Engine::SceneManager::Current().LoadSceneAsync(gameScene);
+    auto load = Engine::SceneManager::Current().LoadSceneAsync(m_parts.gameScene);
     load->allowSceneActivation = false;
-    if (!loadingBar) {
+    if (!m_parts.loadingBar) {
         load->allowSceneActivation = true;
         return;
     }
-    Engine::Ref<LoadingBar> bar = loadingBar;
+    Engine::Ref<LoadingBar> bar = m_parts.loadingBar;
     Engine::TweenScale(bar->Transform(), 1, 1)
         .From(0.0f)
         .SetEase(Engine::Ease::OutBack)

@@ -15,24 +15,14 @@ namespace Halvane::Quillory {
 class GameLoader : public Engine::Component {
 public:
     struct Parts {
-        std::string gameScene;
-        Engine::Ref<Engine::CanvasGroup> logo;
-        Engine::Ref<LoadingBar> loadingBar;
-        Engine::Ref<Engine::Label> verseText;
-        Engine::Ref<Engine::Label> authorText;
-        Engine::Ref<Engine::CanvasGroup> versePanelFade;
+        std::string gameScene;                           // the scene to load
+        Engine::Ref<Engine::CanvasGroup> logo;           // faded in with the quotation
+        Engine::Ref<LoadingBar> loadingBar;              // the progress bar
+        Engine::Ref<Engine::Label> verseText;            // the quotation
+        Engine::Ref<Engine::Label> authorText;           // its author line
+        Engine::Ref<Engine::CanvasGroup> versePanelFade; // the panel holding both labels
     };
-    explicit GameLoader(Parts parts)
-        : gameScene(std::move(parts.gameScene)), logo(parts.logo), loadingBar(parts.loadingBar),
-          verseText(parts.verseText), authorText(parts.authorText),
-          versePanelFade(parts.versePanelFade) {}
-
-    std::string gameScene;                           // the scene to load (set in the editor)
-    Engine::Ref<Engine::CanvasGroup> logo;           // faded in with the quotation
-    Engine::Ref<LoadingBar> loadingBar;              // the progress bar
-    Engine::Ref<Engine::Label> verseText;            // the quotation
-    Engine::Ref<Engine::Label> authorText;           // its author line
-    Engine::Ref<Engine::CanvasGroup> versePanelFade; // the panel holding both labels
+    explicit GameLoader(Parts parts) : m_parts(std::move(parts)) {}
 
     static constexpr double k_loadSeconds = 5;
 
@@ -47,6 +37,8 @@ protected:
 
 private:
     void SceneLoad();
+
+    const Parts m_parts;
 };
 
 } // namespace Halvane::Quillory

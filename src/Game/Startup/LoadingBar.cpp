@@ -5,19 +5,19 @@
 namespace Halvane::Quillory {
 
 void LoadingBar::Awake() {
-    if (!fill)
+    if (!m_parts.fill)
         return;
-    fill->anchorMin = {0, 0};
-    fill->anchorMax = anchorMax = {0, 1};
-    fill->pivot = {0.5f, 0};
-    fill->sizeDelta = {0, 0};
-    fill->anchoredPosition = {0, 0};
+    m_parts.fill->anchorMin = {0, 0};
+    m_parts.fill->anchorMax = m_anchorMax = {0, 1};
+    m_parts.fill->pivot = {0.5f, 0};
+    m_parts.fill->sizeDelta = {0, 0};
+    m_parts.fill->anchoredPosition = {0, 0};
 }
 
 void LoadingBar::SetFill(float value) {
-    anchorMax.x = std::clamp(value, 0.0f, 1.0f);
-    if (fill)
-        fill->anchorMax = anchorMax;
+    m_anchorMax.x = std::clamp(value, 0.0f, 1.0f);
+    if (m_parts.fill)
+        m_parts.fill->anchorMax = m_anchorMax;
 }
 
 } // namespace Halvane::Quillory

@@ -10,12 +10,9 @@ namespace Halvane::Quillory {
 class LoadingBar : public Engine::Component {
 public:
     struct Parts {
-        Engine::Ref<Engine::RectTransform> fill;
+        Engine::Ref<Engine::RectTransform> fill; // the filled part
     };
-    explicit LoadingBar(const Parts& parts) : fill(parts.fill) {}
-
-    Engine::Ref<Engine::RectTransform> fill; // the filled part (set in the editor)
-    Engine::Vector2 anchorMax{0, 1};         // the fill's current upper anchor
+    explicit LoadingBar(const Parts& parts) : m_parts(parts) {}
 
     // Clamped to 0 … 1.
     void SetFill(float value);
@@ -23,6 +20,10 @@ public:
 protected:
     // Starts empty.
     void Awake() override;
+
+private:
+    const Parts m_parts;
+    Engine::Vector2 m_anchorMax{0, 1}; // the fill's current upper anchor
 };
 
 } // namespace Halvane::Quillory

@@ -7,19 +7,19 @@ namespace Halvane::Quillory {
 
 void LoadingLevelBarAnim::OnEnable() {
     Place(0);
-    anim.Kill();
-    anim = Engine::TweenValue(0, 1, 1.3, [this](float t) { Place(t); })
-               .SetEase(Engine::Ease::OutCubic)
-               .SetDelay(0.3)
-               .SetLoops(Engine::Tween::kEndless);
+    m_anim.Kill();
+    m_anim = Engine::TweenValue(0, 1, 1.3, [this](float t) { Place(t); })
+                 .SetEase(Engine::Ease::OutCubic)
+                 .SetDelay(0.3)
+                 .SetLoops(Engine::Tween::kEndless);
 }
 
 void LoadingLevelBarAnim::Place(float t) {
-    if (!fill)
+    if (!m_parts.fill)
         return;
-    fill->anchorMin = {t, 0};
-    fill->anchorMax = {t, 1};
-    fill->pivot = {1 - t, 0.5f};
+    m_parts.fill->anchorMin = {t, 0};
+    m_parts.fill->anchorMax = {t, 1};
+    m_parts.fill->pivot = {1 - t, 0.5f};
 }
 
 } // namespace Halvane::Quillory

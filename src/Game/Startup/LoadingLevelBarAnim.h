@@ -11,19 +11,19 @@ namespace Halvane::Quillory {
 class LoadingLevelBarAnim : public Engine::Component {
 public:
     struct Parts {
-        Engine::Ref<Engine::RectTransform> fill;
+        Engine::Ref<Engine::RectTransform> fill; // the moving segment
     };
-    explicit LoadingLevelBarAnim(const Parts& parts) : fill(parts.fill) {}
-
-    Engine::Ref<Engine::RectTransform> fill; // the moving segment (set in the editor)
-    Engine::TweenRef anim;
+    explicit LoadingLevelBarAnim(const Parts& parts) : m_parts(parts) {}
 
 protected:
     void OnEnable() override;
-    void OnDisable() override { anim.Kill(); }
+    void OnDisable() override { m_anim.Kill(); }
 
 private:
     void Place(float t);
+
+    const Parts m_parts;
+    Engine::TweenRef m_anim;
 };
 
 } // namespace Halvane::Quillory

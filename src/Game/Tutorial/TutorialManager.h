@@ -60,7 +60,7 @@ private:
     void ShowFreeWordLineSoon();
     void Later(std::function<void()> action);
 
-    Parts m_parts;
+    const Parts m_parts;
     std::vector<Engine::TweenRef> m_delayed;           // this level's waits
     std::vector<Engine::Ref<TutorialView>> m_pointers; // this level's pointers
 };

@@ -19,13 +19,13 @@ void TutorialView::OpenAnim(std::function<void()> onAnimCompleted) {
     OwnerScope owner(GetObject());
     m_isOpening = true;
     GetObject()->SetActive(true);
-    if (target && spaceRectTrans) {
-        const auto corners = target->WorldCorners();
-        spaceRectTrans->SetPosition((corners[0] + corners[2]) / 2);
+    if (m_target && m_parts.spaceRectTrans) {
+        const auto corners = m_target->WorldCorners();
+        m_parts.spaceRectTrans->SetPosition((corners[0] + corners[2]) / 2);
     }
     m_anim.Kill();
-    if (fade)
-        m_anim = TweenAlpha(*fade, 1, 0.5)
+    if (m_parts.fade)
+        m_anim = TweenAlpha(*m_parts.fade, 1, 0.5)
                      .From(0)
                      .OnComplete([onAnimCompleted = std::move(onAnimCompleted)] {
                          if (onAnimCompleted)
@@ -40,7 +40,7 @@ void TutorialView::OpenAnim(std::function<void()> onAnimCompleted) {
     if (!Motion::IsReduced())
         Beat();
     m_captionAnim.Kill();
-    if (CanvasGroup* words = caption.Get()) {
+    if (CanvasGroup* words = m_parts.caption.Get()) {
         words->alpha = 1;
         m_captionAnim = TweenAlpha(*words, 0, 0.5).SetDelay(k_captionSeconds);
     }
@@ -49,14 +49,14 @@ void TutorialView::OpenAnim(std::function<void()> onAnimCompleted) {
 void TutorialView::Beat() {
     // One beat, again and again: the finger moves towards the target while the halo swells.
     SequenceRef beat = NewSequence();
-    if (RectTransform* hand = finger.Get()) {
+    if (RectTransform* hand = m_parts.finger.Get()) {
         const Vector2 rest = hand->anchoredPosition;
         const float length = rest.Length();
         const Vector2 nudged = length > 0 ? rest - rest / length * k_nudge : rest;
         beat.Join(TweenAnchoredPosition(*hand, nudged, 0.45).From(rest).SetEase(Ease::InOutSine));
         beat.Insert(0.45, TweenAnchoredPosition(*hand, rest, 0.45).SetEase(Ease::InOutSine));
     }
-    if (RectTransform* ring = halo.Get()) {
+    if (RectTransform* ring = m_parts.halo.Get()) {
         beat.Insert(0, TweenScale(*ring, 1.12f, 0.45).From(1).SetEase(Ease::InOutSine));
         beat.Insert(0.45, TweenScale(*ring, 1, 0.45).SetEase(Ease::InOutSine));
     }
@@ -76,8 +76,8 @@ void TutorialView::CloseAnimThenDestroy() {
             Object::Destroy(self.Get());
         }
     };
-    if (fade)
-        m_anim = TweenAlpha(*fade, 0, 0.5).OnComplete(leave);
+    if (m_parts.fade)
+        m_anim = TweenAlpha(*m_parts.fade, 0, 0.5).OnComplete(leave);
     else
         leave();
 }

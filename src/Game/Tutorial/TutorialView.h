@@ -17,23 +17,19 @@ class TutorialView : public Engine::Component {
 public:
     struct Parts {
         Engine::Ref<Engine::CanvasGroup> fade;
-        Engine::Ref<Engine::RectTransform> rectTransform;
         Engine::Ref<Engine::RectTransform> spaceRectTrans; // centred on the target
         Engine::Ref<Engine::RectTransform> halo;           // swells softly around it
         Engine::Ref<Engine::RectTransform> finger;         // nudges towards the target
         Engine::Ref<Engine::CanvasGroup> caption;          // leaves after k_captionSeconds
     };
-    explicit TutorialView(Parts parts)
-        : fade(std::move(parts.fade)), rectTransform(std::move(parts.rectTransform)),
-          spaceRectTrans(std::move(parts.spaceRectTrans)), halo(std::move(parts.halo)),
-          finger(std::move(parts.finger)), caption(std::move(parts.caption)) {}
+    explicit TutorialView(Parts parts) : m_parts(std::move(parts)) {}
 
     // Seconds the caption stays before it fades.
     static constexpr double k_captionSeconds = 5;
     // How far the finger moves towards its target on each beat.
     static constexpr float k_nudge = 22;
 
-    void SetTarget(Engine::RectTransform* target) { this->target = target; }
+    void SetTarget(Engine::RectTransform* target) { m_target = target; }
     // Shows the pointer over its target, fading in over 0.5 s; nothing when it is shown already.
     void OpenAnim(std::function<void()> onAnimCompleted = {});
     // Fades out over 0.5 s, then goes; nothing when it is not shown.
@@ -44,13 +40,8 @@ private:
     // Starts the finger's endless beat towards the target.
     void Beat();
 
-    Engine::Ref<Engine::CanvasGroup> fade;
-    Engine::Ref<Engine::RectTransform> rectTransform;
-    Engine::Ref<Engine::RectTransform> spaceRectTrans;
-    Engine::Ref<Engine::RectTransform> halo;
-    Engine::Ref<Engine::RectTransform> finger;
-    Engine::Ref<Engine::CanvasGroup> caption;
-    Engine::Ref<Engine::RectTransform> target;
+    const Parts m_parts;
+    Engine::Ref<Engine::RectTransform> m_target;
     Engine::TweenRef m_anim;
     Engine::TweenRef m_fingerAnim;
     Engine::TweenRef m_captionAnim;

@@ -45,13 +45,13 @@ BackgroundObject* Blossom(Engine::Object* parent) {
         Engine::Image* petal =
             Pill(scene.effects, "Petal", Scatter(i + 40, {0.04f, 0.02f}, {0.96f, 0.98f}), {30, 19},
                  9.5f, petals[std::size_t(i % 3)], float(i * 47));
-        auto* fall = petal->GetObject()->AddComponent<AmbientMotion>();
-        fall->velocity = {float(i % 5) * 3 - 6, -34 - float(i % 4) * 7};
-        fall->sway = {26 + float(i % 3) * 8, 0};
-        fall->swayPeriod = 5 + float(i % 4);
-        fall->spin = (i % 2 ? 1 : -1) * (22 + float(i % 5) * 7);
-        fall->phase = float(i) * 0.29f;
-        fall->wrapMargin = 40;
+        petal->GetObject()->AddComponent<AmbientMotion>(
+            AmbientMotion::Parts{.velocity = {float(i % 5) * 3 - 6, -34 - float(i % 4) * 7},
+                                 .sway = {26 + float(i % 3) * 8, 0},
+                                 .swayPeriod = 5 + float(i % 4),
+                                 .spin = (i % 2 ? 1 : -1) * (22 + float(i % 5) * 7),
+                                 .phase = float(i) * 0.29f,
+                                 .wrapMargin = 40});
         AddEffect(scene, petal->GetObject());
     }
     return scene.background;

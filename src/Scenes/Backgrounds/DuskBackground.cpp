@@ -30,11 +30,11 @@ BackgroundObject* Dusk(Engine::Object* parent) {
         Engine::Image* star =
             Sparkle(scene.effects, "Star", Scatter(i + 100, {0.05f, 0.42f}, {0.95f, 0.97f}),
                     22 + 5 * float(i % 3), Color::FromHex(0xFFF8E8));
-        auto* twinkle = star->GetObject()->AddComponent<AmbientMotion>();
-        twinkle->pulseMin = 0.2f;
-        twinkle->pulseMax = 1;
-        twinkle->pulsePeriod = 2.6f + float(i % 5) * 0.55f;
-        twinkle->phase = float(i) * 0.37f;
+        star->GetObject()->AddComponent<AmbientMotion>(
+            AmbientMotion::Parts{.pulseMin = 0.2f,
+                                 .pulseMax = 1,
+                                 .pulsePeriod = 2.6f + float(i % 5) * 0.55f,
+                                 .phase = float(i) * 0.37f});
         AddEffect(scene, star->GetObject());
     }
     return scene.background;

@@ -25,13 +25,13 @@ BackgroundObject* Fireflies(Engine::Object* parent) {
         Engine::Image* firefly =
             Glow(scene.effects, "Firefly", Scatter(i + 7, {0.06f, 0.06f}, {0.94f, 0.46f}), 15,
                  Color::FromHex(0xFFF2A0));
-        auto* wander = firefly->GetObject()->AddComponent<AmbientMotion>();
-        wander->sway = {34 + float(i % 4) * 6, 22 + float(i % 3) * 6};
-        wander->swayPeriod = 7 + float(i % 5);
-        wander->pulseMin = 0.15f;
-        wander->pulseMax = 1;
-        wander->pulsePeriod = 2.2f + float(i % 4) * 0.6f;
-        wander->phase = float(i) * 0.41f;
+        firefly->GetObject()->AddComponent<AmbientMotion>(
+            AmbientMotion::Parts{.sway = {34 + float(i % 4) * 6, 22 + float(i % 3) * 6},
+                                 .swayPeriod = 7 + float(i % 5),
+                                 .pulseMin = 0.15f,
+                                 .pulseMax = 1,
+                                 .pulsePeriod = 2.2f + float(i % 4) * 0.6f,
+                                 .phase = float(i) * 0.41f});
         AddEffect(scene, firefly->GetObject());
     }
     return scene.background;

@@ -68,14 +68,15 @@ std::shared_ptr<Engine::Sprite> SparkleSprite() {
     return sprite;
 }
 
-// A subtree drawn once into a picture filling object.
-Engine::Object* Baked(Engine::Object* object) {
+// A subtree drawn once into a picture filling object, the picture of that alpha.
+Engine::Object* Baked(Engine::Object* object, float alpha = 1) {
     auto* shapes = Stretched(object, "Shapes");
     auto* pictureObject = Stretched(object, "Picture");
     pictureObject->SetActive(false);
-    auto* baked = object->AddComponent<BakedScenery>();
-    baked->scenery = shapes;
-    baked->picture = Paint<Engine::RawImage>(pictureObject, Engine::Color::White());
+    object->AddComponent<BakedScenery>(BakedScenery::Parts{
+        .scenery = shapes,
+        .picture =
+            Paint<Engine::RawImage>(pictureObject, Engine::Color::White().WithAlpha(alpha))});
     return shapes;
 }
 
@@ -90,9 +91,9 @@ void CloudShapes(Engine::Object* box, float width, Engine::Color color) {
 
 SceneRoot Scene(Engine::Object* parent, const std::string& name) {
     auto* root = Stretched(parent, name);
-    auto* background = root->AddComponent<BackgroundObject>();
-    background->_fade = root->AddComponent<Engine::CanvasGroup>();
-    background->_fade->blocksRaycasts = false;
+    auto* fade = root->AddComponent<Engine::CanvasGroup>();
+    fade->blocksRaycasts = false;
+    auto* background = root->AddComponent<BackgroundObject>(BackgroundObject::Parts{.fade = fade});
     auto* still = Stretched(root, "Scenery");
     auto* effects = Stretched(root, "Effects");
     return {background, Baked(still), effects};
@@ -175,21 +176,19 @@ void Cloud(Engine::Object* parent, Engine::Vector2 at, float width, Engine::Colo
 AmbientMotion* DriftingCloud(Engine::Object* parent, Engine::Vector2 at, float width,
                              Engine::Color color, float speed) {
     auto* box = Placed(parent, "Cloud", at, {width, width / 2});
-    auto* motion = box->AddComponent<AmbientMotion>();
-    motion->velocity = {speed, 0};
-    motion->wrapMargin = width;
-    motion->sway = {0, 6};
-    motion->swayPeriod = 9;
-    motion->phase = at.x;
+    auto* motion = box->AddComponent<AmbientMotion>(AmbientMotion::Parts{.velocity = {speed, 0},
+                                                                         .sway = {0, 6},
+                                                                         .swayPeriod = 9,
+                                                                         .phase = at.x,
+                                                                         .wrapMargin = width});
     // Drawn opaque into its picture, the cloud's overlapping shapes show no seams; the picture
     // carries the translucency.
-    CloudShapes(Baked(box), width, color.WithAlpha(1));
-    box->GetComponent<BakedScenery>()->picture->color.a = color.a;
+    CloudShapes(Baked(box, color.a), width, color.WithAlpha(1));
     return motion;
 }
 
 void AddEffect(const SceneRoot& scene, Engine::Object* effect) {
-    scene.background->_particles.push_back(effect);
+    scene.background->AddEffect(effect);
 }
 
 Engine::Vector2 Scatter(int i, Engine::Vector2 min, Engine::Vector2 max) {

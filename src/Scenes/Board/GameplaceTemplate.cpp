@@ -163,15 +163,15 @@ CorrectAnim* MakePraise(Object* gridRect, float side) {
     // The praise stretches the band to the effect's height and sweeps it across the board.
     Object* band = Kit::Node(effect, "Band", Place::Rect(0, 0, k_bandWidth, 0));
     Kit::Shape(band, Color::White().WithAlpha(k_bandAlpha), k_praiseHeight / 2);
-    auto* gradient = band->AddComponent<VerticalGradient>();
-    gradient->SetColors(Palette::BackgroundTop, Palette::BackgroundBottom);
+    band->AddComponent<VerticalGradient>()->SetColors(Palette::BackgroundTop,
+                                                      Palette::BackgroundBottom);
     Label* text = Kit::Text(effect, "Word", Place::Fill(), std::string(), Style::Face::Title, 104,
                             Palette::PrimaryEdge);
     text->SetWrapping(false);
     text->SetRichText(false);
     effect->SetActive(false);
     auto* praise = effect->AddComponent<CorrectAnim>(
-        CorrectAnim::Parts{fade, &band->Transform(), gradient, text});
+        CorrectAnim::Parts{.effectFade = fade, .panelTrans = &band->Transform(), .text = text});
     for (int i = 0; i < 6; ++i)
         praise->greats.emplace_back("Praise", "great" + std::to_string(i));
     return praise;

@@ -26,7 +26,6 @@
 #include "Scenes/Levels/ScoreBarTemplate.h"
 #include "Scenes/Rewards/RewardVictoryTemplate.h"
 #include "Scenes/Rewards/VictoryTemplate.h"
-#include "Scenes/Save/Tools_ModifySaveTemplate.h"
 #include "Scenes/Settings/InformationPopupTemplates.h"
 #include "Scenes/Settings/LanguagePopupTemplate.h"
 #include "Scenes/Settings/Settings2PopupTemplate.h"
@@ -39,6 +38,7 @@
 #include "Scenes/Shell/ToastTemplate.h"
 #include "Scenes/Startup/LoadingSceneTemplate.h"
 #include "Scenes/Startup/QuestionPopupTemplates.h"
+#include "Scenes/Tools/Tools_ModifySaveTemplate.h"
 #include "Tessivar/Ads/AdUtils.h"
 #include "Tessivar/ImageRequester/ImageGarbageRecycler.h"
 

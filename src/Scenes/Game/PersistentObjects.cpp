@@ -15,9 +15,8 @@ void Create() {
     auto* sound = Engine::Object::Create("SoundManager");
     auto* effects = Engine::Object::Create("Sound", sound)->AddComponent<Engine::AudioSource>();
     auto* music = Engine::Object::Create("Music", sound)->AddComponent<Engine::AudioSource>();
-    auto* manager = sound->AddComponent<SoundManager>();
-    manager->soundSource = effects;
-    manager->musicSource = music;
+    sound->AddComponent<SoundManager>(
+        SoundManager::Parts{.soundSource = effects, .musicSource = music});
 
     Tessivar::Utils::SimpleTaskExecutor::Instance();
 

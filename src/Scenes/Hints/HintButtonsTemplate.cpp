@@ -48,7 +48,7 @@ struct Slot {
     Object* body;
 };
 
-Slot MakeSlot(Object* row, const std::string& name, Icon icon) {
+Slot MakeSlot(Object* row, const std::string& name, Icon icon, GameplaceEventsHandler* events) {
     // Centred on its own middle, so that it pops in and scales about it.
     Object* root = Kit::Node(
         row, name, Place::Centred(k_slotWidth / 2, k_slotHeight / 2, k_slotWidth, k_slotHeight));
@@ -76,7 +76,7 @@ Slot MakeSlot(Object* row, const std::string& name, Icon icon) {
     Kit::Text(free, "Label", Place::Fill(8, 0, 8, 0), LocalizedString("Common", "free"),
               Style::Face::Title, Style::TypeSize::Small, Palette::OnColour)
         ->SetWrapping(false);
-    return {{button, cost, price, free, normal, grey}, root, body};
+    return {{events, button, cost, price, free, normal, grey}, root, body};
 }
 
 template <class T> T* Find(GameplaceView* view) {
@@ -99,23 +99,23 @@ TutorialManager* HintButtonsTemplate::Create(GameplaceView* view) {
     auto* grid = Find<FlexibleGridLayout>(view);
     Object* viewRoot = view->GetObject();
 
-    Slot letter = MakeSlot(row, "LetterHint", Icons::LetterHint);
+    Slot letter = MakeSlot(row, "LetterHint", Icons::LetterHint, events);
     auto* letterButton = letter.root->AddComponent<LetterHintButton>(
         letter.parts,
-        LetterHintButton::Board{events, Find<HintDotSpawner>(view), grid,
-                                Find<QuestionPanelManager>(view), Find<RandomColorList>(view)});
-    Slot word = MakeSlot(row, "WordHint", Icons::WordHint);
+        LetterHintButton::Board{Find<HintDotSpawner>(view), grid, Find<QuestionPanelManager>(view),
+                                Find<RandomColorList>(view)});
+    Slot word = MakeSlot(row, "WordHint", Icons::WordHint, events);
     auto* wordButton = word.root->AddComponent<WordHintButton>(
-        word.parts, WordHintButton::Board{events, grid, Find<HintLineComponent>(view),
-                                          &word.body->Transform()});
+        word.parts,
+        WordHintButton::Board{grid, Find<HintLineComponent>(view), &word.body->Transform()});
     hints.Add<HintNudge>(events, wordButton);
-    Slot wind = MakeSlot(row, "WindHint", Icons::WindHint);
-    auto* windButton = wind.root->AddComponent<WindHintButton>(wind.parts, events);
-    Slot rotate = MakeSlot(row, "RotateHint", Icons::RotateHint);
+    Slot wind = MakeSlot(row, "WindHint", Icons::WindHint, events);
+    auto* windButton = wind.root->AddComponent<WindHintButton>(wind.parts);
+    Slot rotate = MakeSlot(row, "RotateHint", Icons::RotateHint, events);
     auto* rotateButton = rotate.root->AddComponent<RotateHintButton>(
-        rotate.parts, RotateHintButton::Board{
-                          events, &viewRoot->Find(GameplaceTemplate::k_linesPath)->Transform(),
-                          &viewRoot->Find(GameplaceTemplate::k_charactersPath)->Transform()});
+        rotate.parts,
+        RotateHintButton::Board{&viewRoot->Find(GameplaceTemplate::k_linesPath)->Transform(),
+                                &viewRoot->Find(GameplaceTemplate::k_charactersPath)->Transform()});
 
     // The caption of a pointer: a band just above the row of hints.
     const Place caption = Place::Bottom(GameplaceTemplate::k_hintsBottom +

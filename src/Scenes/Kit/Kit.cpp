@@ -293,10 +293,9 @@ Toggle* Switch(Object* parent, std::string name, Vector2 centre, bool on) {
     auto* toggle = root->AddComponent<Toggle>();
     toggle->targetGraphic = track;
     toggle->SetIsOnWithoutNotify(on);
-    auto* anim = root->AddComponent<ToggleAnim>();
+    auto* anim = root->AddComponent<ToggleAnim>(
+        ToggleAnim::Parts{.handleTrans = &knob->Transform(), .image = track});
     anim->handlePosX = 26;
-    anim->handleTrans = &knob->Transform();
-    anim->image = track;
     anim->onColor = Palette::Secondary;
     anim->offColor = Palette::Disabled;
     return toggle;

@@ -1,6 +1,7 @@
 #include "Scenes/Leaderboard/LeaderboardPictures.h"
 
 #include "Scenes/Kit/Paint.h"
+#include "Scenes/Style/Style.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,17 @@ std::shared_ptr<Engine::Sprite> ScoreStar(Engine::Color face, Engine::Color rim)
         float r = std::hypot(dx, dy);
         return r < edge * 0.78f ? face : r < edge ? rim : Engine::Color(0, 0, 0, 0);
     });
+}
+
+const RowPictures& Rows() {
+    namespace Palette = Style::Palette;
+    static const RowPictures s_pictures{
+        .gold = Medal(Palette::MedalGold, Palette::MedalGoldRim),
+        .silver = Medal(Palette::MedalSilver, Palette::MedalSilverRim),
+        .bronze = Medal(Palette::MedalBronze, Palette::MedalBronzeRim),
+        .avatar = Avatar(Palette::AvatarBack, Palette::Primary),
+        .alternateAvatar = Avatar(Palette::AvatarBackAlternate, Palette::Secondary)};
+    return s_pictures;
 }
 
 } // namespace Halvane::Quillory::LeaderboardPictures

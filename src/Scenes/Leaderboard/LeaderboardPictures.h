@@ -14,4 +14,11 @@ std::shared_ptr<Engine::Sprite> Avatar(Engine::Color back, Engine::Color figure)
 // A five-pointed star with a darker rim.
 std::shared_ptr<Engine::Sprite> ScoreStar(Engine::Color face, Engine::Color rim);
 
+// The pictures every row of the leaderboard shares, in the house colours, drawn on first use.
+struct RowPictures {
+    std::shared_ptr<Engine::Sprite> gold, silver, bronze; // the medals of the first three
+    std::shared_ptr<Engine::Sprite> avatar, alternateAvatar;
+};
+const RowPictures& Rows();
+
 } // namespace Halvane::Quillory::LeaderboardPictures

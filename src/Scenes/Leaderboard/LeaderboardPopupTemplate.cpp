@@ -27,24 +27,6 @@ constexpr float k_buttonHeight = 140;
 constexpr float k_bodyHeight = k_cardSize.y - 168 - Style::k_margin;
 constexpr float k_listHeight = k_bodyHeight - k_listTop - k_buttonHeight - 3 * Style::k_grid;
 
-// The pictures every row shares, drawn on first use.
-struct Pictures {
-    std::shared_ptr<Engine::Sprite> gold =
-        LeaderboardPictures::Medal(Palette::MedalGold, Palette::MedalGoldRim);
-    std::shared_ptr<Engine::Sprite> silver =
-        LeaderboardPictures::Medal(Palette::MedalSilver, Palette::MedalSilverRim);
-    std::shared_ptr<Engine::Sprite> bronze =
-        LeaderboardPictures::Medal(Palette::MedalBronze, Palette::MedalBronzeRim);
-    std::shared_ptr<Engine::Sprite> avatar =
-        LeaderboardPictures::Avatar(Palette::AvatarBack, Palette::Primary);
-    std::shared_ptr<Engine::Sprite> alternateAvatar =
-        LeaderboardPictures::Avatar(Palette::AvatarBackAlternate, Palette::Secondary);
-};
-const Pictures& SharedPictures() {
-    static const Pictures s_pictures;
-    return s_pictures;
-}
-
 Engine::Image* Picture(Object* parent, std::string name, const Place& place) {
     Object* object = Kit::Node(parent, std::move(name), place);
     auto* image = object->AddComponent<Engine::Image>();
@@ -70,7 +52,7 @@ Engine::RectTransform* Spinner(Object* parent) {
 } // namespace
 
 LBUser* LeaderboardPopupTemplate::CreateRow(Object* parent, float width) {
-    const Pictures& pictures = SharedPictures();
+    const LeaderboardPictures::RowPictures& pictures = LeaderboardPictures::Rows();
     Kit::Subtree row(parent, "LBUser", Place::Rect(0, 0, width, k_rowHeight));
     auto* background = Kit::Shape(row, Palette::RowStripe, 28);
     Engine::Image* medal = Picture(row, "Medal", Place::Centred(62, k_rowHeight / 2, 84, 84));
@@ -123,7 +105,7 @@ LeaderboardPopup* LeaderboardPopupTemplate::Create(Object* parent) {
     Kit::Shape(playerFrame, Palette::Secondary, 34);
     LBUser* player = CreateRow(playerFrame, k_width);
     player->Transform().anchoredPosition = {6, -6};
-    player->GetParts().image->color = Palette::Light;
+    player->GetComponent<Engine::Image>()->color = Palette::Light; // its row's background
 
     Object* viewport =
         Kit::Node(board, "Viewport", Place::Rect(0, k_listTop, k_width, k_listHeight));

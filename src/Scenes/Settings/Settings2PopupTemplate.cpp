@@ -27,11 +27,11 @@ MusicElement* Settings2PopupTemplate::CreateElement(Engine::Object* parent) {
     button->targetGraphic = row.Root()->GetComponent<Engine::Image>();
     row.Root()->SetActive(false); // rows show once they have their track
     return row.Add<MusicElement>(
-        MusicElement::Parts{._text = name,
-                            ._button = button,
-                            ._selectedObj = chosen,
-                            ._selectedTextColor = Style::Palette::OnColour,
-                            ._unselectedTextColor = Style::Palette::PrimaryText});
+        MusicElement::Parts{.text = name,
+                            .button = button,
+                            .selectedObj = chosen,
+                            .selectedTextColor = Style::Palette::OnColour,
+                            .unselectedTextColor = Style::Palette::PrimaryText});
 }
 
 Settings2Popup* Settings2PopupTemplate::Create(Engine::Object* parent) {
@@ -51,8 +51,8 @@ Settings2Popup* Settings2PopupTemplate::Create(Engine::Object* parent) {
     layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
     return popup.Add<Settings2Popup>(Settings2Popup::Parts{.frame = popup.parts,
                                                            .musicToggle = music,
-                                                           ._template = &CreateElement,
-                                                           ._content = &list->Transform()});
+                                                           .musicElementPrefab = &CreateElement,
+                                                           .content = &list->Transform()});
 }
 
 } // namespace Halvane::Quillory

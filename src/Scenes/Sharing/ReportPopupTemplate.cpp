@@ -27,7 +27,7 @@ protected:
     }
 
 private:
-    Parts m_parts;
+    const Parts m_parts;
 };
 
 constexpr float k_rowHeight = 96;
@@ -59,7 +59,7 @@ ReportPopup* ReportPopupTemplate::Create(Engine::Object* parent, GameplaceEvents
         Kit::PillButton(body, "Send", Place::Bottom(0, 150, 140),
                         Engine::LocalizedString("Report", "send"), Kit::Tone::Primary);
     return popup.Add<ReportPopup>(ReportPopup::Parts{
-        .frame = popup.parts, ._eventsHandler = events, .input = message, .sendBtn = send});
+        .frame = popup.parts, .eventsHandler = events, .input = message, .sendBtn = send});
 }
 
 } // namespace Halvane::Quillory

@@ -14,7 +14,7 @@ RequestReviewPopup* RequestReviewPopupTemplate::Create(Engine::Object* parent) {
         Kit::PillButton(popup.body, "Report", Place::Bottom(0, 110, 60),
                         Engine::LocalizedString("Settings", "reportProblem"), Kit::Tone::Secondary);
     return popup.Add<RequestReviewPopup>(RequestReviewPopup::Parts{
-        .frame = popup.parts, ._rateButton = rate, ._reportButton = report});
+        .frame = popup.parts, .rateButton = rate, .reportButton = report});
 }
 
 } // namespace Halvane::Quillory

@@ -55,13 +55,11 @@ TutorialView* TutorialViewTemplate::Create(Object* parent, const LocalizedString
     text->SetAutoSizing(true);
 
     pointer.Root()->SetActive(false);
-    return pointer.Add<TutorialView>(
-        TutorialView::Parts{.fade = fade,
-                            .rectTransform = &pointer.Root()->Transform(),
-                            .spaceRectTrans = &space->Transform(),
-                            .halo = &halo->Transform(),
-                            .finger = &finger->Transform(),
-                            .caption = captionFade});
+    return pointer.Add<TutorialView>(TutorialView::Parts{.fade = fade,
+                                                         .spaceRectTrans = &space->Transform(),
+                                                         .halo = &halo->Transform(),
+                                                         .finger = &finger->Transform(),
+                                                         .caption = captionFade});
 }
 
 } // namespace Halvane::Quillory

@@ -70,6 +70,7 @@ void Leaderboard::Completed(State& state, const Engine::AsyncOperation<Engine::D
     if (!read.IsSucceeded()) {
         if (read.IsFaulted())
             Engine::Log::Exception(read.Error());
+        state.lastFailure = ReadFailure::Unreachable;
         Answer(callback, playerUser, nullptr);
         return;
     }
@@ -77,7 +78,12 @@ void Leaderboard::Completed(State& state, const Engine::AsyncOperation<Engine::D
     std::vector<UserIndex> users;
     if (snapshot.Exists()) {
         std::map<std::string, User> records;
-        Utils::JsonExtensions::TryParseJson(snapshot.GetRawJsonValue(), records);
+        if (!Utils::JsonExtensions::TryParseJson(snapshot.GetRawJsonValue(), records)) {
+            Engine::Log::Warning("leaderboard: the answer is not a leaderboard");
+            state.lastFailure = ReadFailure::NotALeaderboard;
+            Answer(callback, playerUser, nullptr);
+            return;
+        }
         if (auto found = records.find(playerUser.key); found != records.end())
             found->second = playerUser.value;
         for (auto& [key, user] : records)
@@ -88,6 +94,7 @@ void Leaderboard::Completed(State& state, const Engine::AsyncOperation<Engine::D
         users.push_back(playerUser);
         SortByScore(users);
     }
+    state.lastFailure = ReadFailure::None;
     state.cache_users = std::move(users);
     Answer(callback, playerUser, &state.cache_users);
     if (logUserDataOnCompleted)

@@ -20,7 +20,8 @@ public:
     static constexpr const char* ROOT = "leaderboard_v2";
     static constexpr const char* SCORE = "score";
 
-    // users: the merged list, highest score first; none when the read failed.
+    // users: the merged list, highest score first; none when the read failed or its answer was
+    // not a leaderboard (LastReadFailure() says which).
     using Callback =
         std::function<void(const UserIndex& player, const std::vector<UserIndex>* users)>;
 
@@ -36,6 +37,15 @@ public:
     // Writes one record; a failure is only logged.
     void PostPlayerData(const UserIndex& playerUser);
 
+    // Why the last answer came without a list. A board without records is no failure: its list
+    // holds the player alone.
+    enum class ReadFailure {
+        None,
+        Unreachable,     // the read failed or was cancelled
+        NotALeaderboard, // the answer is not records by key (not JSON, wrong types, bad UTF-8)
+    };
+    ReadFailure LastReadFailure() const { return m_state->lastFailure; }
+
     bool IsLoading() const { return m_state->isLoading; }
     const std::vector<UserIndex>& CachedUsers() const { return m_state->cache_users; }
 
@@ -46,6 +56,7 @@ private:
         std::vector<UserIndex> cache_users;
         UserIndex playerUser;
         bool isLoading = false;
+        ReadFailure lastFailure = ReadFailure::None;
     };
 
     static Engine::DatabaseReference Board(const State& state);

@@ -61,7 +61,7 @@ const EVP_CIPHER* CipherForKey(std::size_t keyLength) {
 
 std::vector<std::uint8_t> Transform(bool encrypt, std::span<const std::uint8_t> data,
                                     std::span<const std::uint8_t> key,
-                                    std::span<const std::uint8_t> iv) {
+                                    std::span<const std::uint8_t> iv, bool padded = true) {
     const EVP_CIPHER* cipher = CipherForKey(key.size());
     if (iv.size() != k_blockSize)
         throw std::invalid_argument("Specified IV does not match the AES block size: " +
@@ -72,7 +72,9 @@ std::vector<std::uint8_t> Transform(bool encrypt, std::span<const std::uint8_t> 
 
     CipherContext context(EVP_CIPHER_CTX_new());
     if (!context ||
-        !EVP_CipherInit_ex(context.get(), cipher, nullptr, key.data(), iv.data(), encrypt ? 1 : 0))
+        !EVP_CipherInit_ex(context.get(), cipher, nullptr, key.data(), iv.data(),
+                           encrypt ? 1 : 0) ||
+        !EVP_CIPHER_CTX_set_padding(context.get(), padded ? 1 : 0))
         ThrowCipherError(failure);
 
     std::vector<std::uint8_t> result(data.size() + k_blockSize);
@@ -109,6 +111,16 @@ std::vector<std::uint8_t> AESEncryption::Decrypt(std::span<const std::uint8_t> b
     CheckPresent(Key, "Key");
     CheckPresent(IV, "IV");
     return Transform(false, bytesToBeDecrypted, Key, IV);
+}
+
+std::vector<std::uint8_t>
+AESEncryption::DecryptWithoutPadding(std::span<const std::uint8_t> bytesToBeDecrypted,
+                                     std::span<const std::uint8_t> Key,
+                                     std::span<const std::uint8_t> IV) {
+    CheckPresent(bytesToBeDecrypted, "bytesToBeDecrypted");
+    CheckPresent(Key, "Key");
+    CheckPresent(IV, "IV");
+    return Transform(false, bytesToBeDecrypted, Key, IV, false);
 }
 
 } // namespace Tessivar::Utils

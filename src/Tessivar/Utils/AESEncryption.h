@@ -19,6 +19,11 @@ public:
     static std::vector<std::uint8_t> Decrypt(std::span<const std::uint8_t> bytesToBeDecrypted,
                                              std::span<const std::uint8_t> Key,
                                              std::span<const std::uint8_t> IV);
+    // Whole blocks decrypted with their padding left in place and unchecked: what the first
+    // blocks of a message cut short still say.
+    static std::vector<std::uint8_t>
+    DecryptWithoutPadding(std::span<const std::uint8_t> bytesToBeDecrypted,
+                          std::span<const std::uint8_t> Key, std::span<const std::uint8_t> IV);
 };
 
 } // namespace Tessivar::Utils

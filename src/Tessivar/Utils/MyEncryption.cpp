@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Tessivar/Utils/AESEncryption.h"
+#include "Tessivar/Utils/Utf16.h"
 
 #include <array>
 #include <exception>
@@ -52,6 +53,38 @@ bool MyEncryption::DecryptBytes(std::span<const std::uint8_t> bytesToBeDecrypted
                                 std::vector<std::uint8_t>& decryptedBytes) {
     return TryTransform([&] { return AESEncryption::Decrypt(bytesToBeDecrypted, key, iv); },
                         decryptedBytes);
+}
+
+MyEncryption::OpenedText MyEncryption::OpenText(std::span<const std::uint8_t> sealed) {
+    constexpr std::size_t k_block = 16;
+    if (sealed.empty())
+        return {std::nullopt, "truncated at byte 0"};
+    if (sealed.size() > k_maxSealedBytes)
+        return {std::nullopt, "larger than " + std::to_string(k_maxSealedBytes) + " bytes"};
+    // Cipher text is as good as never valid UTF-8.
+    if (!Utf16::FirstInvalidUtf8(BytesToString(sealed)))
+        return {std::nullopt, "not encrypted"};
+    try {
+        std::string text = BytesToString(AESEncryption::Decrypt(sealed, key, iv));
+        if (const auto invalid = Utf16::FirstInvalidUtf8(text))
+            return {std::nullopt, "invalid UTF-8 at byte " + std::to_string(*invalid)};
+        return {std::move(text), {}};
+    } catch (const std::exception&) {
+    }
+    // Cut short, the blocks there still open to text (up to a letter cut in two at the end);
+    // anything else opens to noise.
+    const std::size_t whole = sealed.size() / k_block * k_block;
+    if (whole > 0) {
+        try {
+            const std::string start =
+                BytesToString(AESEncryption::DecryptWithoutPadding(sealed.first(whole), key, iv));
+            const auto invalid = Utf16::FirstInvalidUtf8(start);
+            if (!invalid || *invalid + 4 > start.size())
+                return {std::nullopt, "truncated at byte " + std::to_string(sealed.size())};
+        } catch (const std::exception&) {
+        }
+    }
+    return {std::nullopt, "not encrypted"};
 }
 
 // std::string already holds UTF-8, so both conversions keep the bytes as they are.

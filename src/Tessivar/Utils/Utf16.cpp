@@ -1,5 +1,7 @@
 #include "Tessivar/Utils/Utf16.h"
 
+#include <optional>
+
 namespace Tessivar::Utils {
 
 namespace {
@@ -38,44 +40,51 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
     }
 }
 
+// The code point that starts at byte i, or none for a byte that starts no valid sequence;
+// length is the number of bytes taken either way (at least one).
+std::optional<char32_t> DecodeAt(std::string_view text, std::size_t i, std::size_t& length) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    length = 1;
+    std::size_t expected = 0;
+    char32_t codePoint = 0;
+    char32_t smallest = 0;
+    if (lead < 0x80)
+        return lead;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        expected = 2, codePoint = lead & 0x1F, smallest = 0x80;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        expected = 3, codePoint = lead & 0x0F, smallest = 0x800;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        expected = 4, codePoint = lead & 0x07, smallest = 0x10000;
+    else
+        return std::nullopt;
+    while (length < expected && i + length < text.size() &&
+           IsContinuation(static_cast<unsigned char>(text[i + length]))) {
+        codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i + length]) & 0x3F);
+        ++length;
+    }
+    const bool valid = length == expected && codePoint >= smallest && codePoint <= 0x10FFFF &&
+                       !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
+    return valid ? std::optional(codePoint) : std::nullopt;
+}
+
 } // namespace
 
 std::u16string Utf16::FromUtf8(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        char32_t codePoint = 0;
-        char32_t smallest = 0;
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2, codePoint = lead & 0x1F, smallest = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3, codePoint = lead & 0x0F, smallest = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4, codePoint = lead & 0x07, smallest = 0x10000;
-        } else {
-            out.push_back(char16_t(k_replacement));
-            ++i;
-            continue;
-        }
-        std::size_t read = 1;
-        while (read < length && i + read < text.size() &&
-               IsContinuation(static_cast<unsigned char>(text[i + read]))) {
-            codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i + read]) & 0x3F);
-            ++read;
-        }
-        const bool valid = read == length && codePoint >= smallest && codePoint <= 0x10FFFF &&
-                           !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
-        AppendUtf16(out, valid ? codePoint : k_replacement);
-        i += read;
-    }
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < text.size(); i += length)
+        AppendUtf16(out, DecodeAt(text, i, length).value_or(k_replacement));
     return out;
+}
+
+std::optional<std::size_t> Utf16::FirstInvalidUtf8(std::string_view text) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < text.size(); i += length)
+        if (!DecodeAt(text, i, length))
+            return i;
+    return std::nullopt;
 }
 
 std::string Utf16::ToUtf8(std::u16string_view text) {

@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Support/FakeDesktop.h"
 #include "Support/ServiceTestFolder.h"
+#include "Support/StorageCondition.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 using namespace Engine;
 using TestSupport::ClockDeviceInfo;
+using TestSupport::StorageCondition;
 
 namespace {
 
@@ -34,8 +36,21 @@ protected:
                                                            std::move(poster), "/opt/q/helper");
     }
 
+    // The real systemd timers, against a stand-in systemctl that records what it is asked.
+    void StandInSystemctl() {
+        auto bin = folder.Root() / "bin";
+        std::filesystem::create_directories(bin);
+        std::ofstream(bin / "systemctl")
+            << "#!/bin/sh\necho \"$@\" >> '" << calls.string() << "'\n";
+        std::filesystem::permissions(bin / "systemctl", std::filesystem::perms::owner_all);
+        folder.Environment().Set("PATH", bin.string() + ":" + std::getenv("PATH"));
+        folder.Environment().Set("XDG_CONFIG_HOME", (folder.Root() / "config").string());
+    }
+
     ServiceTests::ServiceTestFolder folder;
     std::filesystem::path file = folder.Data() / "quillory" / "notifications.json";
+    std::filesystem::path calls = folder.Root() / "systemctl-calls";
+    std::filesystem::path units = folder.Root() / "config" / "systemd" / "user";
     TestSupport::FakeTimers* timers = nullptr;
     TestSupport::FakePoster* poster = nullptr;
 };
@@ -77,17 +92,8 @@ TEST_F(DesktopNotificationsTest, ADamagedScheduleStartsAfresh) {
     EXPECT_EQ(Open()->Scheduled().size(), 1u);
 }
 
-// The real systemd timers, against a stand-in systemctl that records what it is asked.
 TEST_F(DesktopNotificationsTest, SystemdUnitsAreWrittenQuotedStartedAndRemoved) {
-    auto bin = folder.Root() / "bin";
-    std::filesystem::create_directories(bin);
-    auto calls = folder.Root() / "systemctl-calls";
-    std::ofstream(bin / "systemctl") << "#!/bin/sh\necho \"$@\" >> '" << calls.string() << "'\n";
-    std::filesystem::permissions(bin / "systemctl", std::filesystem::perms::owner_all);
-    folder.Environment().Set("PATH", bin.string() + ":" + std::getenv("PATH"));
-    folder.Environment().Set("XDG_CONFIG_HOME", (folder.Root() / "config").string());
-    auto units = folder.Root() / "config" / "systemd" / "user";
-
+    StandInSystemctl();
     auto systemd = MakeSystemdUserTimers();
     ASSERT_TRUE(systemd->Available());
     systemd->Replace({{"7",
@@ -106,6 +112,40 @@ TEST_F(DesktopNotificationsTest, SystemdUnitsAreWrittenQuotedStartedAndRemoved) 
     EXPECT_FALSE(std::filesystem::exists(units / "quillory-notification-7.service"));
     EXPECT_NE(Read(calls).find("--user disable --now quillory-notification-7.timer"),
               std::string::npos);
+}
+
+TEST_F(DesktopNotificationsTest, ATimerFolderThatCannotBeWrittenIsToldOnceAndTheScheduleKept) {
+    StandInSystemctl();
+    auto scheduleTwice = [&](std::errc cause) {
+        std::filesystem::remove(file);
+        LogCapture log;
+        DesktopLocalNotifications notifications(file, MakeSystemdUserTimers(),
+                                                std::make_unique<TestSupport::FakePoster>(),
+                                                "/opt/q/helper");
+        for (unsigned day = 1; day <= 2; ++day)
+            notifications.Schedule({"t", "v", ClockDeviceInfo::At(2026, 1, day, 20, 10), ""},
+                                   "channel_id");
+        EXPECT_EQ(log.Count(LogLevel::Warning, "timer folder " + units.string() +
+                                                   " cannot be written (" +
+                                                   std::make_error_code(cause).message() + ")"),
+                  1);
+        EXPECT_EQ(notifications.Scheduled().size(), 2u);
+        EXPECT_EQ(Open()->Scheduled().size(), 2u) << "the schedule file is kept";
+        EXPECT_EQ(Read(calls).find("enable"), std::string::npos);
+    };
+
+    std::filesystem::create_directories(units.parent_path());
+    std::ofstream(units) << "a file where the folder should be";
+    scheduleTwice(std::errc::not_a_directory);
+
+    // Root writes through any file mode: only a read-only mount stops it.
+    if (!StorageCondition::MountsAvailable())
+        GTEST_SKIP() << "no mount namespace for the read-only folder";
+    std::filesystem::remove(units);
+    std::filesystem::create_directories(units);
+    StorageCondition::Run(
+        StorageCondition::Kind::ReadOnly, StorageCondition::Means::Mount, units,
+        [&](StorageCondition&) { scheduleTwice(std::errc::read_only_file_system); });
 }
 
 TEST(DesktopNotificationsTimeTest, TimesAreWrittenAsSystemdReadsThem) {

@@ -44,9 +44,13 @@ TEST_F(DeviceInfoTest, PersistentDataFollowsTheXdgDataFolder) {
 
 TEST_F(DeviceInfoTest, AssetFolderComesFromTheEnvironmentOrTheBuild) {
     EXPECT_EQ(device.AssetFolder(), folder.Assets());
+    EXPECT_EQ(device.LocalCloudFolder(), folder.Root() / "cloud-storage");
+    // Unset, the test program finds the build's folders from its own place in the build.
     ScopedEnvironment environment;
     environment.Set("QUILLORY_ASSET_DIR", std::nullopt);
-    EXPECT_EQ(device.AssetFolder(), std::filesystem::path(QUILLORY_ASSET_DIR));
+    const std::filesystem::path assets = QUILLORY_ASSET_DIR;
+    EXPECT_EQ(device.AssetFolder(), assets);
+    EXPECT_EQ(device.LocalCloudFolder(), assets.parent_path() / "cloud-storage");
 }
 
 TEST_F(DeviceInfoTest, UniqueIdentifierIsRandomAndKeptPerInstallation) {

@@ -1,93 +1,15 @@
 #include "Engine/Services/PreferenceStore.h"
-#include "Engine/Services/Desktop/SqlitePreferenceStore.h"
-
-#include "Engine/Core/Log.h"
-#include "Support/ServiceTestFolder.h"
-
-#include <gtest/gtest.h>
-#include <sqlite3.h>
+#include "PreferenceStoreFolder.h"
 
 #include <csignal>
-#include <fstream>
 #include <functional>
 #include <random>
-#include <set>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-using Engine::SqlitePreferenceStore;
-
-constexpr std::size_t k_pageSize = 4096; // SQLite's default
-
-class PreferenceStoreTest : public ::testing::Test {
-protected:
-    ServiceTests::ServiceTestFolder folder;
-    Engine::LogCapture log;
-    std::filesystem::path File() const { return folder.Root() / "preferences.sqlite"; }
-    std::filesystem::path Beside(const std::string& suffix) const {
-        return folder.Root() / ("preferences.sqlite" + suffix);
-    }
-
-    // What a player's store holds: the records that matter and a few dozen others, each value
-    // marked with its key so that the page holding it can be found in the file.
-    static std::string MarkedValue(const std::string& key, std::size_t size) {
-        std::string value = "<" + key + ">";
-        return value + std::string(size - value.size(), char('a' + key.size() % 26));
-    }
-    static std::vector<std::string> FillerKeys(int count) {
-        std::vector<std::string> keys;
-        for (int i = 0; i < count; ++i)
-            keys.push_back("other" + std::to_string(i));
-        return keys;
-    }
-    void WriteStore(const std::vector<std::string>& keys, std::size_t size) {
-        SqlitePreferenceStore store(File());
-        for (const std::string& key : keys)
-            store.SetString(key, MarkedValue(key, size));
-        ASSERT_TRUE(store.Save());
-    }
-    std::string FileBytes() const {
-        std::ifstream in(File(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    // Page number (from 1) of the page where the value of key starts.
-    std::size_t PageHolding(const std::string& key) const {
-        std::size_t at = FileBytes().find("<" + key + ">");
-        EXPECT_NE(at, std::string::npos) << key;
-        return at / k_pageSize + 1;
-    }
-    // The keys whose values lie, wholly or in part, in the page.
-    std::set<std::string> KeysOnPage(std::size_t page, const std::vector<std::string>& keys,
-                                     std::size_t size) const {
-        const std::string bytes = FileBytes();
-        std::set<std::string> found;
-        for (const std::string& key : keys) {
-            std::size_t at = bytes.find("<" + key + ">");
-            if (at != std::string::npos && at < page * k_pageSize &&
-                at + size > (page - 1) * k_pageSize)
-                found.insert(key);
-        }
-        return found;
-    }
-    void MakeDatabase(const char* sql) const {
-        sqlite3* other = nullptr;
-        ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(other);
-    }
-    void PatchByte(std::size_t offset, char byte) const {
-        std::fstream file(File(), std::ios::in | std::ios::out | std::ios::binary);
-        file.seekp(std::streamoff(offset));
-        file.put(byte);
-    }
-    void OverwritePage(std::size_t page, char byte) const {
-        std::fstream file(File(), std::ios::in | std::ios::out | std::ios::binary);
-        file.seekp(std::streamoff((page - 1) * k_pageSize));
-        file << std::string(k_pageSize, byte);
-    }
-};
+using namespace PreferenceTests;
 
 TEST_F(PreferenceStoreTest, KeepsTextAndIntegersByKey) {
     SqlitePreferenceStore store(SqlitePreferenceStore::k_inMemory);

@@ -37,6 +37,7 @@ struct BonusTest : ::testing::Test {
     Engine::UISystem ui{runtime};
     GameplaceEventsHandler* events = nullptr;
     RewardAdBonusInPlaying* bonus = nullptr;
+    RewardAdBonusInPlaying::Parts parts; // what MakeBonus handed it
     Tessivar::Ads::RewardedAdUnit* rewarded = nullptr;
 
     BonusTest() {
@@ -69,13 +70,14 @@ struct BonusTest : ::testing::Test {
             object->AddComponent<Engine::Image>();
             return object->AddComponent<Engine::Button>();
         };
-        bonus = root->AddComponent<RewardAdBonusInPlaying>(RewardAdBonusInPlaying::Parts{
+        parts = RewardAdBonusInPlaying::Parts{
             .eventsHandler = events,
             .watchAdButton = button("Watch", {-200, 0}),
             .cancelAdButton = button("Close", {200, 0}),
             .coinBonus = Engine::Object::Create("Amount", panel)->AddComponent<Engine::Label>(),
             .panel = panel,
-            .fade = panel->AddComponent<Engine::CanvasGroup>()});
+            .fade = panel->AddComponent<Engine::CanvasGroup>()};
+        bonus = root->AddComponent<RewardAdBonusInPlaying>(parts);
     }
     void LoadLevel() {
         events->RaiseGameLoaded(std::make_shared<GameplaceState>(
@@ -86,7 +88,7 @@ struct BonusTest : ::testing::Test {
         for (int i = 0, n = int(seconds / 0.1 + 0.5); i < n; ++i)
             runtime.Step(0.1);
     }
-    bool Offered() const { return bonus->panel->ActiveSelf(); }
+    bool Offered() const { return parts.panel->ActiveSelf(); }
     // Seconds after now until the offer opens, none within the limit.
     std::optional<double> OfferAfter(double limit) {
         const double start = Engine::Time::time;
@@ -131,12 +133,12 @@ TEST_P(OfferTest, OfferedOnlyAfterMoreThanFiveSolvesTenSecondsInAndWithAnAdReady
     if (!offered)
         return;
     EXPECT_NEAR(*offered, *c.offeredAt, 0.15);
-    EXPECT_EQ(bonus->coinBonus->Text(), "+45");
-    EXPECT_FALSE(bonus->fade->interactable) << "while it opens";
+    EXPECT_EQ(parts.coinBonus->Text(), "+45");
+    EXPECT_FALSE(parts.fade->interactable) << "while it opens";
     Frames(0.6);
-    EXPECT_TRUE(bonus->fade->interactable);
+    EXPECT_TRUE(parts.fade->interactable);
     EXPECT_NEAR(bonus->Transform().localScale.x, 1, 1e-4);
-    EXPECT_NEAR(bonus->fade->alpha, 1, 1e-4);
+    EXPECT_NEAR(parts.fade->alpha, 1, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,7 +159,7 @@ TEST_F(BonusTest, WinningFirstEndsTheWaitAndAClosedOfferComesBackOnlyWithTheNext
     LoadLevel();
     ASSERT_TRUE(OfferAfter(11));
     Frames(0.6);
-    Press(bonus->cancelAdButton.Get());
+    Press(parts.cancelAdButton.Get());
     Frames(0.6);
     EXPECT_FALSE(Offered()) << "declined";
     EXPECT_FALSE(OfferAfter(20)) << "once per level";
@@ -174,8 +176,8 @@ TEST_F(BonusTest, AWatchedAdCreditsTheBonusOnceAndAnAdClosedEarlyNothing) {
     Frames(0.6);
     const int before = Coins();
 
-    Press(bonus->watchAdButton.Get());
-    EXPECT_FALSE(bonus->fade->interactable) << "locked while the ad runs";
+    Press(parts.watchAdButton.Get());
+    EXPECT_FALSE(parts.fade->interactable) << "locked while the ad runs";
     Frames(1.2);
     ASSERT_TRUE(network.ShowingAd());
     Frames(6);
@@ -187,7 +189,7 @@ TEST_F(BonusTest, AWatchedAdCreditsTheBonusOnceAndAnAdClosedEarlyNothing) {
     LoadLevel();
     ASSERT_TRUE(OfferAfter(11));
     Frames(0.6);
-    Press(bonus->watchAdButton.Get());
+    Press(parts.watchAdButton.Get());
     Frames(1.2);
     network.FinishAd();
     Frames(0.7);
@@ -205,11 +207,11 @@ TEST_F(BonusTest, ATapWithoutAnAdDoesNothingAndALateListenerStillSeesTheLevel) {
     ASSERT_TRUE(OfferAfter(11));
     Frames(0.6);
     device.SetNetworkReachable(false);
-    Press(bonus->watchAdButton.Get());
+    Press(parts.watchAdButton.Get());
     Frames(2);
     EXPECT_FALSE(network.ShowingAd());
     EXPECT_TRUE(Offered()) << "the panel stays";
-    EXPECT_TRUE(bonus->fade->interactable) << "still usable";
+    EXPECT_TRUE(parts.fade->interactable) << "still usable";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Services/Localization/LocalizedText.h"
+#include "Game/Coins/Wallet.h"
 #include "Game/Common/GameConfig.h"
 #include "Game/Save/SaveSystem.h"
 #include "Game/Shell/EventDispatcher.h"
@@ -29,7 +30,7 @@ using BackgroundTests::Plain;
 namespace {
 
 int s_coinUpdates = 0;
-void CountCoins(const std::any&) {
+void CountCoins(int) {
     ++s_coinUpdates;
 }
 void Fail(const std::any&) {
@@ -41,10 +42,11 @@ struct BackgroundListTest : ::testing::Test {
     Engine::Runtime runtime;
     BackgroundManager* manager = nullptr;
     BackgroundList* list = nullptr;
+    Engine::Object* content = nullptr; // where the list puts its cells
     UnlockBackgroundPopup* popup = nullptr;
     Toast* toast = nullptr;
     int storeOpened = 0;
-    Engine::Subscription coins = EventDispatcher::Subscribe(EventID::OnCoinUpdated, CountCoins);
+    Engine::Subscription coins = Wallet::Changed.Subscribe(CountCoins);
 
     BackgroundListTest() {
         SaveSystem::UnloadApp();
@@ -58,7 +60,7 @@ struct BackgroundListTest : ::testing::Test {
                       ->AddComponent<BackgroundManager>(std::vector<Background>{
                           Plain("bg_def"), Plain("a"), Plain("b"), Plain("c"), Plain("d")});
         auto* view = Engine::Object::Create("View");
-        auto* content = Engine::Object::Create("Content", view);
+        content = Engine::Object::Create("Content", view);
         auto cell = [](Engine::Object* parent) {
             auto* o = Engine::Object::Create("Cell", parent);
             o->SetActive(false);
@@ -85,15 +87,20 @@ struct BackgroundListTest : ::testing::Test {
             runtime.Step(0.1);
     }
     BackgroundSelector& Cell(const std::string& id) {
-        for (auto& cell : list->m_objects)
-            if (cell->GetBackground()->Id() == id)
+        for (auto& child : content->Children())
+            if (auto* cell = child->GetComponent<BackgroundSelector>();
+                cell->GetBackground()->Id() == id)
                 return *cell;
         throw std::runtime_error("no cell " + id);
+    }
+    // A part of the cell, by its name in the cell made above.
+    Engine::Object* PartOf(const std::string& id, const char* name) {
+        return Cell(id).GetObject()->Find(name);
     }
     // The ids in display order.
     std::string Order() const {
         std::string order;
-        for (auto& child : list->content->GetObject()->Children())
+        for (auto& child : content->Children())
             order += child->GetComponent<BackgroundSelector>()->GetBackground()->Id() + " ";
         return order;
     }
@@ -112,15 +119,18 @@ TEST_F(BackgroundListTest, AFirstRunShowsTheFreeBackgroundSelectedAndTheOthersLo
     Run(0.1);
     EXPECT_EQ(Order(), "bg_def a b c d ");
     EXPECT_EQ(Cell("bg_def").State(), BackgroundState::Selected);
-    EXPECT_TRUE(Cell("bg_def").selectedObj->ActiveSelf());
-    EXPECT_FALSE(Cell("bg_def").lockObj->ActiveSelf());
+    EXPECT_TRUE(PartOf("bg_def", "Selected")->ActiveSelf());
+    EXPECT_FALSE(PartOf("bg_def", "Lock")->ActiveSelf());
     for (const char* id : {"a", "b", "c", "d"}) {
         EXPECT_EQ(Cell(id).State(), BackgroundState::Locked) << id;
-        EXPECT_TRUE(Cell(id).lockObj->ActiveSelf()) << id;
-        EXPECT_FALSE(Cell(id).selectedObj->ActiveSelf()) << id;
-        EXPECT_EQ(Cell(id).image->color, BackgroundSelector::k_lockedTint) << id;
+        EXPECT_TRUE(PartOf(id, "Lock")->ActiveSelf()) << id;
+        EXPECT_FALSE(PartOf(id, "Selected")->ActiveSelf()) << id;
+        EXPECT_EQ(PartOf(id, "Picture")->GetComponent<Engine::Image>()->color,
+                  BackgroundSelector::k_lockedTint)
+            << id;
     }
-    EXPECT_TRUE(Cell("a").image->GetSprite()) << "the thumbnail";
+    EXPECT_TRUE(PartOf("a", "Picture")->GetComponent<Engine::Image>()->GetSprite())
+        << "the thumbnail";
 }
 
 TEST_F(BackgroundListTest, TheSelectedComesFirstThenTheOtherOwnedLatestFirstThenTheLocked) {
@@ -133,12 +143,12 @@ TEST_F(BackgroundListTest, TheSelectedComesFirstThenTheOtherOwnedLatestFirstThen
 
     // Switching between owned backgrounds is free and follows in the list at once.
     const int coins = app.Coin;
-    Cell("c").SelectBackgroud();
-    EXPECT_EQ(manager->CurrentBackgroudId(), "c");
+    Cell("c").SelectBackground();
+    EXPECT_EQ(manager->CurrentBackgroundId(), "c");
     EXPECT_EQ(Cell("c").State(), BackgroundState::Selected);
     EXPECT_EQ(Cell("b").State(), BackgroundState::Unselected);
     EXPECT_EQ(app.Coin, coins);
-    Cell("c").SelectBackgroud(); // already selected: nothing
+    Cell("c").SelectBackground(); // already selected: nothing
     Reopen();
     EXPECT_EQ(Order(), "c b a bg_def d ");
 }
@@ -147,7 +157,7 @@ TEST_F(BackgroundListTest, BuyingWithExactlyThePriceOwnsAndSelectsIt) {
     SaveSystem::LoadApp().Coin = Cost();
     Build();
     Run(0.1);
-    Cell("c").SelectBackgroud();
+    Cell("c").SelectBackground();
     EXPECT_EQ(popup->Offered()->Id(), "c");
     Run(1);
     EXPECT_TRUE(popup->IsOpening());
@@ -156,7 +166,7 @@ TEST_F(BackgroundListTest, BuyingWithExactlyThePriceOwnsAndSelectsIt) {
     EXPECT_EQ(app.Coin, 0);
     EXPECT_EQ(s_coinUpdates, 1);
     EXPECT_EQ(app.OwnedBackgroundIds.Items().count("c"), 1u);
-    EXPECT_EQ(manager->CurrentBackgroudId(), "c");
+    EXPECT_EQ(manager->CurrentBackgroundId(), "c");
     EXPECT_EQ(Cell("c").State(), BackgroundState::Selected);
     EXPECT_LT(manager->CurrentBackgroundObject()->Fade()->alpha, 1) << "fading in";
     Run(1.1);
@@ -171,14 +181,14 @@ TEST_F(BackgroundListTest, WithTooFewCoinsTheToastAndTheStoreComeAndNothingChang
     SaveSystem::LoadApp().Coin = Cost() - 1;
     Build();
     Run(0.1);
-    Cell("a").SelectBackgroud();
+    Cell("a").SelectBackground();
     Run(1);
     popup->UnlockBackground();
     EXPECT_EQ(storeOpened, 1);
     EXPECT_FALSE(toast->IsQueueCompleted()) << "the not-enough-coins toast is on";
     EXPECT_EQ(SaveSystem::LoadApp().Coin, Cost() - 1);
     EXPECT_EQ(Cell("a").State(), BackgroundState::Locked);
-    EXPECT_EQ(manager->CurrentBackgroudId(), "bg_def");
+    EXPECT_EQ(manager->CurrentBackgroundId(), "bg_def");
     Run(0.3);
     EXPECT_FALSE(popup->GetObject()->ActiveSelf());
 }

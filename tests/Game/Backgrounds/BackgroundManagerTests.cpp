@@ -65,7 +65,7 @@ struct BackgroundManagerTest : ::testing::Test {
 TEST_F(BackgroundManagerTest, AFirstRunShowsTheFreeBackgroundAndReplacesThePlaceholders) {
     Start({Plain("bg_def"), Plain("bg_meadow")});
     Run(0.1);
-    EXPECT_EQ(manager->CurrentBackgroudId(), "bg_def");
+    EXPECT_EQ(manager->CurrentBackgroundId(), "bg_def");
     EXPECT_EQ(Shown(), std::vector<std::string>{"bg_def"});
     EXPECT_EQ(s_changes, 1);
     EXPECT_EQ(BackgroundManager::Instance(), manager);
@@ -86,7 +86,7 @@ TEST_F(BackgroundManagerTest, TheSavedChoiceComesBackAndAnUnknownOneFallsBackToT
         app.OwnedBackgroundIds = HashSetByList<std::string>(std::vector<std::string>{c.saved});
         Start({Plain("bg_free"), Plain("bg_meadow")});
         Run(0.1);
-        EXPECT_EQ(manager->CurrentBackgroudId(), c.shown);
+        EXPECT_EQ(manager->CurrentBackgroundId(), c.shown);
         EXPECT_EQ(app.SelectedBackgroundId, c.shown);
         EXPECT_EQ(app.OwnedBackgroundIds.Items().count("bg_free") == 1, c.savedAgain);
         SaveSystem::UnloadApp();
@@ -100,7 +100,7 @@ TEST_F(BackgroundManagerTest, AChoiceFadesInOverTheOldOneWhichGoesWhenTheFadeEnd
     Start({Plain("bg_def"), Plain("bg_meadow")});
     Run(0.1);
     manager->SetBackground(Entry(1), true);
-    EXPECT_EQ(manager->CurrentBackgroudId(), "bg_meadow");
+    EXPECT_EQ(manager->CurrentBackgroundId(), "bg_meadow");
     EXPECT_EQ(SaveSystem::LoadApp().SelectedBackgroundId, "bg_meadow");
     EXPECT_EQ(s_changes, 2);
     Run(0.5);
@@ -124,7 +124,7 @@ TEST_F(BackgroundManagerTest, QuickChoicesEachRemoveTheSceneTheyReplacedWhenThei
     EXPECT_EQ(Shown(), (std::vector<std::string>{"b", "c"}));
     Run(0.3);
     EXPECT_EQ(Shown(), std::vector<std::string>{"c"});
-    EXPECT_EQ(manager->CurrentBackgroudId(), "c");
+    EXPECT_EQ(manager->CurrentBackgroundId(), "c");
 }
 
 TEST_F(BackgroundManagerTest, ASecondManagerDestroysItself) {

@@ -13,9 +13,9 @@ inline Halvane::Quillory::Background Plain(const std::string& id) {
     return {id, [id](Engine::Object* parent) {
                 auto* root = Engine::Object::Create(id, parent);
                 root->Transform().Stretch();
-                auto* background = root->AddComponent<Halvane::Quillory::BackgroundObject>();
-                background->_fade = root->AddComponent<Engine::CanvasGroup>();
-                return background;
+                return root->AddComponent<Halvane::Quillory::BackgroundObject>(
+                    Halvane::Quillory::BackgroundObject::Parts{
+                        .fade = root->AddComponent<Engine::CanvasGroup>()});
             }};
 }
 

@@ -59,7 +59,7 @@ TEST_F(LetterGridTest, CellsAndGapsKeepTheirRatioAndCellXYIsChildXTimesNPlusY) {
     EXPECT_EQ(root->Child(2 * 8 + 5), cells(2, 5)->GetObject());
     EXPECT_EQ(cells(2, 5)->Letter, u'A' + 21);
     EXPECT_EQ(cells(2, 5)->TextComponent()->Text(), "V");
-    EXPECT_EQ(cells(2, 5)->CurrentPostion, (Vector2Int{2, 5}));
+    EXPECT_EQ(cells(2, 5)->CurrentPosition, (Vector2Int{2, 5}));
     // Row 2 from the top, column 5 from the left, centred in its slot.
     const float pitch = layout->CellWidth() + layout->spacing.x;
     const Engine::Vector2 centre = cells(2, 5)->Transform().Position();

@@ -4,6 +4,7 @@
 #include "Game/Coins/CoinAnim.h"
 #include "Game/Coins/CoinBar.h"
 #include "Game/Coins/CoinCredit.h"
+#include "Game/Coins/Wallet.h"
 
 #include "Engine/Core/ConstructionBatch.h"
 #include "Engine/Core/Log.h"
@@ -13,7 +14,6 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UISystem.h"
 #include "Game/Save/SaveSystem.h"
-#include "Game/Shell/EventDispatcher.h"
 #include "Game/Shell/ViewManager.h"
 #include "Game/Sound/SoundManager.h"
 #include "Support/ServiceTestFolder.h"
@@ -48,8 +48,10 @@ struct CoinWidgetsTest : ::testing::Test {
         SaveSystem::Save(app);
     }
     static void ChangeCoins(int by) {
-        SetCoins(SaveSystem::LoadApp().Coin + by);
-        EventDispatcher::PostEvent(EventID::OnCoinUpdated);
+        if (by >= 0)
+            Wallet::Credit(by);
+        else
+            Wallet::TrySpend(-by);
     }
     void Frames(double seconds) {
         for (int i = 0; i < int(seconds / 0.1 + 0.5); ++i)
@@ -60,15 +62,17 @@ struct CoinWidgetsTest : ::testing::Test {
         Engine::ConstructionBatch batch;
         auto* object = Engine::Object::Create("CoinBar", canvas);
         auto* flash = Engine::Object::Create("Flash", object);
-        return object->AddComponent<CoinBar>(CoinBar::Parts{
+        barParts = CoinBar::Parts{
             .text = Engine::Object::Create("Number", object)->AddComponent<Engine::Label>(),
             .addCoinAnimFade = flash->AddComponent<Engine::CanvasGroup>(),
             .addCoinAnimText =
-                Engine::Object::Create("Text", flash)->AddComponent<Engine::Label>()});
+                Engine::Object::Create("Text", flash)->AddComponent<Engine::Label>()};
+        return object->AddComponent<CoinBar>(barParts);
     }
-    static int Shown(const CoinBar& bar) { return std::stoi(bar.text->Text()); }
-    static bool Flashing(const CoinBar& bar) {
-        return bar.addCoinAnimFade->GetObject()->ActiveSelf() && bar.addCoinAnimFade->alpha > 0;
+    int Shown() const { return std::stoi(barParts.text->Text()); }
+    bool Flashing() const {
+        return barParts.addCoinAnimFade->GetObject()->ActiveSelf() &&
+               barParts.addCoinAnimFade->alpha > 0;
     }
 
     CoinAnim* MakeShower(Engine::RectTransform*& bar) {
@@ -80,7 +84,7 @@ struct CoinWidgetsTest : ::testing::Test {
         auto* object = Engine::Object::Create("CoinShower", canvas);
         object->Transform().Stretch();
         object->SetActive(false);
-        return object->AddComponent<CoinAnim>(
+        showerParts =
             CoinAnim::Parts{.view = {.fadeComponent = object->AddComponent<Engine::CanvasGroup>()},
                             .coinbar = bar,
                             .coinholder = &Engine::Object::Create("Coins", object)->Transform(),
@@ -90,50 +94,55 @@ struct CoinWidgetsTest : ::testing::Test {
                                 coin->AddComponent<Engine::CanvasGroup>();
                                 coin->AddComponent<Engine::Image>();
                                 return &coin->Transform();
-                            }});
+                            }};
+        return object->AddComponent<CoinAnim>(showerParts);
     }
+
+    // What MakeBar and MakeShower handed the last counter and shower they made.
+    CoinBar::Parts barParts;
+    CoinAnim::Parts showerParts;
 };
 
 TEST_F(CoinWidgetsTest, TheCounterFlashesTheChangeAndCountsToTheNewBalance) {
     auto* bar = MakeBar();
-    EXPECT_EQ(Shown(*bar), 150);
-    EXPECT_FALSE(bar->addCoinAnimFade->GetObject()->ActiveSelf());
+    EXPECT_EQ(Shown(), 150);
+    EXPECT_FALSE(barParts.addCoinAnimFade->GetObject()->ActiveSelf());
 
     ChangeCoins(30);
-    EXPECT_EQ(bar->addCoinAnimText->Text(), "+30");
+    EXPECT_EQ(barParts.addCoinAnimText->Text(), "+30");
     std::vector<int> counted;
     for (int i = 0; i < 8; ++i) {
         runtime.Step(0.1);
-        counted.push_back(Shown(*bar));
+        counted.push_back(Shown());
     }
     EXPECT_TRUE(std::is_sorted(counted.begin(), counted.end()));
     EXPECT_GT(counted[2], 150);
     EXPECT_LT(counted[2], 180) << "still counting after 0.3 s";
     EXPECT_EQ(counted[7], 180) << "done after 0.7 s";
-    EXPECT_TRUE(Flashing(*bar));
+    EXPECT_TRUE(Flashing());
     Frames(1.3);
-    EXPECT_FALSE(bar->addCoinAnimFade->GetObject()->ActiveSelf()) << "gone after 1.9 s";
+    EXPECT_FALSE(barParts.addCoinAnimFade->GetObject()->ActiveSelf()) << "gone after 1.9 s";
 
     ChangeCoins(-20);
-    EXPECT_EQ(bar->addCoinAnimText->Text(), "-20");
+    EXPECT_EQ(barParts.addCoinAnimText->Text(), "-20");
     Frames(0.8);
-    EXPECT_EQ(Shown(*bar), 160);
+    EXPECT_EQ(Shown(), 160);
 }
 
 TEST_F(CoinWidgetsTest, ASecondChangeCountsOnFromTheBalanceOfTheFirst) {
     auto* bar = MakeBar();
     ChangeCoins(100); // 150 → 250
     Frames(0.2);
-    const int midway = Shown(*bar);
+    const int midway = Shown();
     EXPECT_LT(midway, 250);
     ChangeCoins(45); // → 295
-    EXPECT_EQ(bar->addCoinAnimText->Text(), "+45");
+    EXPECT_EQ(barParts.addCoinAnimText->Text(), "+45");
     runtime.Step(0.1);
-    EXPECT_GE(Shown(*bar), 250) << "from 250, not from " << midway << " or 150";
+    EXPECT_GE(Shown(), 250) << "from 250, not from " << midway << " or 150";
     Frames(0.7);
-    EXPECT_EQ(Shown(*bar), 295);
+    EXPECT_EQ(Shown(), 295);
     Frames(1.3);
-    EXPECT_FALSE(bar->addCoinAnimFade->GetObject()->ActiveSelf());
+    EXPECT_FALSE(barParts.addCoinAnimFade->GetObject()->ActiveSelf());
 }
 
 TEST_F(CoinWidgetsTest, AHiddenCounterTakesTheNewBalanceAtOnceAndADestroyedOneStopsListening) {
@@ -141,10 +150,10 @@ TEST_F(CoinWidgetsTest, AHiddenCounterTakesTheNewBalanceAtOnceAndADestroyedOneSt
     bar->GetObject()->SetActive(false);
     ChangeCoins(70);
     bar->GetObject()->SetActive(true);
-    EXPECT_EQ(Shown(*bar), 220);
-    EXPECT_FALSE(bar->addCoinAnimFade->GetObject()->ActiveSelf());
+    EXPECT_EQ(Shown(), 220);
+    EXPECT_FALSE(barParts.addCoinAnimFade->GetObject()->ActiveSelf());
     ChangeCoins(0); // nothing changed: no flash
-    EXPECT_FALSE(bar->addCoinAnimFade->GetObject()->ActiveSelf());
+    EXPECT_FALSE(barParts.addCoinAnimFade->GetObject()->ActiveSelf());
 
     Engine::Object::Destroy(bar->GetObject());
     runtime.Step(0.1);
@@ -165,23 +174,23 @@ TEST_F(CoinWidgetsTest, TheShowerFliesItsEightCoinsToTheCounterAndThenCallsBack)
         finishedAt = Engine::Time::time - start;
     });
     EXPECT_TRUE(shower->GetObject()->ActiveSelf());
-    const auto& coins = shower->coinholder->GetObject()->Children();
+    const auto& coins = showerParts.coinholder->GetObject()->Children();
     ASSERT_EQ(coins.size(), std::size_t(CoinAnim::k_coinCount));
     Frames(0.5);
-    EXPECT_NEAR(shower->backgroundImg->color.a, 0.3f, 0.01f);
+    EXPECT_NEAR(showerParts.backgroundImg->color.a, 0.3f, 0.01f);
     Frames(3.5);
     EXPECT_EQ(done, 1);
     // 1 s, the slowest burst (0.25 … 0.7 s), 0.5 s, 0.7 s of flight, 0.2 s of fading.
     EXPECT_GE(finishedAt, 2.65 - 0.11);
     EXPECT_LE(finishedAt, 3.1 + 0.11);
-    EXPECT_NEAR(shower->backgroundImg->color.a, 0, 0.01f);
+    EXPECT_NEAR(showerParts.backgroundImg->color.a, 0, 0.01f);
     for (auto& coin : coins) {
         EXPECT_NEAR(coin->Transform().Position().x, bar->Position().x, 0.5f);
         EXPECT_NEAR(coin->Transform().Position().y, bar->Position().y, 0.5f);
         EXPECT_EQ(coin->GetComponent<Engine::CanvasGroup>()->alpha, 0);
     }
     shower->OpenAnim({});
-    EXPECT_EQ(shower->coinholder->GetObject()->ChildCount(), CoinAnim::k_coinCount) << "reused";
+    EXPECT_EQ(showerParts.coinholder->GetObject()->ChildCount(), CoinAnim::k_coinCount) << "reused";
 }
 
 TEST_F(CoinWidgetsTest, ClosingTheShowerEndsItAtOnceWithoutItsOpeningCallback) {
@@ -204,7 +213,7 @@ TEST_F(CoinWidgetsTest, ACreditSavesAndAnnouncesTheCoinsPlaysTheShowerAndGoesOnA
     {
         Engine::ConstructionBatch batch;
         auto* sound = Engine::Object::Create("Sound");
-        sound->AddComponent<SoundManager>();
+        sound->AddComponent<SoundManager>(SoundManager::Parts{});
     }
     auto* bar = MakeBar();
     runtime.Step(0.1);
@@ -213,7 +222,7 @@ TEST_F(CoinWidgetsTest, ACreditSavesAndAnnouncesTheCoinsPlaysTheShowerAndGoesOnA
     EXPECT_EQ(SaveSystem::LoadApp().Coin, 180);
     SaveSystem::UnloadApp();
     EXPECT_EQ(SaveSystem::LoadApp().Coin, 180) << "saved at once";
-    EXPECT_EQ(bar->addCoinAnimText->Text(), "+30");
+    EXPECT_EQ(barParts.addCoinAnimText->Text(), "+30");
     EXPECT_TRUE(CoinAnim::Instance()->GetObject()->ActiveSelf());
     Frames(3.5);
     EXPECT_TRUE(after);

@@ -15,15 +15,14 @@ Engine::Vector2 FittedScale(Engine::Vector2 parentSize, Engine::Vector2 ownSize,
     Engine::Runtime runtime;
     Engine::Object* fitted = nullptr;
     {
-        // Fields are set before the fitter is created, as a scene builder does.
+        // Built in one batch, as a scene builder does.
         Engine::ConstructionBatch batch;
         auto* area = Engine::Object::Create("Area");
         area->Transform().sizeDelta = parentSize;
         fitted = Engine::Object::Create("Fitted", area);
         fitted->Transform().sizeDelta = ownSize;
-        auto* fitter = fitted->AddComponent<AspectScaleRatioFitter>();
-        if (withParent)
-            fitter->_parent = &area->Transform();
+        fitted->AddComponent<AspectScaleRatioFitter>(
+            withParent ? Engine::Ref<Engine::RectTransform>(&area->Transform()) : nullptr);
     }
     return fitted->Transform().localScale;
 }

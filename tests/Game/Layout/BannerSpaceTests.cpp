@@ -65,12 +65,14 @@ TEST(BannerSpaceTest, TheBannerFitsTheRoomKeptForItOnPhonesAndTablets) {
             canvas->Transform().Stretch();
             auto* layoutObject = Engine::Object::Create("SafeArea", canvas);
             layoutObject->Transform().Stretch();
-            auto* layout = layoutObject->AddComponent<SafeAreaLayout>();
             content = &Engine::Object::Create("Content", layoutObject)->Transform();
-            layout->centerRect = content;
-            layout->bottomRect = &Engine::Object::Create("Bottom", layoutObject)->Transform();
-            auto* room = layoutObject->AddComponent<SafeAreaBottomLayoutBannerAdControl>();
-            room->safeAreaLayout = layout;
+            auto* layout = layoutObject->AddComponent<SafeAreaLayout>(SafeAreaLayout::Parts{
+                .topRect = {},
+                .centerRect = content,
+                .bottomRect = &Engine::Object::Create("Bottom", layoutObject)->Transform()});
+            layoutObject->AddComponent<SafeAreaBottomLayoutBannerAdControl>(
+                SafeAreaBottomLayoutBannerAdControl::Parts{.safeAreaLayout = layout,
+                                                           .bannerAdSpacehold = {}});
             layoutObject->AddComponent<BannerAdObject>();
         }
         auto* network = Engine::TestAdNetwork::Installed();

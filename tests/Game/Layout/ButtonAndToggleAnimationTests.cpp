@@ -72,31 +72,32 @@ TEST_F(ButtonAndToggleAnimationTest, ToggleAnimSlidesTheHandleAndTintsTheBackgro
                         off = Engine::Color::FromHex(0xC9CBD6);
     Engine::Toggle* toggle = nullptr;
     ToggleAnim* anim = nullptr;
+    ToggleAnim::Parts parts; // what the switch animates
     {
         Engine::ConstructionBatch batch;
         auto* object = Engine::Object::Create("Switch");
         toggle = object->AddComponent<Engine::Toggle>();
-        anim = object->AddComponent<ToggleAnim>();
+        parts = {.handleTrans = &Engine::Object::Create("Handle", object)->Transform(),
+                 .image = object->AddComponent<Engine::Image>()};
+        parts.handleTrans->anchoredPosition.y = 7;
+        anim = object->AddComponent<ToggleAnim>(parts);
         anim->handlePosX = 40;
-        anim->handleTrans = &Engine::Object::Create("Handle", object)->Transform();
-        anim->handleTrans->anchoredPosition.y = 7;
-        anim->image = object->AddComponent<Engine::Image>();
         anim->onColor = on;
         anim->offColor = off;
     }
-    EXPECT_EQ(anim->handleTrans->anchoredPosition, Engine::Vector2(-40, 7)) << "set at once";
-    EXPECT_EQ(anim->image->GetColor(), off);
+    EXPECT_EQ(parts.handleTrans->anchoredPosition, Engine::Vector2(-40, 7)) << "set at once";
+    EXPECT_EQ(parts.image->GetColor(), off);
 
     toggle->SetIsOn(true);
     Run(0.15);
-    EXPECT_GT(anim->handleTrans->anchoredPosition.x, 0) << "OutCubic is past half way";
+    EXPECT_GT(parts.handleTrans->anchoredPosition.x, 0) << "OutCubic is past half way";
     Run(0.15);
-    EXPECT_EQ(anim->handleTrans->anchoredPosition, Engine::Vector2(40, 7));
-    EXPECT_EQ(anim->image->GetColor(), on);
+    EXPECT_EQ(parts.handleTrans->anchoredPosition, Engine::Vector2(40, 7));
+    EXPECT_EQ(parts.image->GetColor(), on);
 
     toggle->SetIsOnWithoutNotify(false);
     toggle->GetObject()->SetActive(false);
     toggle->GetObject()->SetActive(true);
-    EXPECT_EQ(anim->handleTrans->anchoredPosition, Engine::Vector2(-40, 7));
-    EXPECT_EQ(anim->image->GetColor(), off);
+    EXPECT_EQ(parts.handleTrans->anchoredPosition, Engine::Vector2(-40, 7));
+    EXPECT_EQ(parts.image->GetColor(), off);
 }

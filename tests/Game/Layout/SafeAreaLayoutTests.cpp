@@ -30,6 +30,7 @@ struct SafeAreaLayoutTest : ::testing::Test {
     Engine::Runtime runtime; // a 1080 x 1920 screen
     Engine::DesktopDeviceInfo* device = nullptr;
     SafeAreaLayout* layout = nullptr;
+    SafeAreaLayout::Parts bands; // what the layout places
 
     SafeAreaLayoutTest() {
         auto installed = std::make_unique<Engine::DesktopDeviceInfo>();
@@ -40,12 +41,12 @@ struct SafeAreaLayoutTest : ::testing::Test {
         Engine::ConstructionBatch batch;
         auto* root = Engine::Object::Create("Safe area");
         root->Transform().Stretch();
-        layout = root->AddComponent<SafeAreaLayout>();
-        layout->topRect = &Engine::Object::Create("Top", root)->Transform();
-        layout->centerRect = &Engine::Object::Create("Center", root)->Transform();
-        layout->bottomRect = &Engine::Object::Create("Bottom", root)->Transform();
-        layout->heightTop = heightTop;
-        layout->heightBottom = heightBottom;
+        bands = {.topRect = &Engine::Object::Create("Top", root)->Transform(),
+                 .centerRect = &Engine::Object::Create("Center", root)->Transform(),
+                 .bottomRect = &Engine::Object::Create("Bottom", root)->Transform()};
+        layout = root->AddComponent<SafeAreaLayout>(bands);
+        layout->SetHeightTop(heightTop);
+        layout->SetHeightBottom(heightBottom);
     }
     static Band Of(const Engine::Ref<Engine::RectTransform>& rect, float width = 1080) {
         auto corners = rect->WorldCorners();
@@ -65,31 +66,31 @@ Band Rounded(Band band) {
 
 TEST_F(SafeAreaLayoutTest, WithoutUnsafeBordersTheCenterFillsTheScreen) {
     Build(0, 0);
-    EXPECT_EQ(Of(layout->topRect), (Band{1920, 1920}));
-    EXPECT_EQ(Of(layout->centerRect), (Band{0, 1920}));
-    EXPECT_EQ(Of(layout->bottomRect), (Band{0, 0}));
+    EXPECT_EQ(Of(bands.topRect), (Band{1920, 1920}));
+    EXPECT_EQ(Of(bands.centerRect), (Band{0, 1920}));
+    EXPECT_EQ(Of(bands.bottomRect), (Band{0, 0}));
 }
 
 TEST_F(SafeAreaLayoutTest, BandsCoverTheInsetsPlusTheirExtraHeight) {
     device->SimulateSafeAreaInsets({.top = 80, .bottom = 40});
     Build(100, 0);
-    EXPECT_EQ(Of(layout->topRect), (Band{1740, 1920}));
-    EXPECT_EQ(Of(layout->centerRect), (Band{40, 1740}));
-    EXPECT_EQ(Of(layout->bottomRect), (Band{0, 40}));
+    EXPECT_EQ(Of(bands.topRect), (Band{1740, 1920}));
+    EXPECT_EQ(Of(bands.centerRect), (Band{40, 1740}));
+    EXPECT_EQ(Of(bands.bottomRect), (Band{0, 40}));
 
     layout->SetHeightBottom(150); // the banner area grows: applied at once
-    EXPECT_EQ(Of(layout->centerRect), (Band{190, 1740}));
-    EXPECT_EQ(Of(layout->bottomRect), (Band{0, 190}));
+    EXPECT_EQ(Of(bands.centerRect), (Band{190, 1740}));
+    EXPECT_EQ(Of(bands.bottomRect), (Band{0, 190}));
 }
 
 TEST_F(SafeAreaLayoutTest, LaysOutAgainOneFrameAfterBeingEnabled) {
     Build(0, 0);
     device->SimulateSafeAreaInsets({.top = 60}); // the safe area settles late
     runtime.Step(0.02);
-    EXPECT_EQ(Of(layout->centerRect), (Band{0, 1860}));
+    EXPECT_EQ(Of(bands.centerRect), (Band{0, 1860}));
     device->SimulateSafeAreaInsets({.top = 90});
     runtime.Step(0.02);
-    EXPECT_EQ(Of(layout->centerRect), (Band{0, 1860})) << "only once";
+    EXPECT_EQ(Of(bands.centerRect), (Band{0, 1860})) << "only once";
 }
 
 TEST_F(SafeAreaLayoutTest, OnACanvasOfAnotherScaleTheInsetsKeepTheirSizeOnTheScreen) {
@@ -110,21 +111,21 @@ TEST_F(SafeAreaLayoutTest, OnACanvasOfAnotherScaleTheInsetsKeepTheirSizeOnTheScr
             canvas->AddComponent<Engine::Canvas>();
             auto* root = Engine::Object::Create("Safe area", canvas);
             root->Transform().Stretch();
-            layout = root->AddComponent<SafeAreaLayout>();
-            layout->topRect = &Engine::Object::Create("Top", root)->Transform();
-            layout->centerRect = &Engine::Object::Create("Center", root)->Transform();
-            layout->bottomRect = &Engine::Object::Create("Bottom", root)->Transform();
-            layout->heightTop = 100;
-            layout->heightBottom = 40;
+            bands = {.topRect = &Engine::Object::Create("Top", root)->Transform(),
+                     .centerRect = &Engine::Object::Create("Center", root)->Transform(),
+                     .bottomRect = &Engine::Object::Create("Bottom", root)->Transform()};
+            layout = root->AddComponent<SafeAreaLayout>(bands);
+            layout->SetHeightTop(100);
+            layout->SetHeightBottom(40);
         }
 
         const float top = c.screen.y - 60 - 100 * c.scale;
         const float bottom = 30 + 40 * c.scale;
         const std::string size =
             std::to_string(int(c.screen.x)) + " x " + std::to_string(int(c.screen.y));
-        EXPECT_EQ(Rounded(Of(layout->topRect, c.screen.x)), Rounded({top, c.screen.y})) << size;
-        EXPECT_EQ(Rounded(Of(layout->centerRect, c.screen.x)), Rounded({bottom, top})) << size;
-        EXPECT_EQ(Rounded(Of(layout->bottomRect, c.screen.x)), Rounded({0, bottom})) << size;
+        EXPECT_EQ(Rounded(Of(bands.topRect, c.screen.x)), Rounded({top, c.screen.y})) << size;
+        EXPECT_EQ(Rounded(Of(bands.centerRect, c.screen.x)), Rounded({bottom, top})) << size;
+        EXPECT_EQ(Rounded(Of(bands.bottomRect, c.screen.x)), Rounded({0, bottom})) << size;
         Engine::Object::Destroy(canvas);
         runtime.Step(0.02);
     }

@@ -70,7 +70,7 @@ TEST_F(SizingHelperTest, KeepPPUMRatioFollowsTheRectangleWidth) {
         image->SetType(Engine::Image::Type::Sliced);
         image->SetSprite(
             Engine::Sprite::FromTexture(Engine::Texture::Create(96, 96), {32, 32, 32, 32}));
-        object->AddComponent<KeepPPUMRatio>()->image = image;
+        object->AddComponent<KeepPPUMRatio>(image);
     }
     EXPECT_FLOAT_EQ(image->PixelsPerUnitMultiplier(), 96.0f / 400);
 
@@ -109,10 +109,8 @@ TEST_F(SizingHelperTest, RandomVerticalGradientColorPicksEachPairAtRandom) {
         {
             Engine::ConstructionBatch batch;
             auto* object = Engine::Object::Create("Background", canvas);
-            auto* helper = object->AddComponent<RandomVerticalGradientColor>();
             gradient = object->AddComponent<Engine::VerticalGradient>();
-            helper->gradient = gradient;
-            helper->colors = pairs;
+            object->AddComponent<RandomVerticalGradientColor>(gradient)->colors = pairs;
         }
         auto match = std::find_if(pairs.begin(), pairs.end(), [&](const ColorPair& p) {
             return p.First == gradient->TopColor() && p.Second == gradient->BottomColor();

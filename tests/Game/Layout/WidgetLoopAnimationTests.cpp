@@ -37,7 +37,7 @@ TEST_F(WidgetLoopAnimationTest, TweenRotateTurnsClockwiseOncePerPeriodAndRestart
     Run(0.3);
     EXPECT_EQ(rect.localRotation, stopped);
 
-    rotate->_speed = 2;
+    rotate->speed = 2;
     spinner->SetActive(true);
     EXPECT_EQ(rect.localRotation, 0);
     runtime.Step(0);

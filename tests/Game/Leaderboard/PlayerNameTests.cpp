@@ -59,6 +59,13 @@ struct PlayerNameTest : ::testing::Test {
         return popup.root->AddComponent<ChangeUsernamePopup>(ChangeUsernamePopup::Parts{
             .frame = popup.parts, .input = Field(popup.panel), .okButton = ok});
     }
+    // The name field a test made for the popup or the free input.
+    static Engine::InputField& FieldOf(const ChangeUsernamePopup* popup) {
+        return *popup->GetObject()->Find("Panel/Name")->GetComponent<Engine::InputField>();
+    }
+    static Engine::InputField& FieldOf(const UsernameInput* input) {
+        return *input->GetObject()->Find("Name")->GetComponent<Engine::InputField>();
+    }
     void Run(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.1)
             runtime.Step(0.1);
@@ -111,7 +118,7 @@ TEST_F(PlayerNameTest, WithoutItsListTheFilterLeavesNamesAlone) {
 TEST_F(PlayerNameTest, TheFreeInputShowsSavesAndRestoresTheName) {
     UsernameInput* name = MakeInput();
     Run(0.1);
-    Engine::InputField& field = *name->input;
+    Engine::InputField& field = FieldOf(name);
     EXPECT_EQ(field.Text(), "Player204913");
 
     EXPECT_EQ(Typed(field, "shitstorm"), "*storm");
@@ -132,8 +139,8 @@ TEST_F(PlayerNameTest, BothPlacesJudgeEveryNameAlike) {
          {"Amara", "pussycat", "bitchshit", "Mierda", "la puta madre", " ", "", "cabrón"}) {
         SCOPED_TRACE(typed);
         SaveSystem::LoadApp().Username = "Player204913";
-        std::string fromPopup = Typed(*popup->input, typed);
-        EXPECT_EQ(Typed(*input->input, typed), fromPopup);
+        std::string fromPopup = Typed(FieldOf(popup), typed);
+        EXPECT_EQ(Typed(FieldOf(input), typed), fromPopup);
     }
 }
 
@@ -144,11 +151,11 @@ TEST_F(PlayerNameTest, RenamingHandsTheCheckedNameOnWithoutSavingIt) {
         popup->OnUsernameChanged.Subscribe([&](const std::string& n) { names.push_back(n); });
     popup->Open({});
     Run(1);
-    EXPECT_EQ(popup->input->Text(), "Player204913");
+    EXPECT_EQ(FieldOf(popup).Text(), "Player204913");
 
     // OK while the field still holds what was typed: the same check and filter first.
     for (const char* typed : {"sluttish", "\t "}) {
-        popup->input->SetText(typed);
+        FieldOf(popup).SetText(typed);
         popup->ConfirmName();
         Run(0.3);
         EXPECT_FALSE(popup->GetObject()->ActiveSelf()) << "closed";
@@ -159,7 +166,7 @@ TEST_F(PlayerNameTest, RenamingHandsTheCheckedNameOnWithoutSavingIt) {
     EXPECT_EQ(SaveSystem::LoadApp().Username, "Player204913");
 
     // A name checked when editing ended is not filtered a second time.
-    EXPECT_EQ(Typed(*popup->input, "bitchshit"), "bitch*");
+    EXPECT_EQ(Typed(FieldOf(popup), "bitchshit"), "bitch*");
     popup->ConfirmName();
     EXPECT_EQ(names.back(), "bitch*");
 }

@@ -1,7 +1,7 @@
 #include "Game/Puzzle/WordSearchGeneratorCore.h"
 
 #include "Engine/Core/Log.h"
-#include "Game/Common/ShufferExtensions.h"
+#include "Game/Common/ShuffleExtensions.h"
 #include "Game/Common/SystemRandom.h"
 #include "Game/Puzzle/LevelValidator.h"
 #include "GridText.h"
@@ -17,7 +17,7 @@ using GridText::LettersOutsideAnswers;
 using GridText::LevelOf;
 using Halvane::Quillory::LetterGrid;
 using Halvane::Quillory::LevelValidator;
-using Halvane::Quillory::ShufferExtensions;
+using Halvane::Quillory::ShuffleExtensions;
 using Halvane::Quillory::SystemRandom;
 using Halvane::Quillory::Vector2Int;
 using Halvane::Quillory::WordSearchGeneratorCore;
@@ -84,10 +84,10 @@ TEST(WordSearchGeneratorCoreTests, ASingleWordTakesTheFirstPlaceThatFitsInItsRan
         for (int x = 0; x < 3; ++x)
             for (int y = 0; y < 3; ++y)
                 positions.push_back({x, y});
-        ShufferExtensions::Shuffer(positions);
+        ShuffleExtensions::Shuffle(positions);
         std::vector<Vector2Int> deltas = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
                                           {0, 1},   {1, -1}, {1, 0},  {1, 1}};
-        ShufferExtensions::Shuffer(deltas);
+        ShuffleExtensions::Shuffle(deltas);
         std::optional<std::pair<Vector2Int, Vector2Int>> expected;
         for (Vector2Int p : positions)
             for (Vector2Int d : deltas) {

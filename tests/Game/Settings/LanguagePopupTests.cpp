@@ -89,14 +89,18 @@ struct LanguagePopupTest : ::testing::Test {
         popup->Open({});
         Run(1);
     }
+    // The rows, top to bottom.
+    std::vector<LanguageItem*> Rows() const {
+        return popup->GetObject()->GetComponentsInChildren<LanguageItem>(true);
+    }
     LanguageItem* Row(const std::string& code) const {
-        for (auto& item : popup->list)
+        for (LanguageItem* item : Rows())
             if (item->TranslationCode() == code)
-                return item.Get();
+                return item;
         return nullptr;
     }
     void Choose(const std::string& code) {
-        Row(code)->toggle->SetIsOn(true);
+        Row(code)->ToggleComponent()->SetIsOn(true);
         popup->SelectLanguage();
     }
     bool Shown() const { return popup->GetObject()->ActiveSelf(); }
@@ -108,13 +112,14 @@ TEST_F(LanguagePopupTest, EveryTranslationOfEveryLanguageIsARowByItsOwnName) {
     Build();
     Open();
     std::vector<std::string> rows;
-    for (auto& item : popup->list)
-        rows.push_back(item->Locale() + " " + item->TranslationCode() + " " + item->text->Text());
+    for (LanguageItem* item : Rows())
+        rows.push_back(item->Locale() + " " + item->TranslationCode() + " " +
+                       item->GetComponent<Engine::Label>()->Text());
     EXPECT_EQ(rows, (std::vector<std::string>{"en en-kjv King James Version",
                                               "en en-web World English Bible",
                                               "es es-rv1909 Reina-Valera 1909"}));
-    EXPECT_TRUE(Row("en-kjv")->toggle->IsOn());
-    EXPECT_FALSE(Row("es-rv1909")->toggle->IsOn());
+    EXPECT_TRUE(Row("en-kjv")->ToggleComponent()->IsOn());
+    EXPECT_FALSE(Row("es-rv1909")->ToggleComponent()->IsOn());
 }
 
 TEST_F(LanguagePopupTest, AnotherLanguagesTranslationSwitchesBothASecondLaterInRealTime) {
@@ -164,6 +169,6 @@ TEST_F(LanguagePopupTest, ASavedTranslationNoLanguageOffersLeavesEveryRowOff) {
     SaveSystem::LoadApp().TranslationCode = "en-niv";
     Build();
     Open();
-    for (auto& item : popup->list)
-        EXPECT_FALSE(item->toggle->IsOn()) << item->TranslationCode();
+    for (LanguageItem* item : Rows())
+        EXPECT_FALSE(item->ToggleComponent()->IsOn()) << item->TranslationCode();
 }

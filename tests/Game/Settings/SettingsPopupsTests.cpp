@@ -30,6 +30,7 @@ struct SettingsPopupsTest : ::testing::Test {
     std::vector<std::string> calls;
     Engine::Runtime runtime;
     SoundManager* sound = nullptr;
+    SoundManager::Parts sources; // what it plays on
 
     SettingsPopupsTest() {
         folder.Environment().Set("QUILLORY_ASSET_DIR", std::string(QUILLORY_ASSET_DIR));
@@ -39,11 +40,12 @@ struct SettingsPopupsTest : ::testing::Test {
         SaveSystem::UnloadApp();
         Engine::ConstructionBatch batch;
         auto* object = Engine::Object::Create("SoundManager");
-        sound = object->AddComponent<SoundManager>();
-        sound->soundSource =
-            Engine::Object::Create("Sound", object)->AddComponent<Engine::AudioSource>();
-        sound->musicSource =
-            Engine::Object::Create("Music", object)->AddComponent<Engine::AudioSource>();
+        sources = {
+            .soundSource =
+                Engine::Object::Create("Sound", object)->AddComponent<Engine::AudioSource>(),
+            .musicSource =
+                Engine::Object::Create("Music", object)->AddComponent<Engine::AudioSource>()};
+        sound = object->AddComponent<SoundManager>(sources);
     }
     ~SettingsPopupsTest() override {
         BackgroundMusicManager::Clear();
@@ -72,17 +74,17 @@ struct SettingsPopupsTest : ::testing::Test {
             auto* o = Engine::Object::Create("Track", parent);
             o->SetActive(false);
             return o->AddComponent<MusicElement>(
-                MusicElement::Parts{._text = o->AddComponent<Engine::Label>(),
-                                    ._button = o->AddComponent<Engine::Button>(),
-                                    ._selectedObj = Engine::Object::Create("Mark", o),
-                                    ._selectedTextColor = Engine::Color::White(),
-                                    ._unselectedTextColor = Engine::Color::Black()});
+                MusicElement::Parts{.text = o->AddComponent<Engine::Label>(),
+                                    .button = o->AddComponent<Engine::Button>(),
+                                    .selectedObj = Engine::Object::Create("Mark", o),
+                                    .selectedTextColor = Engine::Color::White(),
+                                    .unselectedTextColor = Engine::Color::Black()});
         };
         return popup.root->AddComponent<Settings2Popup>(
             Settings2Popup::Parts{.frame = popup.parts,
                                   .musicToggle = Switch(popup.panel, "Music"),
-                                  ._template = row,
-                                  ._content = &tracks->Transform()});
+                                  .musicElementPrefab = row,
+                                  .content = &tracks->Transform()});
     }
     void Run(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.1)
@@ -92,11 +94,19 @@ struct SettingsPopupsTest : ::testing::Test {
         popup->Open({});
         Run(1);
     }
+    // A part made above, by its name under the popup's panel.
+    template <class T> static T* PartOf(const Engine::Component* popup, const char* name) {
+        return popup->GetObject()->Find(std::string("Panel/") + name)->GetComponent<T>();
+    }
+    // The track rows, in track order.
+    static std::vector<MusicElement*> Tracks(const Settings2Popup& popup) {
+        return popup.GetObject()->GetComponentsInChildren<MusicElement>(true);
+    }
     // Which rows are marked, as "1" and "0" in track order.
     static std::string Marks(const Settings2Popup& popup) {
         std::string marks;
-        for (const auto& row : popup.m_elements)
-            marks += row->IsSelected() && row->_selectedObj->ActiveSelf() ? '1' : '0';
+        for (MusicElement* row : Tracks(popup))
+            marks += row->IsSelected() && row->GetObject()->Find("Mark")->ActiveSelf() ? '1' : '0';
         return marks;
     }
 };
@@ -111,20 +121,20 @@ TEST_F(SettingsPopupsTest, TheSwitchesActAtOnceAndAreSaved) {
     app.MusicOn = true;
     app.SoundOn = false; // each switch shows its own setting
     Open(settings);
-    EXPECT_TRUE(settings->musicToggle->IsOn());
-    EXPECT_FALSE(settings->soundToggle->IsOn());
+    EXPECT_TRUE(PartOf<Engine::Toggle>(settings, "Music")->IsOn());
+    EXPECT_FALSE(PartOf<Engine::Toggle>(settings, "Sound")->IsOn());
 
     calls.clear();
-    settings->musicToggle->SetIsOn(false);
-    EXPECT_TRUE(sound->musicSource->Mute());
-    EXPECT_FALSE(sound->musicSource->Enabled());
-    settings->soundToggle->SetIsOn(true);
+    PartOf<Engine::Toggle>(settings, "Music")->SetIsOn(false);
+    EXPECT_TRUE(sources.musicSource->Mute());
+    EXPECT_FALSE(sources.musicSource->Enabled());
+    PartOf<Engine::Toggle>(settings, "Sound")->SetIsOn(true);
     EXPECT_EQ(calls, std::vector<std::string>{"effect ButtonClick"})
         << "the click of a switch turned on";
-    settings->soundToggle->SetIsOn(false);
+    PartOf<Engine::Toggle>(settings, "Sound")->SetIsOn(false);
     EXPECT_EQ(calls.size(), 1u) << "silent once turned off";
 
-    settings->musicToggle->SetIsOn(true);
+    PartOf<Engine::Toggle>(settings, "Music")->SetIsOn(true);
     EXPECT_EQ(calls.back(), "music Morning loop") << "the track starts again";
     SaveSystem::UnloadApp();
     EXPECT_TRUE(SaveSystem::LoadApp().MusicOn);
@@ -136,20 +146,20 @@ TEST_F(SettingsPopupsTest, TheChosenTrackPlaysAndIsSavedAndMusicOffKeepsItSilent
     ASSERT_GE(clips.size(), 2u);
     Settings2Popup* music = MakeMusic();
     Open(music);
-    ASSERT_EQ(music->m_elements.size(), clips.size());
+    ASSERT_EQ(Tracks(*music).size(), clips.size());
     EXPECT_EQ(Marks(*music).front(), '1') << "nothing saved yet: the first track";
 
-    music->m_elements[1]->Select();
+    Tracks(*music)[1]->Select();
     EXPECT_EQ(calls.back(), "music " + clips[1]->Name() + " loop");
     EXPECT_EQ(SaveSystem::LoadApp().SelectedMusicId, clips[1]->Name());
     EXPECT_EQ(Marks(*music).substr(0, 2), "01");
 
-    music->musicToggle->SetIsOn(false);
+    PartOf<Engine::Toggle>(music, "Music")->SetIsOn(false);
     calls.clear();
-    music->m_elements[0]->Select();
+    Tracks(*music)[0]->Select();
     EXPECT_TRUE(calls.empty()) << "chosen while the music is off: nothing heard";
     EXPECT_EQ(SaveSystem::LoadApp().SelectedMusicId, clips[0]->Name());
-    music->musicToggle->SetIsOn(true);
+    PartOf<Engine::Toggle>(music, "Music")->SetIsOn(true);
     EXPECT_EQ(calls, std::vector<std::string>{"music " + clips[0]->Name() + " loop"});
     SaveSystem::UnloadApp();
     EXPECT_EQ(SaveSystem::LoadApp().SelectedMusicId, clips[0]->Name());
@@ -159,7 +169,7 @@ TEST_F(SettingsPopupsTest, ASavedTrackThatNoLongerExistsShowsTheFirstOne) {
     SaveSystem::LoadApp().SelectedMusicId = "RemovedTrack";
     Settings2Popup* music = MakeMusic();
     Open(music);
-    EXPECT_EQ(Marks(*music), "1" + std::string(music->m_elements.size() - 1, '0'));
+    EXPECT_EQ(Marks(*music), "1" + std::string(Tracks(*music).size() - 1, '0'));
 }
 
 TEST_F(SettingsPopupsTest, TheLanguageLabelNamesTheTranslationAndFollowsAChange) {
@@ -170,16 +180,16 @@ TEST_F(SettingsPopupsTest, TheLanguageLabelNamesTheTranslationAndFollowsAChange)
     SaveSystem::LoadApp().TranslationCode = "en-web";
     SettingsPopup* settings = MakeSettings();
     Open(settings);
-    EXPECT_EQ(settings->languageText->Text(), "World English Bible");
+    EXPECT_EQ(PartOf<Engine::Label>(settings, "Language")->Text(), "World English Bible");
 
     // Changed while open, as the language popup does it.
     SaveSystem::LoadApp().TranslationCode = "es-rv1909";
     Engine::Localization::Instance().SetSelectedLocale("es");
     EventDispatcher::PostEvent(EventID::OnTranslationChanged);
-    EXPECT_EQ(settings->languageText->Text(), "Reina-Valera 1909");
+    EXPECT_EQ(PartOf<Engine::Label>(settings, "Language")->Text(), "Reina-Valera 1909");
 
     // A saved translation no language offers: the language's own name.
     SaveSystem::LoadApp().TranslationCode = "es-gone";
     EventDispatcher::PostEvent(EventID::OnTranslationChanged);
-    EXPECT_EQ(settings->languageText->Text(), "Español");
+    EXPECT_EQ(PartOf<Engine::Label>(settings, "Language")->Text(), "Español");
 }

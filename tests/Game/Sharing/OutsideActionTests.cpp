@@ -20,6 +20,7 @@
 #include "Game/Shell/LoadingAnim.h"
 #include "Game/Shell/Toast.h"
 #include "Support/BarePopup.h"
+#include "Support/RecordingLinks.h"
 #include "Support/ServiceTestFolder.h"
 #include "Tessivar/Ads/AdDelayUpdater.h"
 #include "Tessivar/Ads/AdsManager.h"
@@ -34,18 +35,6 @@
 using namespace Halvane::Quillory;
 
 namespace {
-
-class RecordingLinks : public Engine::LinkOpener {
-public:
-    explicit RecordingLinks(std::vector<std::string>& opened) : m_opened(opened) {}
-    bool OpenUrl(std::string_view url) override {
-        m_opened.emplace_back(url);
-        return true;
-    }
-
-private:
-    std::vector<std::string>& m_opened;
-};
 
 struct Shared {
     std::string text;
@@ -81,7 +70,7 @@ struct OutsideActionTest : ::testing::Test {
     Toast* toast = nullptr;
 
     OutsideActionTest() {
-        Engine::LinkOpener::Install(std::make_unique<RecordingLinks>(opened));
+        Engine::LinkOpener::Install(std::make_unique<TestSupport::RecordingLinks>(opened));
         Engine::ShareSheet::Install(std::make_unique<RecordingSheet>(shared, shareFails));
         SaveSystem::UnloadApp();
         Engine::ConstructionBatch batch;
@@ -240,7 +229,7 @@ TEST_F(OutsideActionTest, APictureButtonWithoutAPictureDoesNothing) {
                      ->AddComponent<ShareImageButton>(
                          ShareImageButton::Parts{.image = image, .shareMessage = {"Share", "x"}});
     }
-    button->button->Clicked.Raise();
+    button->GetComponent<Engine::Button>()->Clicked.Raise();
     EXPECT_FALSE(OverlayShown());
     EXPECT_EQ(delay->delaySeconds, 0);
     Run(1.2);

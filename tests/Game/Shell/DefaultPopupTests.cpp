@@ -3,6 +3,7 @@
 #include "Engine/Core/ConstructionBatch.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/UI/CanvasGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST_F(DefaultPopupTest, OpeningDuringTheCloseStopsItAndKeepsTheStoredCallback) 
     EXPECT_TRUE(Shown());
     EXPECT_TRUE(popup->IsOpening());
     EXPECT_TRUE(popup->Interactable());
-    EXPECT_EQ(popup->fadeComponent->alpha, 1);
+    EXPECT_EQ(popup->GetComponent<Engine::CanvasGroup>()->alpha, 1);
 
     popup->QuitPopup();
     Run(0.2);

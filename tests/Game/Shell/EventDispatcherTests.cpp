@@ -18,7 +18,7 @@ std::vector<std::string> s_calls;
 
 // A listener that records its calls; it leaves the dispatcher clean when it goes away.
 struct Listener {
-    explicit Listener(std::string name, EventID eventID = EventID::OnCoinUpdated)
+    explicit Listener(std::string name, EventID eventID = EventID::OnBackgroundChanged)
         : name(std::move(name)), eventID(eventID) {}
 
     std::string name;
@@ -46,13 +46,13 @@ struct EventDispatcherTest : ::testing::Test {
 } // namespace
 
 TEST_F(EventDispatcherTest, PostsToListenersOfThatEventInRegistrationOrder) {
-    Listener a("a"), b("b"), other("other", EventID::OnBackgroundChanged);
+    Listener a("a"), b("b"), other("other", EventID::OnTranslationChanged);
     a.Register();
     b.Register();
     other.Register();
 
-    EventDispatcher::PostEvent(EventID::OnCoinUpdated);
-    EventDispatcher::PostEvent(EventID::OnCoinUpdated, std::any(3));
+    EventDispatcher::PostEvent(EventID::OnBackgroundChanged);
+    EventDispatcher::PostEvent(EventID::OnBackgroundChanged, std::any(3));
 
     EXPECT_EQ(s_calls, (std::vector<std::string>{"a", "b", "a+param", "b+param"}));
 }
@@ -73,7 +73,7 @@ TEST_F(EventDispatcherTest, CallbacksAreEqualByOwnerAndHandler) {
     a.Register();
     a.Remove(); // a fresh callback removes one of the two registrations
     b.Remove(); // not registered: nothing happens
-    EventDispatcher::PostEvent(EventID::OnCoinUpdated);
+    EventDispatcher::PostEvent(EventID::OnBackgroundChanged);
     EXPECT_EQ(s_calls, (std::vector<std::string>{"a"}));
 }
 
@@ -83,7 +83,7 @@ TEST_F(EventDispatcherTest, RemovingRemovesTheLastEqualRegistration) {
     b.Register();
     a.Register();
     a.Remove();
-    EventDispatcher::PostEvent(EventID::OnCoinUpdated);
+    EventDispatcher::PostEvent(EventID::OnBackgroundChanged);
     EXPECT_EQ(s_calls, (std::vector<std::string>{"a", "b"}));
 }
 
@@ -96,11 +96,11 @@ TEST_F(EventDispatcherTest, ChangesDuringAPostTakeEffectFromTheNextPost) {
     self.Register();
     after.Register();
 
-    EventDispatcher::PostEvent(EventID::OnCoinUpdated);
+    EventDispatcher::PostEvent(EventID::OnBackgroundChanged);
     EXPECT_EQ(s_calls, (std::vector<std::string>{"self", "after"}));
 
     s_calls.clear();
-    EventDispatcher::PostEvent(EventID::OnCoinUpdated);
+    EventDispatcher::PostEvent(EventID::OnBackgroundChanged);
     EXPECT_EQ(s_calls, (std::vector<std::string>{"after", "added"}));
 }
 
@@ -110,14 +110,14 @@ TEST_F(EventDispatcherTest, AFailingListenerStopsThePostAndTheErrorReachesThePos
     failing.Register();
     after.Register();
 
-    EXPECT_THROW(EventDispatcher::PostEvent(EventID::OnCoinUpdated), std::runtime_error);
+    EXPECT_THROW(EventDispatcher::PostEvent(EventID::OnBackgroundChanged), std::runtime_error);
     EXPECT_EQ(s_calls, (std::vector<std::string>{"failing"}));
 }
 
 namespace {
 struct CountingComponent : Engine::Component {
     int calls = 0;
-    void OnCoinUpdated(const std::any&) { ++calls; }
+    void OnEvent(const std::any&) { ++calls; }
 };
 } // namespace
 
@@ -125,24 +125,24 @@ TEST_F(EventDispatcherTest, ADestroyedComponentListenerIsSkipped) {
     Engine::Runtime runtime;
     auto* object = Engine::Object::Create("Counter");
     auto* counter = object->AddComponent<CountingComponent>();
-    EventCallback callback(counter, &CountingComponent::OnCoinUpdated);
-    EventDispatcher::RegisterListener(EventID::OnCoinUpdated, callback);
-    EventDispatcher::PostEvent(EventID::OnCoinUpdated);
+    EventCallback callback(counter, &CountingComponent::OnEvent);
+    EventDispatcher::RegisterListener(EventID::OnBackgroundChanged, callback);
+    EventDispatcher::PostEvent(EventID::OnBackgroundChanged);
     EXPECT_EQ(counter->calls, 1);
 
     Engine::Object::Destroy(object);
     runtime.Step(0.1);
-    EXPECT_NO_THROW(EventDispatcher::PostEvent(EventID::OnCoinUpdated));
-    EventDispatcher::RemoveListener(EventID::OnCoinUpdated, callback);
+    EXPECT_NO_THROW(EventDispatcher::PostEvent(EventID::OnBackgroundChanged));
+    EventDispatcher::RemoveListener(EventID::OnBackgroundChanged, callback);
 }
 
 TEST_F(EventDispatcherTest, ASubscriptionListensUntilItGoes) {
     Listener a("a");
     {
         Engine::Subscription subscription =
-            EventDispatcher::Subscribe(EventID::OnCoinUpdated, a.Callback());
-        EventDispatcher::PostEvent(EventID::OnCoinUpdated);
+            EventDispatcher::Subscribe(EventID::OnBackgroundChanged, a.Callback());
+        EventDispatcher::PostEvent(EventID::OnBackgroundChanged);
     }
-    EventDispatcher::PostEvent(EventID::OnCoinUpdated);
+    EventDispatcher::PostEvent(EventID::OnBackgroundChanged);
     EXPECT_EQ(s_calls, (std::vector<std::string>{"a"}));
 }

@@ -20,14 +20,16 @@ struct ToastTest : ::testing::Test {
     ServiceTests::ServiceTestFolder folder;
     Engine::Runtime runtime;
     Toast* toast = nullptr;
+    Toast::Parts parts; // what the toast is built of
 
     ToastTest() {
         Engine::ConstructionBatch batch;
         auto* object = Engine::Object::Create("Toast");
         object->SetActive(false);
-        toast = object->AddComponent<Toast>(Toast::Parts{
+        parts = Toast::Parts{
             .fade = object->AddComponent<Engine::CanvasGroup>(),
-            .messageText = Engine::Object::Create("Text", object)->AddComponent<Engine::Label>()});
+            .messageText = Engine::Object::Create("Text", object)->AddComponent<Engine::Label>()};
+        toast = object->AddComponent<Toast>(parts);
     }
     ~ToastTest() override { Engine::Time::timeScale = 1; }
 
@@ -36,8 +38,8 @@ struct ToastTest : ::testing::Test {
         std::vector<std::string> seen;
         for (int i = 0; i < frames; ++i) {
             runtime.Step(0.1);
-            const bool visible = toast->GetObject()->ActiveSelf() && toast->fade->alpha > 0;
-            seen.push_back(visible ? toast->messageText->Text() : "");
+            const bool visible = toast->GetObject()->ActiveSelf() && parts.fade->alpha > 0;
+            seen.push_back(visible ? parts.messageText->Text() : "");
         }
         return seen;
     }
@@ -60,7 +62,7 @@ TEST_F(ToastTest, QueuedMessagesShowOneAfterAnotherEachForItsOwnDuration) {
     Toast::Show("first", 1.0f, false);
     Toast::Show("second", 2.0f, false);
     Toast::Show("third", 0.5f, false);
-    EXPECT_EQ(toast->messageText->Text(), "first");
+    EXPECT_EQ(parts.messageText->Text(), "first");
     EXPECT_FALSE(toast->IsQueueCompleted());
 
     auto seen = Watch(60);
@@ -76,13 +78,13 @@ TEST_F(ToastTest, AForcedMessageEndsTheShownOneAtOnceAndShowsTheNextInQueue) {
     Toast::Show("first", 3.0f, false);
     Watch(5);
     Toast::Show("urgent", 1.0f, true);
-    EXPECT_EQ(toast->messageText->Text(), "urgent");
+    EXPECT_EQ(parts.messageText->Text(), "urgent");
     EXPECT_EQ(Runs(Watch(30)), (std::vector<std::pair<std::string, int>>{{"urgent", 13}}));
 
     Toast::Show("waiting", 3.0f, false);
     Toast::Show("queued", 1.0f, false);
     Toast::Show("forced", 1.0f, true);
-    EXPECT_EQ(toast->messageText->Text(), "queued") << "the forced message waits its turn";
+    EXPECT_EQ(parts.messageText->Text(), "queued") << "the forced message waits its turn";
     auto runs = Runs(Watch(60));
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].first, "queued");

@@ -42,6 +42,7 @@ struct ScenarioTest : ::testing::Test {
     MenuView* menu = nullptr;
     LevelsView* levels = nullptr;
     SettingsPopup* popup = nullptr;
+    PopupParts frame; // what the popup is built of
     Engine::Object* quit = nullptr;
     std::vector<std::string> calls;
 
@@ -61,12 +62,13 @@ struct ScenarioTest : ::testing::Test {
         quit = Engine::Object::Create("Quit", panel);
         quit->Transform().sizeDelta = {120, 120};
         quit->AddComponent<Engine::Image>();
-        popup = popupObject->AddComponent<SettingsPopup>(PopupParts{
+        frame = PopupParts{
             .fadeComponent = popupObject->AddComponent<Engine::CanvasGroup>(),
             .quitButton = quit->AddComponent<Engine::Button>(),
             .panelTrans = &panel->Transform(),
             .bodyFade = Engine::Object::Create("Body", panel)->AddComponent<Engine::CanvasGroup>(),
-            .quitBtnFade = quit->AddComponent<Engine::CanvasGroup>()});
+            .quitBtnFade = quit->AddComponent<Engine::CanvasGroup>()};
+        popup = popupObject->AddComponent<SettingsPopup>(frame);
     }
     template <class T> T* AddView(Engine::Object* canvas, const char* name) {
         auto* object = Engine::Object::Create(name, canvas);
@@ -85,6 +87,10 @@ struct ScenarioTest : ::testing::Test {
     }
     static bool Shown(const Engine::Component* c) { return c->GetObject()->ActiveSelf(); }
     static float Alpha(const Engine::Ref<Engine::CanvasGroup>& group) { return group->alpha; }
+    // The fade a view was built with, on its own object.
+    static float Alpha(const ViewBase* view) {
+        return view->GetComponent<Engine::CanvasGroup>()->alpha;
+    }
     using Calls = std::vector<std::string>;
 };
 
@@ -98,14 +104,14 @@ TEST_F(ScenarioTest, ViewsAndAPopupOpenStackAndCloseOnTime) {
     manager.SetAsMasterView(menu);
     EXPECT_TRUE(Shown(menu));
     EXPECT_FALSE(menu->Interactable());
-    EXPECT_EQ(Alpha(menu->fadeComponent), 0);
+    EXPECT_EQ(Alpha(menu), 0);
     Run(4);
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(menu->Interactable());
     Run(1);
     EXPECT_EQ(calls, Calls{"menu open"});
     EXPECT_TRUE(menu->Interactable());
-    EXPECT_EQ(Alpha(menu->fadeComponent), 1);
+    EXPECT_EQ(Alpha(menu), 1);
 
     // Pushing the levels view: 0.5 s out, then 0.5 s in.
     manager.SetData<LevelsView>(std::string("faith"));
@@ -127,19 +133,19 @@ TEST_F(ScenarioTest, ViewsAndAPopupOpenStackAndCloseOnTime) {
     popup->OpenWithClosingCallback(Note("popup open"), Note("popup closed"));
     EXPECT_TRUE(popup->IsOpening());
     EXPECT_EQ(popup->GetObject()->SiblingIndex(), popup->GetObject()->Parent()->ChildCount() - 1);
-    EXPECT_FLOAT_EQ(popup->panelTrans->localScale.x, 0.6f);
-    EXPECT_EQ(Alpha(popup->bodyFade), 0);
-    EXPECT_EQ(Alpha(popup->quitBtnFade), 0);
+    EXPECT_FLOAT_EQ(frame.panelTrans->localScale.x, 0.6f);
+    EXPECT_EQ(Alpha(frame.bodyFade), 0);
+    EXPECT_EQ(Alpha(frame.quitBtnFade), 0);
     Run(4);
     EXPECT_FALSE(popup->Interactable());
     Run(1);
     EXPECT_TRUE(popup->Interactable());
     EXPECT_EQ(calls.back(), "popup open");
-    EXPECT_FLOAT_EQ(popup->panelTrans->localScale.x, 1);
-    EXPECT_EQ(Alpha(popup->bodyFade), 1);
-    EXPECT_LT(Alpha(popup->quitBtnFade), 0.5f);
+    EXPECT_FLOAT_EQ(frame.panelTrans->localScale.x, 1);
+    EXPECT_EQ(Alpha(frame.bodyFade), 1);
+    EXPECT_LT(Alpha(frame.quitBtnFade), 0.5f);
     Run(3);
-    EXPECT_EQ(Alpha(popup->quitBtnFade), 1);
+    EXPECT_EQ(Alpha(frame.quitBtnFade), 1);
     EXPECT_FLOAT_EQ(quit->Transform().localScale.x, 1);
 
     // A tap on the close button closes it in 0.2 s and runs the stored closing callback.

@@ -41,8 +41,9 @@ struct PlaySoundOnButtonTest : ::testing::Test {
         folder.WriteAsset("Sounds/ButtonClick.wav", "click");
         SaveSystem::UnloadApp();
         Engine::ConstructionBatch batch;
-        auto* sound = Engine::Object::Create("Sound")->AddComponent<SoundManager>();
-        sound->soundSource = sound->GetObject()->AddComponent<Engine::AudioSource>();
+        auto* sound = Engine::Object::Create("Sound");
+        sound->AddComponent<SoundManager>(SoundManager::Parts{
+            .soundSource = sound->AddComponent<Engine::AudioSource>(), .musicSource = {}});
     }
     ~PlaySoundOnButtonTest() override { SaveSystem::UnloadApp(); }
 

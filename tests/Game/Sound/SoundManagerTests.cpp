@@ -28,22 +28,23 @@ struct SoundManagerTest : ::testing::Test {
     Engine::Runtime runtime;
     Engine::LogCapture log;
     SoundManager* manager = nullptr;
+    SoundManager::Parts sources; // what the manager plays on
 
     SoundManagerTest() {
         Engine::AudioDevice::Install(std::make_unique<RecordingAudioDevice>(calls));
         SaveSystem::UnloadApp();
         folder.WriteAsset("Sounds/ButtonClick.wav", "click");
-        manager = MakeManager("Sound");
+        manager = MakeManager("Sound", sources);
     }
     ~SoundManagerTest() override { SaveSystem::UnloadApp(); }
 
-    SoundManager* MakeManager(const char* name) {
+    // A manager on an object of its own, with the two sources it plays on.
+    static SoundManager* MakeManager(const char* name, SoundManager::Parts& made) {
         Engine::ConstructionBatch batch;
         auto* object = Engine::Object::Create(name);
-        auto* made = object->AddComponent<SoundManager>();
-        made->soundSource = object->AddComponent<Engine::AudioSource>();
-        made->musicSource = object->AddComponent<Engine::AudioSource>();
-        return made;
+        made = {.soundSource = object->AddComponent<Engine::AudioSource>(),
+                .musicSource = object->AddComponent<Engine::AudioSource>()};
+        return object->AddComponent<SoundManager>(made);
     }
     std::shared_ptr<Engine::AudioClip> Clip(const char* name) {
         return std::make_shared<Engine::AudioClip>(name, std::vector<std::uint8_t>{1});
@@ -57,7 +58,8 @@ TEST_F(SoundManagerTest, TheFirstManagerSurvivesScenesAndALaterOneDestroysItself
     runtime.Scenes().Register("Game", [] {});
     EXPECT_EQ(SoundManager::Instance(), manager);
     runtime.Scenes().LoadScene("Game");
-    MakeManager("Second sound");
+    SoundManager::Parts second;
+    MakeManager("Second sound", second);
     runtime.Step(0.1);
     EXPECT_EQ(SoundManager::Instance(), manager);
     EXPECT_EQ(Engine::Scene::FindAll<SoundManager>(), std::vector<SoundManager*>{manager});
@@ -88,7 +90,7 @@ TEST_F(SoundManagerTest, MusicSwitchedOffAndOnRestartsTheClip) {
     EXPECT_EQ(calls.size(), 2u);
     manager->SetMusicActive(true);
     EXPECT_EQ(calls.back(), "music Evening");
-    EXPECT_FALSE(manager->musicSource->Mute());
+    EXPECT_FALSE(sources.musicSource->Mute());
 }
 
 TEST_F(SoundManagerTest, StartAppliesTheSavedSwitches) {
@@ -96,9 +98,9 @@ TEST_F(SoundManagerTest, StartAppliesTheSavedSwitches) {
     app.SoundOn = false;
     app.MusicOn = false;
     runtime.Step(0.1);
-    EXPECT_FALSE(manager->soundSource->Enabled());
-    EXPECT_TRUE(manager->soundSource->Mute());
-    EXPECT_FALSE(manager->musicSource->Enabled());
+    EXPECT_FALSE(sources.soundSource->Enabled());
+    EXPECT_TRUE(sources.soundSource->Mute());
+    EXPECT_FALSE(sources.musicSource->Enabled());
     manager->PlaySound(SoundId::ButtonClick);
     EXPECT_TRUE(calls.empty());
 

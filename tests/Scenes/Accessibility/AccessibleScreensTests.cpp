@@ -221,9 +221,10 @@ protected:
         if (Is(AccessibilityOption::ReducedMotion)) {
             Run(0.2);
             SavePng("a11y-" + screen + "-opening-" + GetParam().name);
-            EXPECT_EQ(popup->panelTrans->localScale, (Engine::Vector2{1, 1}))
+            EXPECT_EQ(popup->GetObject()->Find("Panel")->Transform().localScale,
+                      (Engine::Vector2{1, 1}))
                 << screen << ": it fades in at its full size";
-            EXPECT_LT(popup->fadeComponent->alpha, 1) << screen;
+            EXPECT_LT(popup->template GetComponent<Engine::CanvasGroup>()->alpha, 1) << screen;
         }
         Settle(1.25);
         Look(screen);
@@ -240,16 +241,18 @@ protected:
         auto* options = Engine::Scene::Find<LevelOptionsView>();
         ASSERT_EQ(Current(), options);
         Look("categories");
-        Press(options->categoriesPanel->GetObject()
+        Press(options->GetObject()
+                  ->Find("Panels/CategoriesPanel")
                   ->GetComponentInChildren<Engine::Button>()
                   ->GetObject());
         Settle(1.5);
-        ASSERT_FALSE(options->isOnLevelScreen);
+        ASSERT_FALSE(options->IsOnLevelScreen());
         // The current level, the first of a new player, with its picture.
         LevelObject* current = nullptr;
         Until("the current level's tile", [&] {
             for (LevelObject* tile : Engine::Scene::FindAll<LevelObject>())
-                if (tile->GetObject()->ActiveInHierarchy() && !tile->lockObj->ActiveSelf())
+                if (tile->GetObject()->ActiveInHierarchy() &&
+                    !tile->GetObject()->Find("Card/Locked")->ActiveSelf())
                     current = tile;
             return current && current->HasPicture();
         });
@@ -263,7 +266,7 @@ protected:
         Escape();
         EXPECT_FALSE(preview->GetObject()->ActiveSelf()) << "Escape closed the preview";
         Escape();
-        EXPECT_TRUE(options->isOnLevelScreen) << "Escape went back to the categories";
+        EXPECT_TRUE(options->IsOnLevelScreen()) << "Escape went back to the categories";
         Escape();
         EXPECT_EQ(Current(), menu);
     }
@@ -338,11 +341,11 @@ protected:
         auto* reward = Engine::Scene::Find<RewardVictoryView>();
         Until("the reward's buttons", [&] {
             return Current() == reward && reward->Interactable() &&
-                   reward->receiveButton->GetObject()->ActiveInHierarchy();
+                   reward->GetObject()->Find("Receive")->ActiveInHierarchy();
         });
         Settle(1);
         Look("reward");
-        Press(reward->receiveButton->GetObject());
+        Press(reward->GetObject()->Find("Receive"));
         auto* victory = Engine::Scene::Find<VictoryView>();
         Until("the victory", [&] {
             return Current() == victory && victory->GetObject()->ActiveSelf() &&

@@ -16,6 +16,7 @@
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Shell/MainMenuTemplate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -148,24 +149,28 @@ TEST_F(BackgroundSceneTest, TheViewListsTheBackgroundsAndALockedOneIsOfferedAndB
     SavePng("background-view");
     ASSERT_EQ(ViewManager::Instance()->PeekOnCurrentStack(), view);
     auto* list = view->GetObject()->GetComponentInChildren<BackgroundList>();
-    ASSERT_EQ(list->m_objects.size(), manager->GetBackgrounds().size());
+    const auto cells = list->GetObject()->GetComponentsInChildren<BackgroundSelector>();
+    ASSERT_EQ(cells.size(), manager->GetBackgrounds().size());
 
-    Engine::Object* meadow = list->m_objects[1]->GetObject();
-    Press(meadow);
+    BackgroundSelector* meadow = *std::find_if(cells.begin(), cells.end(), [&](auto* cell) {
+        return cell->GetBackground()->Id() == manager->GetBackgrounds()[1].Id();
+    });
+    Press(meadow->GetObject());
     Run(1);
     SavePng("unlock-background-popup");
     ASSERT_TRUE(popup->IsOpening());
     EXPECT_EQ(popup->Offered()->Id(), "bg_meadow");
-    EXPECT_NE(popup->askText->GetObject()->GetComponent<Engine::Label>()->Text().find("300"),
+    Engine::Object* content = popup->GetObject()->Find("Panel/Card/Body/Content");
+    EXPECT_NE(content->Find("Ask")->GetComponent<Engine::Label>()->Text().find("300"),
               std::string::npos);
-    Press(popup->okButton->GetObject());
+    Press(content->Find("Unlock"));
     Run(1.2);
-    EXPECT_EQ(manager->CurrentBackgroudId(), "bg_meadow");
+    EXPECT_EQ(manager->CurrentBackgroundId(), "bg_meadow");
     EXPECT_EQ(app.Coin, 700);
-    EXPECT_EQ(list->m_objects[1]->State(), BackgroundState::Selected);
+    EXPECT_EQ(meadow->State(), BackgroundState::Selected);
     SavePng("background-view-bought");
 
-    Press(view->quitButton->GetObject());
+    Press(view->GetObject()->Find("Back"));
     Run(1.1);
     EXPECT_EQ(ViewManager::Instance()->PeekOnCurrentStack(), menu);
 }

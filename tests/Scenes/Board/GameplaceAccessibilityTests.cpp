@@ -156,8 +156,8 @@ TEST_F(AccessibilityTest, WithReducedMotionTheViewOnlyFadesInAndThePraiseIsBrief
     Run(0.3);
     EXPECT_EQ(question.anchoredPosition, q);
     EXPECT_EQ(grid.anchoredPosition, g);
-    EXPECT_GT(parts.view->fadeComponent->alpha, 0.1f);
-    EXPECT_LT(parts.view->fadeComponent->alpha, 0.9f) << "it still fades";
+    EXPECT_GT(parts.view->GetComponent<Engine::CanvasGroup>()->alpha, 0.1f);
+    EXPECT_LT(parts.view->GetComponent<Engine::CanvasGroup>()->alpha, 0.9f) << "it still fades";
     Run(0.9);
 
     Engine::Object* praise = parts.view->GetObject()->Find("Board/Praise");

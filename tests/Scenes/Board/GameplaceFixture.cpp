@@ -49,9 +49,9 @@ GameplaceTest::GameplaceTest() : parts(BuildView(runtime, canvas)) {
     SaveSystem::UnloadApp();
     Engine::ConstructionBatch batch;
     auto* sound = Engine::Object::Create("Sound");
-    auto* manager = sound->AddComponent<SoundManager>();
-    manager->soundSource = sound->AddComponent<Engine::AudioSource>();
-    manager->musicSource = sound->AddComponent<Engine::AudioSource>();
+    sound->AddComponent<SoundManager>(
+        SoundManager::Parts{.soundSource = sound->AddComponent<Engine::AudioSource>(),
+                            .musicSource = sound->AddComponent<Engine::AudioSource>()});
 }
 
 GameplaceTest::~GameplaceTest() {
@@ -126,7 +126,7 @@ void GameplaceTest::Drag(const std::vector<Engine::Vector2>& path) {
 std::vector<Vector2Int> GameplaceTest::Selection() const {
     std::vector<Vector2Int> positions;
     for (const LetterComponent* cell : parts.controller->SelectedLetters())
-        positions.push_back(cell->CurrentPostion);
+        positions.push_back(cell->CurrentPosition);
     return positions;
 }
 

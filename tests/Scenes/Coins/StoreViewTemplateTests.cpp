@@ -72,6 +72,12 @@ protected:
         return WatchButton()->Find("Face/Ready")->ActiveSelf() &&
                !WatchButton()->Find("Loading")->ActiveSelf();
     }
+    // The watch button of the popup that asks first.
+    Engine::Button* PopupWatchButton() const {
+        return popup->GetObject()
+            ->Find("Panel/Card/Body/Content/WatchButton")
+            ->GetComponent<Engine::Button>();
+    }
     int Coins() const { return SaveSystem::LoadApp().Coin; }
 
     Engine::TestAdNetwork* network = nullptr;
@@ -111,8 +117,8 @@ TEST_F(StoreTest, WatchingARewardedAdToItsEndCreditsTheStoresCoinsOnce) {
     SavePng("watch-ads-popup");
 
     const int before = Coins();
-    Press(popup->GetObject()->Find("Panel/Card/Body/Content/WatchButton"));
-    EXPECT_FALSE(popup->watchAdButton->IsInteractable()) << "locked while the ad runs";
+    Press(PopupWatchButton()->GetObject());
+    EXPECT_FALSE(PopupWatchButton()->IsInteractable()) << "locked while the ad runs";
     Wait(1.2);
     ASSERT_TRUE(network->ShowingAd());
     Wait(3);
@@ -150,7 +156,7 @@ TEST_F(StoreTest, ThePartingOfferAsksForTheStoresRewardAndAnEarlyCloseCreditsNot
     EXPECT_EQ(popup->RewardCoin(), 30);
 
     const int before = Coins();
-    Press(popup->GetObject()->Find("Panel/Card/Body/Content/WatchButton"));
+    Press(PopupWatchButton()->GetObject());
     Wait(1.2);
     ASSERT_TRUE(network->ShowingAd());
     Wait(6);
@@ -158,5 +164,5 @@ TEST_F(StoreTest, ThePartingOfferAsksForTheStoresRewardAndAnEarlyCloseCreditsNot
     Wait(0.5);
     EXPECT_EQ(Coins(), before);
     EXPECT_TRUE(popup->GetObject()->ActiveSelf()) << "the popup stays";
-    EXPECT_TRUE(popup->watchAdButton->IsInteractable()) << "and its button works again";
+    EXPECT_TRUE(PopupWatchButton()->IsInteractable()) << "and its button works again";
 }

@@ -5,8 +5,8 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/UI/Label.h"
+#include "Game/Coins/Wallet.h"
 #include "Game/Save/SaveSystem.h"
-#include "Game/Shell/EventDispatcher.h"
 
 using namespace Halvane::Quillory;
 using HintTests::HintTest;
@@ -14,13 +14,12 @@ using HintTests::HintTest;
 namespace {
 
 int g_coinUpdates = 0;
-void CountCoinUpdate(const std::any&) {
+void CountCoinUpdate(int) {
     ++g_coinUpdates;
 }
 
 struct HintButtonTest : HintTest {
-    HintButtonTest()
-        : coinUpdates(EventDispatcher::Subscribe(EventID::OnCoinUpdated, CountCoinUpdate)) {
+    HintButtonTest() : coinUpdates(Wallet::Changed.Subscribe(CountCoinUpdate)) {
         g_coinUpdates = 0;
     }
     static bool Shown(const HintButtonBase* hint, const char* part) {
@@ -71,7 +70,7 @@ TEST_F(HintButtonTest, TooFewCoinsShowTheToastOpenTheStoreAndTakeNothing) {
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{"ButtonClick"});
     Run(0.5);
     EXPECT_TRUE(toast->GetObject()->ActiveInHierarchy());
-    EXPECT_EQ(toast->messageText->Text(), "Not enough coins.");
+    EXPECT_EQ(toast->GetComponentInChildren<Engine::Label>()->Text(), "Not enough coins.");
     EXPECT_TRUE(store->GetObject()->ActiveSelf()) << "the coin store opens over the puzzle";
 }
 
@@ -90,8 +89,7 @@ TEST_F(HintButtonTest, WithCoinsJustThePriceTheUseLeavesNoneAndEveryPaidIconTurn
     Click(rotate);
     EXPECT_TRUE(rotate->IsRotateAnimating());
     // A credit anywhere brings the icons back.
-    SetCoins(40);
-    EventDispatcher::PostEvent(EventID::OnCoinUpdated);
+    Wallet::Credit(40);
     EXPECT_EQ(Look(word), "price+icon");
 }
 

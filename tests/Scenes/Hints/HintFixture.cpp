@@ -70,9 +70,9 @@ HintTest::HintTest(bool drawn)
         store = StoreViewTemplate::Create(views);
         toast = ToastTemplate::Create(canvas);
         auto* sound = Engine::Object::Create("Sound");
-        auto* manager = sound->AddComponent<SoundManager>();
-        manager->soundSource = sound->AddComponent<Engine::AudioSource>();
-        manager->musicSource = sound->AddComponent<Engine::AudioSource>();
+        sound->AddComponent<SoundManager>(
+            SoundManager::Parts{.soundSource = sound->AddComponent<Engine::AudioSource>(),
+                                .musicSource = sound->AddComponent<Engine::AudioSource>()});
     }
     Engine::Object* row = tutorial->GetObject();
     letter = row->GetComponentInChildren<LetterHintButton>(true);

@@ -55,7 +55,7 @@ TEST_F(RotateHintTest, FourTurnsBringEveryCellAnswerLineAndDotBackAndEachTurnIsC
             for (int y = 0; y < n; ++y) {
                 // Clockwise: the left column comes to the top row, read from the bottom.
                 ASSERT_EQ(now(x, y), previous(n - 1 - y, x));
-                EXPECT_EQ(now(x, y)->CurrentPostion, (Vector2Int{x, y}));
+                EXPECT_EQ(now(x, y)->CurrentPosition, (Vector2Int{x, y}));
                 EXPECT_LT(Vector2::Distance(now(x, y)->Transform().Position(), slots.at({x, y})),
                           0.5f);
             }

@@ -4,6 +4,7 @@
 
 #include "Scenes/SceneFixture.h"
 
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/Label.h"
 #include "Game/Save/SaveSystem.h"
 
@@ -32,12 +33,12 @@ TEST_F(ChangeUsernamePopupTest, ShowsTheSavedNameAndSavesWithItsButton) {
 
     Engine::Object* field = popup->GetObject()->Find("Panel/Card/Body/Content/Name");
     ASSERT_TRUE(field) << "the field in the card's body";
-    EXPECT_EQ(popup->input->Text(), "Amara");
+    EXPECT_EQ(field->GetComponent<Engine::InputField>()->Text(), "Amara");
     EXPECT_EQ(field->Find("Text")->GetComponent<Engine::Label>()->Text(), "Amara");
     EXPECT_FALSE(field->Find("Placeholder")->GetComponent<Engine::Label>()->Enabled());
     EXPECT_TRUE(Near(PixelAt(Centre(field) + Engine::Vector2{300, 0}), Style::Palette::Field));
 
-    Press(popup->okButton->GetObject());
+    Press(popup->GetObject()->Find("Panel/Card/Body/Content/Save"));
     Run(0.3);
     EXPECT_EQ(names, std::vector<std::string>{"Amara"});
     EXPECT_FALSE(popup->GetObject()->ActiveSelf());

@@ -8,10 +8,13 @@
 #include "Engine/Services/JsonTree/DatabaseReference.h"
 #include "Engine/Services/JsonTree/EmbeddedJsonTreeDatabase.h"
 #include "Engine/Services/JsonTree/HttpJsonTreeDatabase.h"
+#include "Engine/UI/InputField.h"
+#include "Engine/UI/RecyclingScrollList.h"
 #include "Game/Leaderboard/LeaderboardList.h"
 #include "Game/Save/SaveSystem.h"
 #include "Game/Shell/Toast.h"
 #include "Scenes/Leaderboard/ChangeUsernamePopupTemplate.h"
+#include "Scenes/Leaderboard/LeaderboardPictures.h"
 #include "Scenes/SceneFixture.h"
 #include "Scenes/Shell/MainMenuTemplate.h"
 #include "Scenes/Shell/ToastTemplate.h"
@@ -83,8 +86,15 @@ protected:
         Until([&] { return popup->AllowsChangeUsername(); });
         Run(1);
     }
-    LeaderboardList& List() { return *popup->leaderboardList; }
+    LeaderboardList& List() { return *popup->GetComponentInChildren<LeaderboardList>(true); }
     Engine::Object* Find(const std::string& path) { return popup->GetObject()->Find(path); }
+    // The row shown at index of the list.
+    Engine::Object* Row(int index) {
+        return Find("Panel/Card/Body/Content/Leaderboard/Viewport")
+            ->GetComponent<Engine::RecyclingScrollList>()
+            ->CellAt(index)
+            ->GetObject();
+    }
     Engine::Label* PlayerLabel(const char* part) {
         return Find("Panel/Card/Body/Content/Leaderboard/Player/LBUser/" + std::string(part))
             ->GetComponent<Engine::Label>();
@@ -121,14 +131,12 @@ TEST_F(LeaderboardPopupTest, ShowsThePlayerAt100PlusWhileLoadingThenTheBoardWith
     EXPECT_EQ(Stored(Engine::DeviceInfo::Instance().DeviceUniqueIdentifier()), nullptr);
 
     // The medal row is gold; a name holding a tag shows the tag as characters.
-    auto* first = List().scrollRect->CellAt(0)->GetObject();
+    auto* first = Row(0);
     EXPECT_TRUE(first->Find("Medal")->ActiveSelf());
     EXPECT_FALSE(first->Find("Rank")->ActiveSelf());
-    auto* tagged =
-        List().scrollRect->CellAt(4)->GetObject()->Find("Name")->GetComponent<Engine::Label>();
+    auto* tagged = Row(4)->Find("Name")->GetComponent<Engine::Label>();
     EXPECT_EQ(tagged->Text(), "<b>Elif</b>");
-    auto* plainName =
-        List().scrollRect->CellAt(5)->GetObject()->Find("Name")->GetComponent<Engine::Label>();
+    auto* plainName = Row(5)->Find("Name")->GetComponent<Engine::Label>();
     plainName->SetText("Elif");
     EXPECT_GT(tagged->MeasureWidth(tagged->Text()), plainName->MeasureWidth("Elif") * 2);
     EXPECT_GT(tagged->PreferredWidth(), plainName->PreferredWidth() * 2)
@@ -138,7 +146,11 @@ TEST_F(LeaderboardPopupTest, ShowsThePlayerAt100PlusWhileLoadingThenTheBoardWith
 TEST_F(LeaderboardPopupTest, RowsTakeTheLookOfTheirRank) {
     Build();
     LBUser* row = LeaderboardPopupTemplate::CreateRow(canvasObject, 864);
-    const LBUser::Parts& p = row->GetParts();
+    const auto& pictures = LeaderboardPictures::Rows();
+    auto* medal = row->GetObject()->Find("Medal")->GetComponent<Engine::Image>();
+    auto* rank = row->GetObject()->Find("Rank")->GetComponent<Engine::Label>();
+    auto* background = row->GetComponent<Engine::Image>();
+    auto* avatar = row->GetObject()->Find("Avatar")->GetComponent<Engine::Image>();
     const struct {
         int rate;
         const char* rank; // empty: the medal shows
@@ -149,18 +161,19 @@ TEST_F(LeaderboardPopupTest, RowsTakeTheLookOfTheirRank) {
     };
     for (const auto& c : cases) {
         row->SetData({c.rate, "Name", 1234, 0});
-        EXPECT_EQ(p.orderImage->GetObject()->ActiveSelf(), *c.rank == 0) << c.rate;
-        EXPECT_EQ(p.orderText->GetObject()->ActiveSelf(), *c.rank != 0) << c.rate;
+        EXPECT_EQ(medal->GetObject()->ActiveSelf(), *c.rank == 0) << c.rate;
+        EXPECT_EQ(rank->GetObject()->ActiveSelf(), *c.rank != 0) << c.rate;
         if (*c.rank)
-            EXPECT_EQ(p.orderText->Text(), c.rank) << c.rate;
-        EXPECT_EQ(p.image->color, c.background) << c.rate;
+            EXPECT_EQ(rank->Text(), c.rank) << c.rate;
+        EXPECT_EQ(background->color, c.background) << c.rate;
     }
     row->SetData({0, "Name", 1234, 0});
-    EXPECT_EQ(p.orderImage->GetSprite(), p.firstOrderTexture);
-    EXPECT_EQ(p.scoreText->Text(), "<sprite name=\"score\"> 1234");
-    EXPECT_EQ(p.avatarImg->GetSprite(), p.normalTexture);
+    EXPECT_EQ(medal->GetSprite(), pictures.gold);
+    EXPECT_EQ(row->GetObject()->Find("Score")->GetComponent<Engine::Label>()->Text(),
+              "<sprite name=\"score\"> 1234");
+    EXPECT_EQ(avatar->GetSprite(), pictures.avatar);
     row->SetData({5, "Name", 1, 3});
-    EXPECT_EQ(p.avatarImg->GetSprite(), p.alternateTexture);
+    EXPECT_EQ(avatar->GetSprite(), pictures.alternateAvatar);
 }
 
 TEST_F(LeaderboardPopupTest, APlayerFrom20PointsIsWrittenWithTheLocalScoreAndName) {
@@ -192,7 +205,8 @@ TEST_F(LeaderboardPopupTest, AFailedReadShowsTheToastAndClosesThePopup) {
     Until([&] { return popup->AllowsChangeUsername(); });
     Run(1);
     EXPECT_FALSE(popup->GetObject()->ActiveSelf()) << "closed";
-    EXPECT_EQ(toast->messageText->Text(), Toast::String_CheckInternet());
+    EXPECT_EQ(toast->GetComponentInChildren<Engine::Label>()->Text(),
+              Toast::String_CheckInternet());
 }
 
 TEST_F(LeaderboardPopupTest, RenamingWaitsForTheAnswerThenStoresTheNameAndReloads) {
@@ -207,9 +221,12 @@ TEST_F(LeaderboardPopupTest, RenamingWaitsForTheAnswerThenStoresTheNameAndReload
 
     Until([&] { return popup->AllowsChangeUsername(); });
     Run(1);
-    Press(popup->changeUsernameButton->GetObject());
+    Press(Find("Panel/Card/Body/Content/ChangeUsername"));
     ASSERT_TRUE(rename->GetObject()->ActiveSelf());
-    rename->input->SetText("After");
+    rename->GetObject()
+        ->Find("Panel/Card/Body/Content/Name")
+        ->GetComponent<Engine::InputField>()
+        ->SetText("After");
     rename->ConfirmName();
     Until([&] { return List().Data().size() == 1 && List().Data()[0].Playername == "After"; });
     Until([&] { return Stored(me)["data"]["username"] == "After"; });

@@ -5,6 +5,7 @@
 
 #include "Scenes/SceneFixture.h"
 
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RecyclingScrollList.h"
 #include "Game/Layout/DeviceScreenTypeChecker.h"
@@ -85,6 +86,12 @@ protected:
         auto* cell = List("LevelPanel")->CellAt(index);
         return cell ? cell->GetObject()->GetComponent<LevelObject>() : nullptr;
     }
+    // The fade of a title in the top bar.
+    Engine::CanvasGroup* Fade(const char* title) const {
+        return view->GetObject()
+            ->Find(std::string("TopBar/") + title)
+            ->GetComponent<Engine::CanvasGroup>();
+    }
     static std::string TextOf(const Engine::Object* object, const char* path) {
         return object->Find(path)->GetComponent<Engine::Label>()->Text();
     }
@@ -122,23 +129,23 @@ TEST_F(LevelOptionsTest, CategoriesOpenByScoreAndThePlayedLastComesFirst) {
 
     CategoryObject* hope = CategoryCell(0);
     ASSERT_TRUE(hope);
-    EXPECT_TRUE(hope->unlockObj->ActiveSelf());
-    EXPECT_TRUE(hope->recentlyObj->ActiveSelf());
+    EXPECT_TRUE(hope->GetObject()->Find("Card/Open")->ActiveSelf());
+    EXPECT_TRUE(hope->GetObject()->Find("Card/Open/Recent")->ActiveSelf());
     EXPECT_EQ(TextOf(hope->GetObject(), "Card/Name"), "Hope");
     const auto hopeLevels = QuestionManager::GetQuestions("en-kjv", "hope");
     EXPECT_EQ(TextOf(hope->GetObject(), "Card/Open/Progress"),
               "3/" + std::to_string(hopeLevels->size()));
-    EXPECT_FALSE(CategoryCell(1)->recentlyObj->ActiveSelf());
+    EXPECT_FALSE(CategoryCell(1)->GetObject()->Find("Card/Open/Recent")->ActiveSelf());
 
     // peace needs 200: locked, its score in the lock text, its press does nothing.
     CategoryObject* peace = CategoryCell(3);
     ASSERT_TRUE(peace);
-    EXPECT_TRUE(peace->lockObj->ActiveSelf());
-    EXPECT_FALSE(peace->unlockObj->ActiveSelf());
+    EXPECT_TRUE(peace->GetObject()->Find("Card/Locked")->ActiveSelf());
+    EXPECT_FALSE(peace->GetObject()->Find("Card/Open")->ActiveSelf());
     EXPECT_EQ(TextOf(peace->GetObject(), "Card/Locked/Requirement"), "Reach 200 points");
     Press(peace->GetObject()->Find("Card"));
     Run(0.7);
-    EXPECT_TRUE(view->isOnLevelScreen) << "still the categories";
+    EXPECT_TRUE(view->IsOnLevelScreen()) << "still the categories";
 }
 
 TEST_F(LevelOptionsTest, TheLevelsUpToTheSolvedCountAreOpenAndBackSlidesBackThenCloses) {
@@ -148,11 +155,11 @@ TEST_F(LevelOptionsTest, TheLevelsUpToTheSolvedCountAreOpenAndBackSlidesBackThen
     Press(CategoryCell(0)->GetObject()->Find("Card"));
     EXPECT_FALSE(view->Interactable()) << "no touch while the panels slide";
     Run(0.6);
-    EXPECT_FALSE(view->isOnLevelScreen);
+    EXPECT_FALSE(view->IsOnLevelScreen());
     EXPECT_TRUE(view->Interactable());
-    EXPECT_FALSE(view->categoriesPanel->GetObject()->ActiveSelf());
-    EXPECT_EQ(view->levelsTextFade->alpha, 1);
-    EXPECT_EQ(view->categoriesTextFade->alpha, 0);
+    EXPECT_FALSE(view->GetObject()->Find("Panels/CategoriesPanel")->ActiveSelf());
+    EXPECT_EQ(Fade("LevelsTitle")->alpha, 1);
+    EXPECT_EQ(Fade("CategoriesTitle")->alpha, 0);
 
     // A phone: 5 solved in 2 columns make 3 rows, and 4 rows more: 14 levels listed, the first
     // in view the current one.
@@ -163,37 +170,39 @@ TEST_F(LevelOptionsTest, TheLevelsUpToTheSolvedCountAreOpenAndBackSlidesBackThen
     SavePng("level-options-levels");
     LevelObject* current = LevelCell(5);
     ASSERT_TRUE(current && current->HasPicture());
-    EXPECT_TRUE(current->scoreChip->ActiveSelf());
-    EXPECT_FALSE(current->tickObj->ActiveSelf());
-    EXPECT_FALSE(current->lockObj->ActiveSelf());
+    EXPECT_TRUE(current->GetObject()->Find("Card/ScoreHold/Score")->ActiveSelf());
+    EXPECT_FALSE(current->GetObject()->Find("Card/ScoreHold/Tick")->ActiveSelf());
+    EXPECT_FALSE(current->GetObject()->Find("Card/Locked")->ActiveSelf());
     LevelObject* solved = LevelCell(4);
     ASSERT_TRUE(solved);
-    EXPECT_TRUE(solved->tickObj->ActiveSelf());
-    EXPECT_FALSE(solved->scoreChip->ActiveSelf());
+    EXPECT_TRUE(solved->GetObject()->Find("Card/ScoreHold/Tick")->ActiveSelf());
+    EXPECT_FALSE(solved->GetObject()->Find("Card/ScoreHold/Score")->ActiveSelf());
     LevelObject* locked = LevelCell(6);
     ASSERT_TRUE(locked);
-    EXPECT_TRUE(locked->lockObj->ActiveSelf());
+    EXPECT_TRUE(locked->GetObject()->Find("Card/Locked")->ActiveSelf());
 
     // A locked tile says to play on; the current one previews its level.
     Press(locked->GetObject());
-    EXPECT_EQ(Toast::Current()->messageText->Text(), Toast::String_PlayToCollectMoreVerses());
+    EXPECT_EQ(Toast::Current()->GetComponentInChildren<Engine::Label>()->Text(),
+              Toast::String_PlayToCollectMoreVerses());
     Press(current->GetObject());
     Run(0.9);
     PreviewImagePopup* preview = PreviewImagePopup::Instance();
     ASSERT_TRUE(preview->GetObject()->ActiveSelf());
     SavePng("preview-popup");
     EXPECT_EQ(preview->Level().LevelInfo.LevelIndex, 5);
-    EXPECT_FALSE(preview->optionsObj->ActiveSelf()) << "no saving before it is solved";
+    EXPECT_FALSE(preview->GetObject()->Find("Panel/Card/Body/Content/Options")->ActiveSelf())
+        << "no saving before it is solved";
     preview->Close({});
     Run(0.3);
 
     view->OnBack();
     Run(0.6);
-    EXPECT_TRUE(view->isOnLevelScreen);
-    EXPECT_FALSE(view->levelPanel->GetObject()->ActiveSelf());
-    EXPECT_EQ(view->categoriesTextFade->alpha, 1);
+    EXPECT_TRUE(view->IsOnLevelScreen());
+    EXPECT_FALSE(view->GetObject()->Find("Panels/LevelPanel")->ActiveSelf());
+    EXPECT_EQ(Fade("CategoriesTitle")->alpha, 1);
     EXPECT_EQ(ViewManager::Instance()->PeekOnCurrentStack(), view);
-    Press(view->backButton->GetObject());
+    Press(view->GetObject()->Find("TopBar/Back"));
     Run(1.1);
     EXPECT_FALSE(view->GetObject()->ActiveSelf());
     EXPECT_EQ(ViewManager::Instance()->PeekOnCurrentStack(),

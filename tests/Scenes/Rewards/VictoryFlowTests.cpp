@@ -9,6 +9,7 @@
 #include "Engine/Services/Desktop/TestAdNetwork.h"
 #include "Engine/UI/Label.h"
 #include "Game/Board/GameplaceView.h"
+#include "Game/Coins/Wallet.h"
 #include "Game/Levels/CategoryManager.h"
 #include "Game/Levels/QuestionManager.h"
 #include "Game/Save/SaveSystem.h"
@@ -31,6 +32,7 @@
 
 #include <chrono>
 #include <thread>
+#include <type_traits>
 
 using namespace Halvane::Quillory;
 using Engine::Vector2;
@@ -98,7 +100,7 @@ protected:
     // The view is the current one, fully opened and taking touches.
     bool Shown(ViewBase* view) const {
         return Current() == view && view->GetObject()->ActiveSelf() && view->Interactable() &&
-               view->fadeComponent->alpha == 1;
+               view->GetComponent<Engine::CanvasGroup>()->alpha == 1;
     }
     // Frames of 1/10 s until the condition holds, at most limit seconds of them; the pictures
     // decode on threads of their own meanwhile.
@@ -117,6 +119,27 @@ protected:
     Tessivar::Ads::RewardedAdUnit* Rewarded() const {
         return Tessivar::Ads::AdsManager::GetAdUnit<Tessivar::Ads::RewardedAdUnit>();
     }
+    // A part of a view or widget, by its name in the template.
+    template <class T = Engine::Object>
+    static T* Part(const Engine::Component* owner, const char* path) {
+        Engine::Object* found = owner->GetObject()->Find(path);
+        EXPECT_TRUE(found) << path;
+        if constexpr (std::is_same_v<T, Engine::Object>)
+            return found;
+        else
+            return found->GetComponent<T>();
+    }
+    Engine::Object* ReceiveButton() const { return Part(reward, "Receive"); }
+    Engine::Button* TripleButton() const {
+        return Part<Engine::Button>(reward, "ReceiveThreeTimes");
+    }
+    bool ShowsVideoSign() const {
+        return Part(reward, "ReceiveThreeTimes/Face/Row/Icon/Video")->ActiveSelf();
+    }
+    bool ShowsVideoLoading() const {
+        return Part(reward, "ReceiveThreeTimes/Face/Row/Icon/Spinner")->ActiveSelf();
+    }
+
     // The record as the next run reads it.
     static AppSaveData Stored() {
         SaveSystem::UnloadApp();
@@ -136,15 +159,15 @@ protected:
 TEST_F(VictoryFlowTest, ThePlainRewardIsCreditedOnceAndTheVictoryViewShowsThePicture) {
     SaveSystem::LoadApp().Coin = 100;
     Solve(Love(0));
-    EXPECT_EQ(reward->coinText->Text(), "+30");
+    EXPECT_EQ(Part<Engine::Label>(reward, "Coins/Amount")->Text(), "+30");
     EXPECT_EQ(SaveSystem::LoadApp().PendingRewardCoin, 30) << "kept pending with the score";
     EXPECT_EQ(SaveSystem::LoadApp().Coin, 100);
 
     // Both buttons once they have grown in; pressed twice in a row, plain then triple.
     Wait(2);
     SavePng("reward-view");
-    Press(reward->receiveButton->GetObject());
-    Press(reward->receiveButton->GetObject());
+    Press(ReceiveButton());
+    Press(ReceiveButton());
     reward->ReceiveThreeTimes();
     EXPECT_EQ(SaveSystem::LoadApp().Coin, 130);
     EXPECT_EQ(SaveSystem::LoadApp().PendingRewardCoin, 0);
@@ -153,24 +176,24 @@ TEST_F(VictoryFlowTest, ThePlainRewardIsCreditedOnceAndTheVictoryViewShowsThePic
     Until([&] { return shower->GetObject()->ActiveSelf(); });
     Until([&] { return !shower->GetObject()->ActiveSelf(); });
     const Engine::Vector2 counter = coinBar->Transform().Position();
-    const auto& coins = shower->coinholder->GetObject()->Children();
+    const auto& coins = Part(shower, "Coins")->Children();
     ASSERT_EQ(coins.size(), std::size_t(CoinAnim::k_coinCount));
     for (const auto& coin : coins)
         EXPECT_LT(Engine::Vector2::Distance(coin->Transform().Position(), counter), 2.0f);
-    EXPECT_EQ(coinBar->text->Text(), "130");
+    EXPECT_EQ(Part<Engine::Label>(coinBar, "Pill/Amount")->Text(), "130");
 
     Until([&] { return Shown(victory); });
     Until([&] { return victory->Texture() != nullptr; });
     Wait(1.5); // the picture's fade
     SavePng("victory-view");
-    EXPECT_TRUE(victory->optionsFade->GetObject()->ActiveSelf());
-    EXPECT_FALSE(victory->loading->ActiveSelf());
+    EXPECT_TRUE(Part(victory, "Options")->ActiveSelf());
+    EXPECT_FALSE(Part(victory, "Postcard/Card/Spinner")->ActiveSelf());
     const AppSaveData stored = Stored();
     EXPECT_EQ(stored.Coin, 130);
     EXPECT_EQ(stored.PendingRewardCoin, 0);
 
     // Next: the following level of the category on the board.
-    Press(victory->nextVerseButton->GetObject());
+    Press(Part(victory, "Next"));
     Until([&] { return Shown(gameplace); });
     EXPECT_EQ(gameplace->Controller()->CurrentState()->Info.LevelIndex, 1);
 }
@@ -180,25 +203,25 @@ TEST_F(VictoryFlowTest, TheTripleRewardCreditsOnlyAfterTheWholeVideoAndOnce) {
     Until([&] { return Rewarded()->IsAdAvailable(); });
     Solve(Love(0));
     Wait(2);
-    EXPECT_TRUE(reward->adAvailableHold->ActiveSelf());
-    EXPECT_FALSE(reward->adLoadingHold->ActiveSelf());
+    EXPECT_TRUE(ShowsVideoSign());
+    EXPECT_FALSE(ShowsVideoLoading());
 
     // Closed before its end: nothing credited, the button usable again.
-    Press(reward->receivex3Button->GetObject());
-    EXPECT_FALSE(reward->receivex3Button->Interactable()) << "locked while the video runs";
+    Press(TripleButton()->GetObject());
+    EXPECT_FALSE(TripleButton()->Interactable()) << "locked while the video runs";
     Until([&] { return network->ShowingAd().has_value(); });
     network->CloseAd();
-    Until([&] { return reward->receivex3Button->Interactable(); });
+    Until([&] { return TripleButton()->Interactable(); });
     EXPECT_EQ(SaveSystem::LoadApp().Coin, 100);
     EXPECT_EQ(Current(), reward);
 
     // Watched to its end: three times the reward, once; the plain button does nothing more.
     Until([&] { return Rewarded()->IsAdAvailable(); });
-    Press(reward->receivex3Button->GetObject());
+    Press(TripleButton()->GetObject());
     Until([&] { return network->ShowingAd().has_value(); });
     network->FinishAd();
     Until([&] { return SaveSystem::LoadApp().Coin != 100; });
-    Press(reward->receiveButton->GetObject());
+    Press(ReceiveButton());
     EXPECT_EQ(SaveSystem::LoadApp().Coin, 190);
     Until([&] { return Current() == victory; });
     EXPECT_EQ(Stored().Coin, 190);
@@ -214,19 +237,21 @@ TEST_F(VictoryFlowTest, TheTripleButtonSaysWhyItCannotAndThePlainRewardStillWork
     Until([&] { return !network->ShowingAd().has_value(); });
     Solve(Love(0));
     Wait(2);
-    EXPECT_TRUE(reward->adLoadingHold->ActiveSelf()) << "no video yet: the loading face";
-    EXPECT_FALSE(reward->adAvailableHold->ActiveSelf());
-    Press(reward->receivex3Button->GetObject());
-    EXPECT_EQ(Toast::Current()->messageText->Text(), Toast::String_RewardAdLoading());
+    EXPECT_TRUE(ShowsVideoLoading()) << "no video yet: the loading face";
+    EXPECT_FALSE(ShowsVideoSign());
+    Press(TripleButton()->GetObject());
+    EXPECT_EQ(Toast::Current()->GetComponentInChildren<Engine::Label>()->Text(),
+              Toast::String_RewardAdLoading());
 
     device.SetNetworkReachable(false);
     Wait(2.1); // the next look at the ad state
-    Press(reward->receivex3Button->GetObject());
-    EXPECT_EQ(Toast::Current()->messageText->Text(), Toast::String_CheckInternet());
+    Press(TripleButton()->GetObject());
+    EXPECT_EQ(Toast::Current()->GetComponentInChildren<Engine::Label>()->Text(),
+              Toast::String_CheckInternet());
     EXPECT_EQ(Current(), reward);
 
     const int before = SaveSystem::LoadApp().Coin;
-    Press(reward->receiveButton->GetObject());
+    Press(ReceiveButton());
     EXPECT_EQ(SaveSystem::LoadApp().Coin, before + 30);
 }
 
@@ -246,7 +271,7 @@ TEST_F(VictoryFlowTest, TheReviewIsAskedForByTheFirstSolveThatMakesFiveOnly) {
         SaveSystem::LoadApp().TotalSolvedCount = c.totalBefore;
         Solve(Love(0));
         Wait(2);
-        Press(reward->receiveButton->GetObject());
+        Press(ReceiveButton());
         Until([&] { return Shown(victory); });
         EXPECT_EQ(SaveSystem::LoadApp().TotalSolvedCount, 5);
         EXPECT_EQ(review->GetObject()->ActiveSelf(), c.asked);
@@ -263,8 +288,8 @@ TEST_F(VictoryFlowTest, ARewardLeftPendingByAStoppedRunIsCreditedAtTheNextStart)
     app.PendingRewardCoin = 30;
     SaveSystem::Save(app);
     SaveSystem::UnloadApp(); // the run stopped on the reward view
-    RewardVictoryView::CreditLeftOverReward();
-    RewardVictoryView::CreditLeftOverReward();
+    Wallet::CreditLeftOverReward();
+    Wallet::CreditLeftOverReward();
     const AppSaveData stored = Stored();
     EXPECT_EQ(stored.Coin, 130);
     EXPECT_EQ(stored.PendingRewardCoin, 0);

@@ -37,15 +37,15 @@ protected:
     // The rows as they stand, top to bottom.
     std::vector<std::string> Rows() const {
         std::vector<std::string> rows;
-        Engine::Object* list = popup->content->GetObject();
+        Engine::Object* list = popup->GetObject()->Find("Panel/Card/Body/Content/List");
         for (int i = 0; i < list->ChildCount(); ++i)
             rows.push_back(list->Child(i)->GetComponent<LanguageItem>()->TranslationCode());
         return rows;
     }
     LanguageItem* Row(const std::string& code) const {
-        for (auto& item : popup->list)
+        for (LanguageItem* item : popup->GetObject()->GetComponentsInChildren<LanguageItem>(true))
             if (item->TranslationCode() == code)
-                return item.Get();
+                return item;
         return nullptr;
     }
 
@@ -61,16 +61,17 @@ TEST_F(LanguagePopupTest, TheTranslationInUseIsOnTopAndHighlighted) {
     OpenPopup();
     SavePng("language-popup");
     EXPECT_EQ(Rows(), (std::vector<std::string>{"en-web", "en-kjv", "es-rv1909"}));
-    EXPECT_TRUE(Row("en-web")->toggle->IsOn());
-    EXPECT_FALSE(Row("en-kjv")->toggle->IsOn());
+    EXPECT_TRUE(Row("en-web")->ToggleComponent()->IsOn());
+    EXPECT_FALSE(Row("en-kjv")->ToggleComponent()->IsOn());
     EXPECT_TRUE(Near(PixelAt(Centre(Row("en-web")->GetObject()) + Engine::Vector2{300, 0}),
                      Style::Palette::Secondary));
-    EXPECT_EQ(Row("es-rv1909")->text->Text(), "Reina-Valera 1909");
+    EXPECT_EQ(Row("es-rv1909")->GetObject()->Find("Name")->GetComponent<Engine::Label>()->Text(),
+              "Reina-Valera 1909");
 }
 
 TEST_F(LanguagePopupTest, ChoosingTheSameTranslationOnlyCloses) {
     OpenPopup();
-    Press(popup->selectButton->GetObject());
+    Press(popup->GetObject()->Find("Panel/Card/Body/Content/Select"));
     EXPECT_FALSE(loading->GetObject()->ActiveSelf());
     Run(1.5);
     EXPECT_FALSE(popup->GetObject()->ActiveSelf());
@@ -80,9 +81,9 @@ TEST_F(LanguagePopupTest, ChoosingTheSameTranslationOnlyCloses) {
 TEST_F(LanguagePopupTest, AnotherLanguagesTranslationSwitchesTheLanguageAfterASecond) {
     OpenPopup();
     Press(Row("es-rv1909")->GetObject());
-    EXPECT_TRUE(Row("es-rv1909")->toggle->IsOn());
-    EXPECT_FALSE(Row("en-web")->toggle->IsOn()) << "one row at a time";
-    Press(popup->selectButton->GetObject());
+    EXPECT_TRUE(Row("es-rv1909")->ToggleComponent()->IsOn());
+    EXPECT_FALSE(Row("en-web")->ToggleComponent()->IsOn()) << "one row at a time";
+    Press(popup->GetObject()->Find("Panel/Card/Body/Content/Select"));
     EXPECT_TRUE(loading->GetObject()->ActiveSelf());
     EXPECT_EQ(SaveSystem::LoadApp().TranslationCode, "en-web") << "not before the second";
     Run(1.5);

@@ -5,6 +5,7 @@
 #include "Scenes/SceneFixture.h"
 
 #include "Engine/UI/Label.h"
+#include "Engine/UI/Toggle.h"
 #include "Game/Accessibility/AccessibilityPopup.h"
 #include "Game/Save/SaveSystem.h"
 #include "Game/Shell/ViewManager.h"
@@ -12,6 +13,8 @@
 #include "Scenes/Accessibility/AccessibilityPopupTemplate.h"
 #include "Scenes/Settings/LanguagePopupTemplate.h"
 #include "Scenes/Shell/MainMenuTemplate.h"
+
+#include <vector>
 
 using namespace Halvane::Quillory;
 
@@ -43,6 +46,15 @@ protected:
         return found;
     }
     static constexpr const char* k_body = "Panel/Card/Body/Content/";
+    Engine::Toggle* Switch(const char* row) const {
+        return settings->GetObject()
+            ->Find(std::string(k_body) + row + "/Switch")
+            ->GetComponent<Engine::Toggle>();
+    }
+    // The track rows, in track order.
+    std::vector<MusicElement*> Tracks() const {
+        return music->GetObject()->GetComponentsInChildren<MusicElement>(true);
+    }
 
     MainMenuView* menu = nullptr;
     SettingsPopup* settings = nullptr;
@@ -60,18 +72,21 @@ TEST_F(SettingsPopupTemplateTest, TheMenuOpensTheSettingsWhoseLanguageButtonOpen
     SavePng("settings-popup");
     ASSERT_TRUE(settings->IsOpening());
     EXPECT_TRUE(settings->Interactable());
-    EXPECT_FALSE(settings->musicToggle->IsOn());
-    EXPECT_TRUE(settings->soundToggle->IsOn());
-    EXPECT_EQ(settings->languageText->Text(), "King James Version");
+    EXPECT_FALSE(Switch("Music")->IsOn());
+    EXPECT_TRUE(Switch("Sound")->IsOn());
+    EXPECT_EQ(Find(settings->GetObject(), (std::string(k_body) + "Language/Chooser/Text").c_str())
+                  ->GetComponent<Engine::Label>()
+                  ->Text(),
+              "King James Version");
     // The music switch shows its off colour, the sound switch its on colour.
-    EXPECT_TRUE(Near(PixelAt(Centre(settings->musicToggle->GetObject()) + Engine::Vector2{40, 0}),
+    EXPECT_TRUE(Near(PixelAt(Centre(Switch("Music")->GetObject()) + Engine::Vector2{40, 0}),
                      Style::Palette::Disabled));
-    EXPECT_TRUE(Near(PixelAt(Centre(settings->soundToggle->GetObject()) - Engine::Vector2{40, 0}),
+    EXPECT_TRUE(Near(PixelAt(Centre(Switch("Sound")->GetObject()) - Engine::Vector2{40, 0}),
                      Style::Palette::Secondary));
 
-    Press(settings->musicToggle->GetObject());
+    Press(Switch("Music")->GetObject());
     EXPECT_TRUE(SaveSystem::LoadApp().MusicOn);
-    Press(settings->languageButton->GetObject());
+    Press(Find(settings->GetObject(), (std::string(k_body) + "Language/Chooser").c_str()));
     Run(1);
     EXPECT_TRUE(language->IsOpening());
     language->Close({});
@@ -92,16 +107,18 @@ TEST_F(SettingsPopupTemplateTest, TheMusicButtonOpensTheTracksWithTheChosenOneMa
     Run(1);
     SavePng("settings2-popup");
     ASSERT_TRUE(music->IsOpening());
-    ASSERT_EQ(music->m_elements.size(), clips.size());
+    const std::vector<MusicElement*> tracks = Tracks();
+    ASSERT_EQ(tracks.size(), clips.size());
     // Named in the interface language, in the folder's order; the saved one highlighted.
-    EXPECT_EQ(music->m_elements[0]->_text->Text(), "Evening Fields");
-    auto* third = music->m_elements[2]->GetObject();
+    EXPECT_EQ(tracks[0]->GetObject()->Find("Name")->GetComponent<Engine::Label>()->Text(),
+              "Evening Fields");
+    auto* third = tracks[2]->GetObject();
     EXPECT_TRUE(Near(PixelAt(Centre(third) + Engine::Vector2{300, 0}), Style::Palette::Secondary));
-    EXPECT_TRUE(Near(PixelAt(Centre(music->m_elements[0]->GetObject()) + Engine::Vector2{300, 0}),
+    EXPECT_TRUE(Near(PixelAt(Centre(tracks[0]->GetObject()) + Engine::Vector2{300, 0}),
                      Style::Palette::Field));
 
-    Press(music->m_elements[0]->GetObject());
+    Press(tracks[0]->GetObject());
     EXPECT_EQ(SaveSystem::LoadApp().SelectedMusicId, clips[0]->Name());
-    EXPECT_TRUE(music->m_elements[0]->IsSelected());
-    EXPECT_FALSE(music->m_elements[2]->IsSelected());
+    EXPECT_TRUE(tracks[0]->IsSelected());
+    EXPECT_FALSE(tracks[2]->IsSelected());
 }

@@ -7,9 +7,9 @@
 
 #include "Engine/Services/Desktop/TestAdNetwork.h"
 #include "Engine/UI/Label.h"
+#include "Game/Coins/Wallet.h"
 #include "Game/Levels/QuestionManager.h"
 #include "Game/Save/SaveSystem.h"
-#include "Game/Shell/EventDispatcher.h"
 #include "Game/Shell/LoadingAnim.h"
 #include "Game/Shell/Toast.h"
 #include "Scenes/Levels/PreviewImagePopupTemplate.h"
@@ -29,7 +29,7 @@ using namespace Halvane::Quillory;
 namespace {
 
 int s_coinEvents = 0;
-void CountCoinEvent(const std::any&) {
+void CountCoinEvent(int) {
     ++s_coinEvents;
 }
 
@@ -55,7 +55,7 @@ protected:
         preview->SetLevel(picture, level, true);
         preview->Open({});
         Run(0.9);
-        Press(preview->downloadButton->GetObject());
+        Press(preview->GetObject()->Find("Panel/Card/Body/Content/Options/Save"));
         Run(0.9);
     }
     ~DownloadImagePopupTest() override {
@@ -71,8 +71,19 @@ protected:
         for (double t = 0; t < seconds; t += 0.1)
             runtime.Step(0.1);
     }
-    std::string ToastText() const { return Toast::Current()->messageText->Text(); }
+    std::string ToastText() const {
+        return Toast::Current()->GetComponentInChildren<Engine::Label>()->Text();
+    }
     bool Open(const DownloadImagePopup* p) const { return p->GetObject()->ActiveSelf(); }
+    // A part of the popup's card, by its name in the template.
+    template <class T = Engine::Object> T* Card(const char* path) const {
+        Engine::Object* found =
+            popup->GetObject()->Find(std::string("Panel/Card/Body/Content/") + path);
+        if constexpr (std::is_same_v<T, Engine::Object>)
+            return found;
+        else
+            return found->GetComponent<T>();
+    }
 
     TestSupport::TestDevice& device = TestSupport::TestDevice::Install();
     Engine::TestAdNetwork* network = &TestSupport::InstallFillingTestAdNetwork(0.2, 0.01);
@@ -85,8 +96,8 @@ protected:
 TEST_F(DownloadImagePopupTest, ForCoinsOnlyASavedPictureIsCharged) {
     SavePng("download-popup");
     ASSERT_TRUE(Open(popup)) << "the preview's save button opens the offer";
-    EXPECT_EQ(popup->costText->Text(), "40");
-    EXPECT_EQ(popup->image->GetTexture(), picture);
+    EXPECT_EQ(Card<Engine::Label>("UseCoin/Face/Label")->Text(), "40");
+    EXPECT_EQ(Card<Engine::RawImage>("Picture")->GetTexture(), picture);
 
     struct Case {
         const char* name;
@@ -108,16 +119,16 @@ TEST_F(DownloadImagePopupTest, ForCoinsOnlyASavedPictureIsCharged) {
         gallery.saved.clear();
         gallery.saveFails = c.saveFails;
         s_coinEvents = 0;
-        auto counting = EventDispatcher::Subscribe(EventID::OnCoinUpdated, CountCoinEvent);
+        auto counting = Wallet::Changed.Subscribe(CountCoinEvent);
         if (!Open(popup)) {
             popup->SetImage(picture, "lamb");
             popup->Open({});
             Wait(0.9);
         }
-        Press(popup->useCoinButton->GetObject());
+        Press(Card("UseCoin"));
         if (c.coins >= 40) {
             EXPECT_TRUE(LoadingAnim::Instance()->GetObject()->ActiveSelf()) << "behind the overlay";
-            Press(popup->useCoinButton->GetObject()); // a second press meanwhile does nothing
+            Press(Card("UseCoin")); // a second press meanwhile does nothing
         }
         Wait(1.5);
         EXPECT_FALSE(LoadingAnim::Instance()->GetObject()->ActiveSelf());
@@ -139,20 +150,22 @@ TEST_F(DownloadImagePopupTest, ForAVideoThePictureIsSavedFirstAndNothingCharged)
         Wait(0.1);
     ASSERT_TRUE(rewarded->IsAdAvailable());
 
-    Press(popup->downloadButton->GetObject());
-    EXPECT_FALSE(popup->downloadButton->Interactable()) << "locked until the video is over";
-    EXPECT_FALSE(popup->useCoinButton->Interactable());
+    Press(Card("WatchAd"));
+    EXPECT_FALSE(Card<Engine::Button>("WatchAd")->Interactable())
+        << "locked until the video is over";
+    EXPECT_FALSE(Card<Engine::Button>("UseCoin")->Interactable());
     Wait(1.5);
     ASSERT_EQ(gallery.saved.size(), 1u) << "saved before the video";
     for (int i = 0; i < 100 && !network->ShowingAd(); ++i)
         Wait(0.1);
     ASSERT_TRUE(network->ShowingAd());
     network->FinishAd();
-    for (int i = 0; i < 50 && !popup->downloadButton->Interactable(); ++i)
+    for (int i = 0; i < 50 && !Card<Engine::Button>("WatchAd")->Interactable(); ++i)
         Wait(0.1);
     EXPECT_EQ(ToastText(), Toast::String_ImageSavedToDevice());
     EXPECT_EQ(SaveSystem::LoadApp().Coin, 100);
-    EXPECT_TRUE(popup->downloadButton->Interactable()) << "unlocked once the video is over";
+    EXPECT_TRUE(Card<Engine::Button>("WatchAd")->Interactable())
+        << "unlocked once the video is over";
 
     // No video ready: the loading toast, nothing saved.
     network->SetBehaviour({.initializationSeconds = 0.01, .fillRate = 0, .networkErrorRate = 0});
@@ -162,7 +175,7 @@ TEST_F(DownloadImagePopupTest, ForAVideoThePictureIsSavedFirstAndNothingCharged)
     popup->SetImage(picture, "lamb");
     popup->Open({});
     Wait(0.9);
-    Press(popup->downloadButton->GetObject());
+    Press(Card("WatchAd"));
     Wait(1.5);
     EXPECT_EQ(ToastText(), Toast::String_RewardAdLoading());
     EXPECT_TRUE(gallery.saved.empty());

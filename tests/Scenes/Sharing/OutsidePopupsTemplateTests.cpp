@@ -6,10 +6,12 @@
 
 #include "Scenes/SceneFixture.h"
 
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/Label.h"
 #include "Game/Common/GameConfig.h"
 #include "Game/Save/SaveSystem.h"
 #include "Game/Sharing/OpenURLButton.h"
+#include "Support/RecordingLinks.h"
 
 using namespace Halvane::Quillory;
 
@@ -42,10 +44,11 @@ protected:
 TEST_F(OutsidePopupsTest, TheReportStartsEmptyAndAQuickAnswerFillsTheMessage) {
     ReportPopup* report = ReportPopupTemplate::Create(canvasObject);
     Show(report, "report-popup");
-    EXPECT_EQ(report->input->Text(), "");
-    EXPECT_FALSE(report->m_currentInfo) << "no level on the board";
+    auto* message = Body(report->GetObject(), "Message")->GetComponent<Engine::InputField>();
+    EXPECT_EQ(message->Text(), "");
+    EXPECT_FALSE(report->ReportedLevel()) << "no level on the board";
     Press(Body(report->GetObject(), "wrongVerse"));
-    EXPECT_EQ(report->input->Text(), "The verse is wrong");
+    EXPECT_EQ(message->Text(), "The verse is wrong");
 }
 
 TEST_F(OutsidePopupsTest, TheCreditsNameTheFontsAndTextsWithTheirLicences) {
@@ -65,16 +68,20 @@ TEST_F(OutsidePopupsTest, TheCreditsNameTheFontsAndTextsWithTheirLicences) {
 TEST_F(OutsidePopupsTest, MoreGamesLeadsToTheMakersPage) {
     MoreGamesPopup* more = MoreGamesPopupTemplate::Create(canvasObject);
     Show(more, "more-games-popup");
-    auto* link = Body(more->GetObject(), "Visit")->GetComponent<OpenURLButton>();
-    ASSERT_TRUE(link);
-    EXPECT_EQ(link->urlAndroid, GameConfig::Instance()->StoreGooglePlayUrl);
+    std::vector<std::string> opened;
+    Engine::LinkOpener::Install(std::make_unique<TestSupport::RecordingLinks>(opened));
+    Engine::Object* visit = Body(more->GetObject(), "Visit");
+    ASSERT_TRUE(visit->GetComponent<OpenURLButton>());
+    Press(visit);
+    Run(1.2); // the link goes out a second after the press
+    EXPECT_EQ(opened, std::vector<std::string>{GameConfig::Instance()->StoreGooglePlayUrl});
 }
 
 TEST_F(OutsidePopupsTest, TheRatingRequestOffersRatingAndAReport) {
     RequestReviewPopup* review = RequestReviewPopupTemplate::Create(canvasObject);
     ReportPopup* report = ReportPopupTemplate::Create(canvasObject);
     Show(review, "request-review-popup");
-    Press(review->_reportButton->GetObject());
+    Press(Body(review->GetObject(), "Report"));
     Run(1);
     EXPECT_FALSE(review->GetObject()->ActiveSelf());
     EXPECT_TRUE(report->IsOpening());

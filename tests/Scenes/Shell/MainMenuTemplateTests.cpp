@@ -5,6 +5,7 @@
 
 #include "Scenes/SceneFixture.h"
 
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Label.h"
 #include "Game/Shell/HomeButton.h"
 #include "Game/Shell/ViewManager.h"
@@ -42,7 +43,7 @@ TEST_F(MainMenuTest, OpensItselfAsTheMasterViewInTheHouseStyle) {
     Build();
     SavePng("main-menu");
     EXPECT_EQ(ViewManager::Instance()->PeekOnCurrentStack(), menu);
-    EXPECT_EQ(menu->fadeComponent->alpha, 1);
+    EXPECT_EQ(menu->GetComponent<Engine::CanvasGroup>()->alpha, 1);
     EXPECT_TRUE(menu->Interactable());
     const long long presented = ui.PresentedFrames();
     Run(1);

@@ -5,6 +5,7 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/UISystem.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ TEST(ToastTemplateTest, AShownMessageIsAWhiteCardWithDarkTextAboveTheBottom) {
     Toast::Show("Not enough coins.", 2.5f, true);
     for (int i = 0; i < 5; ++i)
         runtime.Step(0.1);
-    EXPECT_EQ(toast->fade->alpha, 1);
+    EXPECT_EQ(toast->GetComponent<Engine::CanvasGroup>()->alpha, 1);
 
     auto corners = toast->Transform().WorldCorners();
     const int left = int(corners[0].x), bottom = int(corners[0].y);

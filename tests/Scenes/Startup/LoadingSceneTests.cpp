@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Label.h"
 #include "Game/Save/SaveSystem.h"
 #include "Game/Startup/QuoteManager.h"
@@ -78,8 +79,8 @@ TEST_F(LoadingSceneTest, WithoutQuotationsTheCardAndTheLogoStayHiddenAndTheGameS
     runtime.Scenes().Register("Game", [] { Engine::Object::Create("Game"); });
     auto* loader = LoadingSceneTemplate::Create("Game");
     Run(3);
-    EXPECT_EQ(loader->versePanelFade->alpha, 0);
-    EXPECT_EQ(loader->logo->alpha, 0);
+    EXPECT_EQ(Find("VersePanel")->GetComponent<Engine::CanvasGroup>()->alpha, 0);
+    EXPECT_EQ(Find("Logo")->GetComponent<Engine::CanvasGroup>()->alpha, 0);
     Run(3.5);
     EXPECT_EQ(runtime.Scenes().ActiveScene().Name(), "Game");
 }

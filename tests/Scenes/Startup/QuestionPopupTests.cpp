@@ -16,7 +16,7 @@ TEST_F(QuestionPopupTest, TheNotificationQuestionClosesWithItsAnswer) {
     popup->OpenWithClosingCallback({}, [&] { closed = true; });
     Run(1);
     SavePng("notification-popup");
-    Engine::Object* answer = popup->quitButton->GetObject();
+    Engine::Object* answer = popup->GetObject()->Find("Panel/Card/Body/Content/Answer");
     EXPECT_EQ(answer->Find("Face/Label")->GetComponent<Engine::Label>()->Text(), "Allow");
     EXPECT_TRUE(
         Near(PixelAt(Centre(answer) + Engine::Vector2{-200, 0}), Style::Palette::Secondary));

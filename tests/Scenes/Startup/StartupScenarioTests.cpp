@@ -96,6 +96,10 @@ protected:
             return "notifications";
         return "";
     }
+    // The button of that name on the popup's card.
+    template <class P> static Engine::Object* Answer(const char* name) {
+        return P::Instance()->GetObject()->Find(std::string("Panel/Card/Body/Content/") + name);
+    }
     // Walks to the main menu, answering every popup that opens; the popups in their order.
     std::vector<std::string> AnswerPopupsUntilTheMenu() {
         std::vector<std::string> order;
@@ -107,19 +111,22 @@ protected:
                 break;
             order.push_back(popup);
             if (popup == "language")
-                Press(LanguagePopup::Instance()->selectButton->GetObject());
+                Press(Answer<LanguagePopup>("Select"));
             else if (popup == "notifications")
-                Press(RequestNotificationPopup::Instance()->quitButton->GetObject());
+                Press(Answer<RequestNotificationPopup>("Answer"));
             else
-                Press(RequestTrackingPopup::Instance()->quitButton->GetObject());
+                Press(Answer<RequestTrackingPopup>("Answer"));
             RunUntil([&] { return OpenPopup().empty(); }, 2);
         }
         return order;
     }
-    static bool MusicStarted() {
+    // The music source of the sound manager the loading scene made.
+    static Engine::AudioSource* Music() {
         SoundManager* sound = SoundManager::Instance();
-        return sound && sound->musicSource && sound->musicSource->Clip();
+        Engine::Object* music = sound ? sound->GetObject()->Find("Music") : nullptr;
+        return music ? music->GetComponent<Engine::AudioSource>() : nullptr;
     }
+    static bool MusicStarted() { return Music() && Music()->Clip(); }
 
     ServiceTests::ServiceTestFolder folder;
     TestSupport::FakeNotificationFacility facility;
@@ -147,8 +154,8 @@ TEST_F(StartupScenario, TheFirstStartAsksItsQuestionsSchedulesTheVersesAndPlaysM
     ASSERT_TRUE(RunUntil(MusicStarted, 1));
     const auto& clips = BackgroundMusicManager::GetClips();
     ASSERT_FALSE(clips.empty());
-    EXPECT_EQ(SoundManager::Instance()->musicSource->Clip()->Name(), clips.front()->Name());
-    EXPECT_TRUE(SoundManager::Instance()->musicSource->Loop());
+    EXPECT_EQ(Music()->Clip()->Name(), clips.front()->Name());
+    EXPECT_TRUE(Music()->Loop());
     EXPECT_TRUE(dynamic_cast<MainMenuView*>(ViewManager::Instance()->PeekOnCurrentStack()));
     // A full-screen ad opening shows the game's loading overlay, and hides it after.
     Tessivar::Ads::AdUtils::OnLoadingChange(true);

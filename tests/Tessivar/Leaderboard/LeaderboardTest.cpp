@@ -198,6 +198,7 @@ TEST(LeaderboardFailureTest, AFailedReadAnswersNoList) {
     EXPECT_TRUE(leaderboard.IsLoading());
     ASSERT_TRUE(frames.Until([&] { return answered.called; }));
     EXPECT_FALSE(answered.users);
+    EXPECT_EQ(leaderboard.LastReadFailure(), Leaderboard::ReadFailure::Unreachable);
     EXPECT_FALSE(leaderboard.IsLoading());
     EXPECT_EQ(log.Count(Engine::LogLevel::Exception), 1);
     JsonTreeDatabase::Reset();
@@ -227,18 +228,37 @@ private:
     std::string m_answer;
 };
 
-TEST(LeaderboardScriptedTest, AnswersThatDoNotParseCountAsAnEmptyBoard) {
-    for (const char* answer : {"", "not json", "[1,2]", R"({"x":{"score":"high"}})"}) {
-        SCOPED_TRACE(answer);
+TEST(LeaderboardScriptedTest, AnAnswerThatIsNotALeaderboardIsAnErrorAndNotAnEmptyBoard) {
+    const struct {
+        const char* answer;
+        bool leaderboard;
+    } cases[] = {
+        {"null", true}, // no records
+        {"{}", true},
+        {"", false},
+        {"<!DOCTYPE html><html><body>502 Bad Gateway</body></html>", false},
+        {"[1,2]", false},
+        {R"({"x":{"score":"high"}})", false},
+        {R"({"x":{"score":3,"data":7}})", false},
+        {"{\"x\":{\"score\":3,\"data\":{\"username\":\"A\xC3(\"}}}", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
         Frames frames;
-        JsonTreeDatabase::Install(std::make_unique<ScriptedDatabase>(answer));
+        JsonTreeDatabase::Install(std::make_unique<ScriptedDatabase>(c.answer));
         Leaderboard leaderboard(JsonTreeDatabase::RootReference(), "alltime");
         Answered answered;
         leaderboard.LoadLeaderboard(Player("me", 5, "Me"), Into(answered), 100, false);
         ASSERT_TRUE(frames.Until([&] { return answered.called; }));
-        ASSERT_TRUE(answered.users);
-        ASSERT_EQ(answered.users->size(), 1u);
-        EXPECT_EQ(answered.users->front().key, "me");
+        if (c.leaderboard) {
+            ASSERT_TRUE(answered.users);
+            ASSERT_EQ(answered.users->size(), 1u);
+            EXPECT_EQ(answered.users->front().key, "me");
+            EXPECT_EQ(leaderboard.LastReadFailure(), Leaderboard::ReadFailure::None);
+        } else {
+            EXPECT_FALSE(answered.users);
+            EXPECT_EQ(leaderboard.LastReadFailure(), Leaderboard::ReadFailure::NotALeaderboard);
+        }
         JsonTreeDatabase::Reset();
     }
 }

@@ -118,3 +118,41 @@ TEST_F(MyEncryptionTest, DecryptFailuresAreLoggedAndAnsweredWithFalse) {
         EXPECT_EQ(m_log.Entries().size(), 1u) << c.name;
     }
 }
+
+TEST_F(MyEncryptionTest, OpeningTextSaysWhyAFileCannotBeRead) {
+    const std::string text = R"([{"LevelInfo":{"Verse":"In the beginning was the Word"}}])";
+    auto seal = [](const Bytes& plain) {
+        Bytes sealed;
+        EXPECT_TRUE(MyEncryption::EncryptBytes(plain, sealed));
+        return sealed;
+    };
+    const Bytes sealed = seal(MyEncryption::StringToBytes(text));
+    ASSERT_EQ(sealed.size(), 64u);
+    Bytes notUtf8 = MyEncryption::StringToBytes(text);
+    notUtf8[21] = 0xC3; // the first byte of a letter, with no second one
+    Bytes noise(48);
+    for (std::size_t i = 0; i < noise.size(); ++i)
+        noise[i] = std::uint8_t(0x80 + i * 37 % 128);
+    const struct {
+        const char* name;
+        Bytes file;
+        const char* problem;
+    } cases[] = {
+        {"the plain text", MyEncryption::StringToBytes(text), "not encrypted"},
+        {"other bytes", noise, "not encrypted"},
+        {"cut within a block", Bytes(sealed.begin(), sealed.begin() + 40), "truncated at byte 40"},
+        {"cut after a block", Bytes(sealed.begin(), sealed.begin() + 48), "truncated at byte 48"},
+        {"empty", {}, "truncated at byte 0"},
+        {"sealed bytes that are no UTF-8", seal(notUtf8), "invalid UTF-8 at byte 21"},
+        {"too large", Bytes(MyEncryption::k_maxSealedBytes + 1, 0), "larger than 16777216 bytes"},
+    };
+    for (const auto& c : cases) {
+        const auto opened = MyEncryption::OpenText(c.file);
+        EXPECT_FALSE(opened.text) << c.name;
+        EXPECT_EQ(opened.problem, c.problem) << c.name;
+    }
+    const auto opened = MyEncryption::OpenText(sealed);
+    EXPECT_EQ(opened.text, text);
+    EXPECT_EQ(opened.problem, "");
+    EXPECT_TRUE(m_log.Entries().empty()) << "the caller says it";
+}

@@ -1,9 +1,7 @@
 #include "Engine/Services/Desktop/DesktopDeviceInfo.h"
 
-#include "Engine/Core/Clock.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
-#include "Engine/Services/WholeFile.h"
+#include "Engine/Services/Desktop/ShippedFolders.h"
 
 #include <SDL.h>
 #include <ifaddrs.h>
@@ -14,10 +12,7 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
-#include <random>
-#include <sstream>
 
 namespace Engine {
 
@@ -29,6 +24,7 @@ namespace {
 
 constexpr float k_defaultDpi = 96;
 constexpr const char* k_identifierFile = "device-id";
+constexpr const char* k_assetFolderSetting = "QUILLORY_ASSET_DIR";
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -65,28 +61,6 @@ std::string DistributionName() {
         }
     }
     return "";
-}
-
-bool IsIdentifier(const std::string& text) {
-    if (text.size() != 32)
-        return false;
-    for (char c : text)
-        if (!std::isxdigit(static_cast<unsigned char>(c)) ||
-            std::isupper(static_cast<unsigned char>(c)))
-            return false;
-    return true;
-}
-
-std::string NewIdentifier() {
-    std::random_device device;
-    std::ostringstream text;
-    text << std::hex;
-    for (int i = 0; i < 4; ++i) {
-        text.width(8);
-        text.fill('0');
-        text << device();
-    }
-    return text.str();
 }
 
 } // namespace
@@ -140,9 +114,13 @@ std::filesystem::path DesktopDeviceInfo::PersistentDataPath() const {
 }
 
 std::filesystem::path DesktopDeviceInfo::AssetFolder() const {
-    std::string folder = Environment("QUILLORY_ASSET_DIR");
-    return folder.empty() ? std::filesystem::path(QUILLORY_ASSET_DIR)
-                          : std::filesystem::path(folder);
+    std::string folder = Environment(k_assetFolderSetting);
+    return folder.empty() ? ShippedFolders::OfThisProgram().assets : std::filesystem::path(folder);
+}
+
+std::filesystem::path DesktopDeviceInfo::LocalCloudFolder() const {
+    return Environment(k_assetFolderSetting).empty() ? ShippedFolders::OfThisProgram().cloudStorage
+                                                     : DeviceInfo::LocalCloudFolder();
 }
 
 std::string DesktopDeviceInfo::ProductName() const {
@@ -173,16 +151,9 @@ std::string DesktopDeviceInfo::DeviceUniqueIdentifier() const {
     std::filesystem::path folder = PersistentDataPath();
     if (folder == m_identifierFolder && !m_identifier.empty())
         return m_identifier;
-    std::filesystem::path file = folder / k_identifierFile;
-    std::string identifier = FirstLine(file);
-    if (!IsIdentifier(identifier)) {
-        identifier = NewIdentifier();
-        if (!WriteWholeFile(file, identifier))
-            Log::Warning("Could not store the device identifier in " + file.string());
-    }
     m_identifierFolder = folder;
-    m_identifier = identifier;
-    return identifier;
+    m_identifier = KeptIdentifier(folder / k_identifierFile);
+    return m_identifier;
 }
 
 std::string DesktopDeviceInfo::SystemLanguage() const {
@@ -199,19 +170,6 @@ std::string DesktopDeviceInfo::SystemLanguage() const {
     for (char& c : language)
         c = char(std::tolower(static_cast<unsigned char>(c)));
     return language;
-}
-
-LocalDateTime DesktopDeviceInfo::LocalNow() const {
-    using namespace std::chrono;
-    auto now = floor<milliseconds>(system_clock::now());
-    std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return LocalDateTime{(now + std::chrono::seconds(local.tm_gmtoff)).time_since_epoch()};
-}
-
-std::int64_t DesktopDeviceInfo::TickCountMilliseconds() const {
-    return Engine::TickCountMilliseconds();
 }
 
 } // namespace Engine

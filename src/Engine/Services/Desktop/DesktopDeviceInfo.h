@@ -4,7 +4,8 @@
 // a network interface other than loopback is up, unless a test overrides it.
 //
 // Folders: persistent data in $XDG_DATA_HOME/quillory (~/.local/share/quillory when unset);
-// shipped assets in $QUILLORY_ASSET_DIR, or the build's asset folder when unset.
+// shipped assets in $QUILLORY_ASSET_DIR with the local cloud storage beside it, or, when unset,
+// the folders found from the executable's place (ShippedFolders).
 #include "Engine/Services/DeviceInfo.h"
 
 #include <optional>
@@ -26,14 +27,13 @@ public:
     NetworkReachability Reachability() const override;
     std::filesystem::path PersistentDataPath() const override;
     std::filesystem::path AssetFolder() const override;
+    std::filesystem::path LocalCloudFolder() const override;
     std::string ProductName() const override;
     std::string Version() const override;
     std::string OperatingSystem() const override;
     std::string DeviceModel() const override;
     std::string DeviceUniqueIdentifier() const override;
     std::string SystemLanguage() const override;
-    LocalDateTime LocalNow() const override;
-    std::int64_t TickCountMilliseconds() const override;
 
     // Test hooks: pretend the window has unsafe borders, or that the network is (un)reachable.
     void SimulateSafeAreaInsets(SafeAreaInsets insets) { m_insets = insets; }

@@ -8,11 +8,14 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace Engine {
 
@@ -86,7 +89,11 @@ public:
     }
 
     void Replace(const std::vector<Timer>& timers) override {
-        std::filesystem::path folder = UnitFolder();
+        const std::filesystem::path folder = UnitFolder();
+        if (const std::error_code error = FolderError(folder)) {
+            CannotWrite(folder, error);
+            return;
+        }
         std::error_code error;
         std::vector<std::string> old;
         for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
@@ -102,21 +109,25 @@ public:
         for (const auto& entry : std::filesystem::directory_iterator(folder, error))
             if (entry.path().filename().string().starts_with(k_prefix))
                 std::filesystem::remove(entry.path(), error);
-        std::filesystem::create_directories(folder, error);
         std::vector<std::string> enable{"systemctl", "--user", "enable", "--now"};
         for (const auto& timer : timers) {
             std::string unit = k_prefix + timer.name;
-            std::ofstream(folder / (unit + ".timer"))
+            std::ostringstream schedule, service;
+            schedule
                 << "[Unit]\nDescription=Quillory: a verse for the evening\n\n[Timer]\nOnCalendar="
                 << DesktopLocalNotifications::FormatTime(timer.when)
                 << "\nAccuracySec=1s\n\n[Install]\nWantedBy=timers.target\n";
             std::string command;
             for (const auto& word : timer.command)
                 command += (command.empty() ? "" : " ") + UnitWord(word);
-            std::ofstream(folder / (unit + ".service"))
-                << "[Unit]\nDescription=Quillory: a verse for the evening\n\n[Service]\nType="
-                   "oneshot\nExecStart="
-                << command << "\n";
+            service << "[Unit]\nDescription=Quillory: a verse for the evening\n\n[Service]\nType="
+                       "oneshot\nExecStart="
+                    << command << "\n";
+            if (!WriteUnit(folder / (unit + ".timer"), schedule.str()) ||
+                !WriteUnit(folder / (unit + ".service"), service.str())) {
+                CannotWrite(folder, {errno, std::generic_category()});
+                return;
+            }
             enable.push_back(unit + ".timer");
         }
         RunProcess({"systemctl", "--user", "daemon-reload"});
@@ -134,8 +145,37 @@ private:
         return base / "systemd" / "user";
     }
 
+    // Why no unit file can be written into the folder, or no error.
+    static std::error_code FolderError(const std::filesystem::path& folder) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (!error && !std::filesystem::is_directory(folder, error))
+            error = std::make_error_code(std::errc::not_a_directory);
+        if (!error && access(folder.c_str(), W_OK) != 0)
+            error = {errno, std::generic_category()};
+        return error;
+    }
+
+    static bool WriteUnit(const std::filesystem::path& file, const std::string& text) {
+        std::ofstream out(file);
+        out << text;
+        out.close();
+        return bool(out);
+    }
+
+    // Said once: the schedule itself is kept, and every start replaces the timers again.
+    void CannotWrite(const std::filesystem::path& folder, const std::error_code& error) {
+        if (std::exchange(m_toldFolder, true))
+            return;
+        Log::Warning("notifications: the timer folder " + folder.string() + " cannot be written (" +
+                     error.message() +
+                     "); the schedule is kept, but no notification is shown while the game is "
+                     "closed");
+    }
+
     mutable bool m_checked = false;
     mutable bool m_available = false;
+    bool m_toldFolder = false;
 };
 
 class NotifySendPoster : public NotificationPoster {

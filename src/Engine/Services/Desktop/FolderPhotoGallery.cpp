@@ -7,7 +7,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -15,15 +14,6 @@ namespace Engine {
 
 std::unique_ptr<PhotoGallery> PhotoGallery::CreateDefault() {
     return std::make_unique<FolderPhotoGallery>(FolderPhotoGallery::UserPicturesFolder());
-}
-
-bool PhotoGallery::IsPlainFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    for (unsigned char c : name)
-        if (c < 0x20 || c == 0x7F || c == '/' || c == '\\')
-            return false;
-    return true;
 }
 
 namespace {
@@ -34,27 +24,6 @@ std::filesystem::path HomeFolder() {
     if (const passwd* user = getpwuid(getuid()))
         return user->pw_dir;
     return {};
-}
-
-std::string Lowered(std::string text) {
-    for (char& c : text)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-// The encoded picture and the format its name asks for.
-std::vector<std::uint8_t> Encode(const Texture& picture, const std::string& fileName) {
-    const std::string extension = Lowered(std::filesystem::path(fileName).extension().string());
-    std::optional<std::vector<std::uint8_t>> bytes;
-    if (extension == ".jpg" || extension == ".jpeg")
-        bytes = picture.EncodeJpeg(100);
-    else if (extension == ".png")
-        bytes = picture.EncodePng();
-    else
-        throw std::invalid_argument(fileName + ": the gallery keeps .jpg and .png pictures");
-    if (!bytes)
-        throw std::runtime_error(fileName + ": the picture could not be encoded");
-    return *bytes;
 }
 
 } // namespace
@@ -87,7 +56,7 @@ FolderPhotoGallery::SaveImage(std::shared_ptr<const Texture> picture, const std:
                                                           album + "/" + fileName + "\"")));
     const std::filesystem::path folder = m_folder / album;
     return BackgroundWork::Run<std::filesystem::path>([picture, folder, fileName] {
-        const std::vector<std::uint8_t> bytes = Encode(*picture, fileName);
+        const std::vector<std::uint8_t> bytes = EncodeFor(*picture, fileName);
         const std::filesystem::path target = folder / fileName;
         if (!WriteWholeFile(target, bytes))
             throw std::runtime_error("could not write " + target.string());

@@ -8,9 +8,12 @@
 
 namespace Engine {
 
+// The browser build's default fetches the files first (Web/FetchedResourceStore.h).
+#ifndef __EMSCRIPTEN__
 std::unique_ptr<ResourceStore> ResourceStore::CreateDefault() {
     return std::make_unique<FolderResourceStore>(DeviceInfo::Instance().AssetFolder());
 }
+#endif
 
 namespace {
 

@@ -2,19 +2,25 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Services/DeviceInfo.h"
+#include "Engine/Services/PercentEncoding.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <limits>
 #include <unistd.h>
 
 namespace Engine {
 
+// The browser build's default is the IndexedDB form (Web/IndexedDbPreferenceStore.h).
+#ifndef __EMSCRIPTEN__
 std::unique_ptr<PreferenceStore> PreferenceStore::CreateDefault() {
     return std::make_unique<SqlitePreferenceStore>(DeviceInfo::Instance().PersistentDataPath() /
                                                    SqlitePreferenceStore::k_fileName);
 }
+#endif
 
 namespace {
 
@@ -31,8 +37,8 @@ Statement Prepare(sqlite3* database, const char* sql) {
     return Statement(statement);
 }
 
-bool Execute(sqlite3* database, const char* sql) {
-    return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+int Execute(sqlite3* database, const char* sql) {
+    return sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
 }
 
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -131,6 +137,65 @@ int ReadAll(sqlite3* database, Values& values) {
     return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
+// The number of saves the file holds, kept in its user_version.
+int ReadSaves(sqlite3* database) {
+    Statement version = Prepare(database, "PRAGMA user_version");
+    if (!version || sqlite3_step(version.get()) != SQLITE_ROW)
+        return 0;
+    // A number another program wrote there still leaves room to count on.
+    return std::clamp(sqlite3_column_int(version.get(), 0), 0, std::numeric_limits<int>::max() - 1);
+}
+
+// The error of the operating system behind SQLite's last failed file operation, if any.
+std::error_code SystemError(sqlite3* database) {
+    return {database ? sqlite3_system_errno(database) : 0, std::generic_category()};
+}
+
+// Where a file in write-ahead-log mode cannot be opened even read-only (its index beside it
+// cannot be made, in a read-only folder or on a full disk), it can still be read as a file that
+// nothing changes.
+std::string UnchangingFileUri(const std::filesystem::path& file) {
+    return "file:" + PercentEncode(file.string(), "/") + "?immutable=1";
+}
+
+// Why nothing can be written into the folder: the answer to a small write there, or no error.
+// SQLite's own error says less: after a failed write it tries the file read-only and reports
+// that answer instead.
+std::error_code FolderWriteError(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (error)
+        return error;
+    std::string probe = file.string() + ".probe-XXXXXX";
+    const int descriptor = mkstemp(probe.data());
+    if (descriptor < 0)
+        return {errno, std::generic_category()};
+    const bool written = write(descriptor, "x", 1) == 1;
+    const int writeError = errno;
+    close(descriptor);
+    unlink(probe.c_str());
+    return written ? std::error_code() : std::error_code(writeError, std::generic_category());
+}
+
+PreferenceProblem ProblemOf(const std::error_code& cause, int result) {
+    switch (cause.value()) {
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return PreferenceProblem::ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+        return PreferenceProblem::Full;
+    default:
+        break;
+    }
+    if ((result & 0xFF) == SQLITE_FULL)
+        return PreferenceProblem::Full;
+    if ((result & 0xFF) == SQLITE_READONLY)
+        return PreferenceProblem::ReadOnly;
+    return PreferenceProblem::Unavailable;
+}
+
 // Every row of a damaged file that can still be read. The rows are read in rowid order; where a
 // stretch cannot be read, the first readable rowid after it is searched for (doubling the step,
 // then halving it back), and reading goes on from there. complete is false when anything was
@@ -222,15 +287,22 @@ private:
 } // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : m_file(std::move(file)) {
+    if (!InMemory())
+        ReadCopies();
     switch (Open()) {
     case Opened::Clean:
-        KeepLastGoodCopy();
+        RefreshLastGoodCopies();
+        break;
+    case Opened::Lost:
+        RestoreFromCopies();
         break;
     case Opened::Damaged:
         RebuildFromDamagedFile();
         break;
+    case Opened::ReadOnly:
+        break;
     case Opened::Unavailable:
-        Close();
+        TakeCopiesInstead();
         break;
     }
 }
@@ -240,20 +312,30 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
     Close();
 }
 
+std::filesystem::path SqlitePreferenceStore::LastGoodCopy(const std::filesystem::path& file,
+                                                          int generation) {
+    return WithSuffix(file, std::string(k_lastGoodSuffix) +
+                                (generation > 0 ? "." + std::to_string(generation) : ""));
+}
+
 bool SqlitePreferenceStore::InMemory() const {
     return m_file == k_inMemory;
 }
 
+bool SqlitePreferenceStore::IsLost() const {
+    std::error_code error;
+    return !std::filesystem::exists(m_file, error) ||
+           (std::filesystem::is_regular_file(m_file, error) &&
+            std::filesystem::file_size(m_file, error) == 0);
+}
+
 SqlitePreferenceStore::Opened SqlitePreferenceStore::Open() {
-    auto unavailable = [&](int result) {
-        Log::Error("Preferences are kept in memory only: " + m_file.string() + " cannot be used (" +
-                   sqlite3_errstr(result) + ")");
-        return Opened::Unavailable;
-    };
     std::error_code error;
     if (!InMemory()) {
         if (std::filesystem::is_directory(m_file, error))
             return Opened::Damaged;
+        if (IsLost() && CopiesHoldValues())
+            return Opened::Lost;
         std::filesystem::create_directories(m_file.parent_path(), error);
     }
     int result = OpenDatabase(m_file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &m_database);
@@ -266,22 +348,148 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open() {
         result = QuickCheck(m_database);
     if (result == SQLITE_OK)
         result = ReadAll(m_database, m_values);
-    if (result == SQLITE_OK)
+    if (result == SQLITE_OK) {
+        m_saves = ReadSaves(m_database);
+        // Where the file may not be written, SQLite opens it read-only (when the index of its
+        // write-ahead log is there to read).
+        if (sqlite3_db_readonly(m_database, "main") == 1) {
+            CannotWrite(SQLITE_READONLY, {});
+            return Opened::ReadOnly;
+        }
+        m_writable = true;
         return Opened::Clean;
+    }
     if (IsDamage(result) || IsUnusableContent(result, m_database, m_file))
         return Opened::Damaged;
-    return unavailable(result);
+    const std::error_code systemError = SystemError(m_database);
+    Close();
+    CannotWrite(result, systemError);
+    return OpenReadOnly();
+}
+
+// The file could not be opened for writing: what it holds is read as it is.
+SqlitePreferenceStore::Opened SqlitePreferenceStore::OpenReadOnly() {
+    if (IsLost())
+        return Opened::ReadOnly; // nothing stored yet
+    auto readStore = [&] {
+        // The check comes first: it fails as the file fails to open, where the shape's query
+        // would only find no table.
+        int result = QuickCheck(m_database);
+        if (result == SQLITE_OK && !HasStoreShape(m_database))
+            result = SQLITE_CORRUPT;
+        if (result == SQLITE_OK)
+            result = ReadAll(m_database, m_values);
+        m_saves = ReadSaves(m_database);
+        return result;
+    };
+    int result = OpenDatabase(m_file, SQLITE_OPEN_READONLY, &m_database);
+    if (result == SQLITE_OK)
+        result = readStore();
+    if (result != SQLITE_OK && !IsDamage(result)) {
+        Close();
+        std::error_code error;
+        const auto log = WithSuffix(m_file, "-wal");
+        if (std::filesystem::file_size(log, error) > 0 && !error)
+            Log::Warning("The preferences are read without the saves still in " + log.string());
+        result = OpenDatabase(UnchangingFileUri(m_file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                              &m_database);
+        if (result == SQLITE_OK)
+            result = readStore();
+    }
+    if (result == SQLITE_OK)
+        return Opened::ReadOnly;
+    if (IsDamage(result))
+        return Opened::Damaged;
+    Close();
+    return Opened::Unavailable;
 }
 
 void SqlitePreferenceStore::Close() {
     sqlite3_close_v2(m_database);
     m_database = nullptr;
+    m_writable = false;
 }
 
-void SqlitePreferenceStore::KeepLastGoodCopy() {
-    if (InMemory())
+void SqlitePreferenceStore::ReadCopies() {
+    for (int generation = 0; generation < k_lastGoodCopies; ++generation) {
+        Copy copy{LastGoodCopy(m_file, generation), {}, 0};
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(copy.file, error))
+            continue;
+        sqlite3* database = nullptr;
+        if (OpenDatabase(copy.file, SQLITE_OPEN_READONLY, &database) == SQLITE_OK) {
+            bool complete = false;
+            copy.values = RowRecovery(database).Read(complete);
+            copy.saves = ReadSaves(database);
+        }
+        sqlite3_close_v2(database);
+        m_copies.push_back(std::move(copy));
+    }
+}
+
+int SqlitePreferenceStore::MostSavesOfCopies() const {
+    int most = 0;
+    for (const Copy& copy : m_copies)
+        most = std::max(most, copy.saves);
+    return most;
+}
+
+bool SqlitePreferenceStore::CopiesHoldValues() const {
+    return std::ranges::any_of(m_copies, [](const Copy& copy) { return !copy.values.empty(); });
+}
+
+// Adds the keys that values lacks from the copies, the newest copy first; says how many came
+// from which copy ("" when none).
+std::string SqlitePreferenceStore::AddValuesOfCopies(Values& values) const {
+    std::string from;
+    for (const Copy& copy : m_copies) {
+        std::size_t added = 0;
+        for (const auto& [key, value] : copy.values)
+            added += values.try_emplace(key, value).second;
+        if (added > 0)
+            from += (from.empty() ? "" : ", ") + std::to_string(added) +
+                    " from the last good copy " + copy.file.string();
+    }
+    return from;
+}
+
+void SqlitePreferenceStore::RefreshLastGoodCopies() {
+    // A copy of nothing would only push the others along.
+    if (InMemory() || m_values.empty())
         return;
-    const auto copy = WithSuffix(m_file, k_lastGoodSuffix);
+    if (!m_copies.empty() && m_copies.front().file == LastGoodCopy(m_file, 0)) {
+        const Copy& newest = m_copies.front();
+        const bool lesser = m_values.size() < newest.values.size() || m_saves < newest.saves;
+        std::error_code error;
+        const auto moved = std::filesystem::last_write_time(LastGoodCopy(m_file, 1), error);
+        if (lesser || error || std::filesystem::file_time_type::clock::now() - moved >= k_copyAge)
+            MoveCopiesOn();
+    }
+    m_copiedAtOpen = WriteLastGoodCopy();
+}
+
+// ".last-good" becomes ".last-good.1", which becomes ".last-good.2"; the oldest is dropped.
+void SqlitePreferenceStore::MoveCopiesOn() const {
+    for (int generation = k_lastGoodCopies - 1; generation > 0; --generation) {
+        const auto from = LastGoodCopy(m_file, generation - 1);
+        std::error_code error;
+        if (!std::filesystem::exists(from, error))
+            continue;
+        std::filesystem::rename(from, LastGoodCopy(m_file, generation), error);
+        if (error) {
+            Log::Warning("The last good copies of the preferences cannot be moved on: " +
+                         error.message());
+            return;
+        }
+    }
+    // The time of this move, from which the next one counts.
+    std::error_code error;
+    std::filesystem::last_write_time(LastGoodCopy(m_file, 1),
+                                     std::filesystem::file_time_type::clock::now(), error);
+}
+
+bool SqlitePreferenceStore::WriteLastGoodCopy() const {
+    const auto copy = LastGoodCopy(m_file, 0);
     const auto part = WithSuffix(copy, ".part");
     std::error_code error;
     std::filesystem::remove(part, error);
@@ -293,7 +501,7 @@ void SqlitePreferenceStore::KeepLastGoodCopy() {
         copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
         copied = sqlite3_backup_finish(backup) == SQLITE_OK && copied;
         // One plain file, which opens without the write-ahead log beside it.
-        copied = copied && Execute(target, "PRAGMA journal_mode=DELETE");
+        copied = copied && Execute(target, "PRAGMA journal_mode=DELETE") == SQLITE_OK;
     }
     if (!copied)
         Log::Warning("The last good copy of the preferences could not be written: " +
@@ -303,6 +511,31 @@ void SqlitePreferenceStore::KeepLastGoodCopy() {
         std::filesystem::rename(part, copy, error);
     if (!copied || error)
         std::filesystem::remove(part, error);
+    return copied && !error;
+}
+
+void SqlitePreferenceStore::RestoreFromCopies() {
+    Values values;
+    const std::string from = AddValuesOfCopies(values);
+    m_saves = MostSavesOfCopies();
+    std::error_code error;
+    Log::Error("The preference file " + m_file.string() +
+               (std::filesystem::exists(m_file, error) ? " is empty" : " is missing") +
+               "; its entries are restored: " + from);
+    Restored();
+    StartNewFile(std::move(values));
+}
+
+// The file is there but cannot be read at all: it is left as it is, and the copies stand in
+// for it (only what changes is written to it, once it can be).
+void SqlitePreferenceStore::TakeCopiesInstead() {
+    m_values.clear();
+    const std::string from = AddValuesOfCopies(m_values);
+    if (from.empty())
+        return;
+    Log::Error("The preference file " + m_file.string() +
+               " cannot be read; its entries are taken for now: " + from);
+    Restored();
 }
 
 void SqlitePreferenceStore::RebuildFromDamagedFile() {
@@ -312,57 +545,49 @@ void SqlitePreferenceStore::RebuildFromDamagedFile() {
         rows = RowRecovery(m_database).Read(complete);
     Close();
     const std::size_t recovered = rows.size();
-    const std::size_t fromCopy = complete ? 0 : AddRowsOfLastGoodCopy(rows);
-    const auto aside = MoveAside();
+    const std::string fromCopies = complete ? "" : AddValuesOfCopies(rows);
+    // The count of a damaged file is not trusted; the copies' counts are.
+    m_saves = MostSavesOfCopies();
+    std::error_code error;
+    const auto aside = MoveAside(error);
     std::string report = "The preference file " + m_file.string() + " is damaged; ";
     report += aside ? "it is moved aside to " + aside->string() : "it cannot be moved aside";
     report += ". Kept: " + std::to_string(recovered) + " entries read from it";
-    if (fromCopy > 0)
-        report += ", " + std::to_string(fromCopy) + " from the last good copy " +
-                  WithSuffix(m_file, k_lastGoodSuffix).string();
+    if (!fromCopies.empty())
+        report += ", " + fromCopies;
     Log::Error(report);
-    if (aside)
+    if (!fromCopies.empty())
+        Restored();
+    if (aside) {
         StartNewFile(std::move(rows));
-    else
-        m_values = std::move(rows);
+        return;
+    }
+    m_values = std::move(rows);
+    ReplaceLater(error);
 }
 
 void SqlitePreferenceStore::RebuildFromMemory() {
     Close();
-    const auto aside = MoveAside();
+    std::error_code error;
+    const auto aside = MoveAside(error);
     Log::Error("The preference file " + m_file.string() + " was found damaged while saving; " +
                (aside ? "it is moved aside to " + aside->string() +
                             " and written afresh from the values in memory"
-                      : std::string("it cannot be moved aside, so preferences are kept in "
-                                    "memory only")));
+                      : std::string("it cannot be moved aside yet")));
     if (aside)
         StartNewFile(m_values);
+    else
+        ReplaceLater(error);
 }
 
-std::size_t SqlitePreferenceStore::AddRowsOfLastGoodCopy(Values& rows) const {
-    const auto copy = WithSuffix(m_file, k_lastGoodSuffix);
-    std::error_code error;
-    if (InMemory() || !std::filesystem::is_regular_file(copy, error))
-        return 0;
-    sqlite3* database = nullptr;
-    Values copied;
-    bool complete = false;
-    if (OpenDatabase(copy, SQLITE_OPEN_READWRITE, &database) == SQLITE_OK)
-        copied = RowRecovery(database).Read(complete);
-    sqlite3_close_v2(database);
-    std::size_t added = 0;
-    for (auto& [key, value] : copied)
-        added += rows.try_emplace(key, std::move(value)).second;
-    return added;
-}
-
-std::optional<std::filesystem::path> SqlitePreferenceStore::MoveAside() const {
+std::optional<std::filesystem::path>
+SqlitePreferenceStore::MoveAside(std::error_code& error) const {
     if (InMemory())
         return std::nullopt;
-    std::error_code error;
-    auto taken = [&](const std::filesystem::path& name) {
-        return std::filesystem::exists(name, error) ||
-               std::filesystem::exists(WithSuffix(name, "-wal"), error);
+    auto taken = [](const std::filesystem::path& name) {
+        std::error_code ignored;
+        return std::filesystem::exists(name, ignored) ||
+               std::filesystem::exists(WithSuffix(name, "-wal"), ignored);
     };
     auto aside = WithSuffix(m_file, k_damagedSuffix);
     for (int n = 2; taken(aside); ++n)
@@ -371,32 +596,130 @@ std::optional<std::filesystem::path> SqlitePreferenceStore::MoveAside() const {
     if (error)
         return std::nullopt;
     // The write-ahead log belongs to the file it was written for.
-    std::filesystem::rename(WithSuffix(m_file, "-wal"), WithSuffix(aside, "-wal"), error);
-    std::filesystem::remove(WithSuffix(m_file, "-shm"), error);
+    std::error_code ignored;
+    std::filesystem::rename(WithSuffix(m_file, "-wal"), WithSuffix(aside, "-wal"), ignored);
+    std::filesystem::remove(WithSuffix(m_file, "-shm"), ignored);
     return aside;
+}
+
+void SqlitePreferenceStore::PendEverything() {
+    m_pending.clear();
+    m_pendingDeleteAll = false;
+    for (const auto& [key, value] : m_values)
+        m_pending.emplace(key, value);
 }
 
 void SqlitePreferenceStore::StartNewFile(Values values) {
     m_values = std::move(values);
-    m_pending.clear();
-    m_pendingDeleteAll = false;
+    PendEverything();
+    Commit();
+}
+
+// The damaged file could not be moved aside: that is tried again at each save, and then every
+// value is written to a new file.
+void SqlitePreferenceStore::ReplaceLater(const std::error_code& error) {
+    PendEverything();
+    m_replaceFile = true;
+    CannotWrite(SQLITE_CANTOPEN, error);
+}
+
+// Opens the file for writing after it could not be: moves a damaged one aside first.
+int SqlitePreferenceStore::OpenForWriting() {
+    Close();
+    std::error_code error;
+    if (m_replaceFile) {
+        if (!MoveAside(error)) {
+            CannotWrite(SQLITE_CANTOPEN, error);
+            return SQLITE_CANTOPEN;
+        }
+        m_replaceFile = false;
+    }
+    if (!InMemory())
+        std::filesystem::create_directories(m_file.parent_path(), error);
     int result = OpenDatabase(m_file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &m_database);
     if (result == SQLITE_OK)
         result = Configure(m_database);
+    if (result == SQLITE_OK && !HasStoreShape(m_database))
+        result = SQLITE_CORRUPT;
+    if (result == SQLITE_OK && sqlite3_db_readonly(m_database, "main") == 1)
+        result = SQLITE_READONLY;
     if (result != SQLITE_OK) {
-        Log::Error("Preferences are kept in memory only: " + m_file.string() + " cannot be made (" +
-                   sqlite3_errstr(result) + ")");
+        if (!IsDamage(result))
+            CannotWrite(result, SystemError(m_database));
         Close();
-        return;
+        return result;
     }
-    for (const auto& [key, value] : m_values)
-        m_pending.emplace(key, value);
-    if (WritePending()) {
-        m_pending.clear();
-    } else {
-        Log::Error(std::string("Saving preferences failed: ") + sqlite3_errmsg(m_database));
+    m_saves = std::max(m_saves, ReadSaves(m_database));
+    m_writable = true;
+    return SQLITE_OK;
+}
+
+// Writes the pending changes; SQLITE_OK, or the result code of what failed.
+int SqlitePreferenceStore::Commit() {
+    if (!m_writable)
+        if (const int result = OpenForWriting(); result != SQLITE_OK)
+            return result;
+    if (const int result = WritePending(); result != SQLITE_OK) {
+        const std::error_code systemError = SystemError(m_database);
         Execute(m_database, "ROLLBACK");
+        if (!IsDamage(result))
+            CannotWrite(result, systemError);
+        return result;
     }
+    m_pending.clear();
+    m_pendingDeleteAll = false;
+    ++m_saves;
+    if (Status().problem != PreferenceProblem::None) {
+        Log::Info("Preferences are saved again in " + m_file.string());
+        SetStatus({PreferenceProblem::None, {}, Status().restored});
+    }
+    if (std::exchange(m_copyAgain, false))
+        WriteLastGoodCopy();
+    return SQLITE_OK;
+}
+
+// Says why nothing could be written (once for each new cause).
+void SqlitePreferenceStore::CannotWrite(int result, std::error_code systemError) {
+    std::error_code cause = InMemory() ? std::error_code() : FolderWriteError(m_file);
+    if (!cause)
+        cause = systemError;
+    // SQLite keeps no error number for a full disk: its file layer answers ENOSPC so.
+    if (!cause && (result & 0xFF) == SQLITE_FULL)
+        cause = std::make_error_code(std::errc::no_space_on_device);
+    PreferenceStatus status = Status();
+    status.problem = ProblemOf(cause, result);
+    status.cause = cause ? cause.message() : sqlite3_errstr(result);
+    if (status != Status())
+        Log::Error("Saving preferences failed: " + status.cause + " (" + m_file.string() +
+                   "); the changes are kept in memory and saved when that is possible");
+    SetStatus(std::move(status));
+}
+
+void SqlitePreferenceStore::Restored() {
+    PreferenceStatus status = Status();
+    status.restored = true;
+    SetStatus(std::move(status));
+}
+
+std::optional<std::string>
+SqlitePreferenceStore::LastGoodString(std::string_view key,
+                                      const std::function<bool(std::string_view)>& isReadable) {
+    for (const Copy& copy : m_copies) {
+        const auto found = copy.values.find(key);
+        if (found == copy.values.end())
+            continue;
+        const auto* text = std::get_if<std::string>(&found->second);
+        if (!text || !isReadable(*text))
+            continue;
+        Log::Warning("The preference " + std::string(key) + " is taken from the last good copy " +
+                     copy.file.string());
+        // The copy written at this open holds the unreadable value: it is written again once
+        // the caller has saved the readable one.
+        m_copyAgain = m_copiedAtOpen;
+        Restored();
+        return *text;
+    }
+    return std::nullopt;
 }
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) const {
@@ -449,31 +772,26 @@ void SqlitePreferenceStore::DeleteAll() {
 bool SqlitePreferenceStore::Save() {
     if (m_pending.empty() && !m_pendingDeleteAll)
         return true;
-    if (!m_database)
-        return false;
-    if (!WritePending()) {
-        const int result = sqlite3_extended_errcode(m_database);
-        Log::Error(std::string("Saving preferences failed: ") + sqlite3_errmsg(m_database));
-        Execute(m_database, "ROLLBACK");
-        if (!IsDamage(result))
-            return false;
-        RebuildFromMemory();
-        return m_database && m_pending.empty();
-    }
-    m_pending.clear();
-    m_pendingDeleteAll = false;
-    return true;
+    if (!IsDamage(Commit()))
+        return m_pending.empty() && !m_pendingDeleteAll;
+    RebuildFromMemory();
+    return m_pending.empty();
 }
 
-bool SqlitePreferenceStore::WritePending() {
-    if (!Execute(m_database, "BEGIN IMMEDIATE"))
-        return false;
-    if (m_pendingDeleteAll && !Execute(m_database, "DELETE FROM preferences"))
-        return false;
+int SqlitePreferenceStore::WritePending() {
+    // The error is taken where it happens: finishing a statement clears it.
+    auto failed = [&] {
+        const int result = sqlite3_extended_errcode(m_database);
+        return result == SQLITE_OK ? SQLITE_ERROR : result;
+    };
+    if (Execute(m_database, "BEGIN IMMEDIATE") != SQLITE_OK)
+        return failed();
+    if (m_pendingDeleteAll && Execute(m_database, "DELETE FROM preferences") != SQLITE_OK)
+        return failed();
     Statement upsert = Prepare(m_database, "INSERT OR REPLACE INTO preferences VALUES (?, ?)");
     Statement remove = Prepare(m_database, "DELETE FROM preferences WHERE key = ?");
     if (!upsert || !remove)
-        return false;
+        return failed();
     for (auto& [key, value] : m_pending) {
         sqlite3_stmt* statement = value ? upsert.get() : remove.get();
         sqlite3_reset(statement);
@@ -485,9 +803,13 @@ bool SqlitePreferenceStore::WritePending() {
                 BindText(statement, 2, std::get<std::string>(*value));
         }
         if (sqlite3_step(statement) != SQLITE_DONE)
-            return false;
+            return failed();
     }
-    return Execute(m_database, "COMMIT");
+    const std::string count = "PRAGMA user_version = " + std::to_string(m_saves + 1);
+    if (Execute(m_database, count.c_str()) != SQLITE_OK ||
+        Execute(m_database, "COMMIT") != SQLITE_OK)
+        return failed();
+    return SQLITE_OK;
 }
 
 } // namespace Engine

@@ -139,6 +139,14 @@ TestAdNetwork* TestAdNetwork::Installed() {
 void TestAdNetwork::Initialize(std::function<void(const InitializationStatus&)> onComplete) {
     ++m_initializeCount;
     EnsureScreen();
+#ifdef __EMSCRIPTEN__
+    // A browser page has no threads: the frame loop answers instead, after the same delay.
+    m_loads.push_back({m_clock + m_behaviour.initializationSeconds, std::nullopt,
+                       [onComplete = std::move(onComplete)](std::optional<AdError>) {
+                           if (onComplete)
+                               onComplete(InitializationStatus{{{"TestAdNetwork", true}}});
+                       }});
+#else
     std::lock_guard lock(m_threadMutex);
     ++m_initializationsPending;
     const auto wait = std::chrono::duration<double>(m_behaviour.initializationSeconds);
@@ -159,6 +167,7 @@ void TestAdNetwork::Initialize(std::function<void(const InitializationStatus&)> 
         --m_initializationsPending;
         m_stopSignal.notify_all();
     });
+#endif
 }
 
 bool TestAdNetwork::WaitForInitialization(double timeoutSeconds) {

@@ -26,13 +26,10 @@ bool IsSecret(const std::string& text) {
 }
 
 std::string NewSecret() {
+    // getentropy rather than getrandom: the browser build's C library has only the former.
     unsigned char bytes[32];
-    for (std::size_t got = 0; got < sizeof bytes;) {
-        ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
-        if (n < 0)
-            return {};
-        got += std::size_t(n);
-    }
+    if (getentropy(bytes, sizeof bytes) != 0)
+        return {};
     constexpr char digits[] = "0123456789abcdef";
     std::string secret;
     for (unsigned char b : bytes) {
