@@ -1,6 +1,11 @@
-// quillory-server over HTTP, on each storage: what it answers, what it refuses, and that an
-// acknowledged write survives a killed process.
+// quillory-server over HTTP, on each storage: what it answers, what it refuses, that an
+// acknowledged write survives a killed process, and that a stop ends it at any moment.
 #include "ServerFixture.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <atomic>
 #include <fstream>
@@ -264,6 +269,43 @@ TEST_P(ServerApiTest, ServesTheFileStorageReadOnly) {
     ASSERT_TRUE(write);
     EXPECT_GE(write->status, 400);
     EXPECT_EQ(client->Get("/storage/images/en-kjv/p.jpg")->body, "JPEG");
+}
+
+TEST_P(ServerApiTest, AStopEndsItAtAnyMomentOfItsStart) {
+    // From before the signals are caught, through opening the storage, to listening and beyond.
+    for (int delayMs : {0, 1, 3, 10, 30, 60, 100, 200, 400}) {
+        SCOPED_TRACE(delayMs);
+        std::vector<std::string> arguments{
+            ServerProcess::Binary().string(), "--port", "0", "--database", database, "--quiet"};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t pid = -1;
+        ASSERT_EQ(posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&quiet);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        kill(pid, SIGTERM);
+        int status = 0;
+        bool ended = false;
+        for (int i = 0; i < 1000 && !ended; ++i) {
+            ended = waitpid(pid, &status, WNOHANG) == pid;
+            if (!ended)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        ASSERT_TRUE(ended) << "still running 10 s after SIGTERM";
+        // Before it catches the signal, the signal ends it.
+        EXPECT_TRUE((WIFEXITED(status) && WEXITSTATUS(status) == 0) ||
+                    (WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM))
+            << "status " << status;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Storages, ServerApiTest,
