@@ -182,7 +182,8 @@ TEST_F(LeaderboardPopupTest, RowsTakeTheLookOfTheirRank) {
 TEST_F(LeaderboardPopupTest, APlayerFrom20PointsIsWrittenWithTheLocalScoreAndName) {
     const std::string me = Engine::DeviceInfo::Instance().DeviceUniqueIdentifier();
     Store(me, 900, "Old name");
-    Player(20, "New name");
+    // Saved before the name input dropped what is not seen: written without it.
+    Player(20, "New\u200B name\u202E");
     Build();
     OpenAndLoad();
     // The local score wins over the stored one: alone on the board, with the gold medal.
