@@ -11,6 +11,9 @@
 #   p50 and p99 latency of top-100 reads and of writes at 1,000 requests per second
 #   p50, p99 and the slowest of top-100 reads at 200 per second while 500 slow clients (from
 #   100 addresses) each send a request one byte every 100 ms
+#   p50 and p99 of the disk's flush of 8 KiB (fdatasync) in the databases' folder, measured
+#   just before the writes at 1,000 per second: no durable write is answered faster than its
+#   commit's flush (bench/Server/flush_latency.py)
 #
 # The board holds 1,000 records first; each writing client is a device that writes its own record,
 # its score rising with each write, so that the writes keep moving within the top 100.
@@ -69,34 +72,36 @@ measure() { # label database processes
     stop_servers
     start_servers "$processes" "$database"
     local run=("${pin[@]}" "$load" "$urls")
-    local constant alone eight sixtyfour writes reads_rate writes_rate slow
+    local constant alone eight sixtyfour writes reads_rate flush writes_rate slow
     constant=$("${run[@]}" constant --seconds "$seconds")
     alone=$("${run[@]}" read --seconds "$seconds")
     eight=$("${run[@]}" read --seconds "$seconds" --writers 8)
     sixtyfour=$("${run[@]}" read --seconds "$seconds" --writers 64)
     writes=$("${run[@]}" write --seconds "$seconds")
     reads_rate=$("${run[@]}" read --seconds "$seconds" --rate 1000)
+    flush=$(python3 bench/Server/flush_latency.py "$work")
     writes_rate=$("${run[@]}" write --seconds "$seconds" --rate 1000)
     slow=$("${run[@]}" read --clients 16 --seconds "$seconds" --rate 200 --slow 500)
     stop_servers
-    printf '| %s | %s | %s (%s) | %s | %s (%s) | %s | %s / %s | %s / %s | %s / %s / %s |\n' "$label" \
+    printf '| %s | %s | %s (%s) | %s | %s (%s) | %s | %s / %s | %s / %s | %s / %s | %s / %s / %s |\n' "$label" \
         "$(field "$constant" per_second)" \
         "$(field "$alone" per_second)" "$(percent "$(field "$alone" per_second)" "$(field "$constant" per_second)")" \
         "$(field "$eight" per_second)" \
         "$(field "$sixtyfour" per_second)" "$(percent "$(field "$sixtyfour" per_second)" "$(field "$alone" per_second)")" \
         "$(field "$writes" per_second)" \
         "$(field "$reads_rate" p50_ms)" "$(field "$reads_rate" p99_ms)" \
+        "$(field "$flush" p50_ms)" "$(field "$flush" p99_ms)" \
         "$(field "$writes_rate" p50_ms)" "$(field "$writes_rate" p99_ms)" \
         "$(field "$slow" p50_ms)" "$(field "$slow" p99_ms)" "$(field "$slow" max_ms)"
-    for result in "$constant" "$alone" "$eight" "$sixtyfour" "$writes" "$reads_rate" "$writes_rate" "$slow"; do
+    for result in "$constant" "$alone" "$eight" "$sixtyfour" "$writes" "$reads_rate" "$flush" "$writes_rate" "$slow"; do
         echo "$label: $result" >> "$work/raw"
     done
 }
 
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores; pinned to cores $cores"
 echo
-echo "| storage | constant body/s | top-100 reads/s alone (of constant) | reads/s, 8 writers | reads/s, 64 writers (of alone) | writes/s | read p50 / p99 at 1,000/s (ms) | write p50 / p99 at 1,000/s (ms) | read p50 / p99 / max, 500 slow clients (ms) |"
-echo "|---|---|---|---|---|---|---|---|---|"
+echo "| storage | constant body/s | top-100 reads/s alone (of constant) | reads/s, 8 writers | reads/s, 64 writers (of alone) | writes/s | read p50 / p99 at 1,000/s (ms) | disk flush p50 / p99 (ms) | write p50 / p99 at 1,000/s (ms) | read p50 / p99 / max, 500 slow clients (ms) |"
+echo "|---|---|---|---|---|---|---|---|---|---|"
 measure SQLite "$work/tree.sqlite" 1
 
 # PostgreSQL in a folder of its own, on the same cores, run as the postgres user when this runs
