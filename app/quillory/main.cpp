@@ -16,7 +16,8 @@ namespace {
 
 const char* const k_usage = R"(Usage: quillory [options]
 
-Quillory, a word-search puzzle game of quotations, in a window.
+Quillory, a word-search puzzle game of quotations, in a window. The window opens where it was
+left (window.json in the data folder keeps its place); F11 turns fullscreen on and off.
 
   --ui-tree FILE   also write the live object tree to FILE as JSON after each frame in which
                    it changed, for tests and debugging
@@ -57,7 +58,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     Engine::Runtime runtime;
-    Engine::WindowBackend window({"Quillory", 540, 960});
+    Engine::WindowBackend window(
+        {.title = "Quillory",
+         .placeFile = Engine::DeviceInfo::Instance().PersistentDataPath() / "window.json"});
     if (!window.IsOpen()) {
         std::fprintf(stderr, "quillory: %s\n", window.Error().c_str());
         return 1;

@@ -346,7 +346,7 @@ public:
             Idle(3);
             const char* close =
                 button == std::string("Store")         ? "StoreView/Content/TopBar/Corner/Close"
-                : button == std::string("Backgrounds") ? "BackgroundView/Back"
+                : button == std::string("Backgrounds") ? "BackgroundView/TopBar/Back"
                 : button == std::string("Leaderboard") ? "LeaderboardPopup/Panel/Close"
                                                        : "SettingsPopup/Panel/Close";
             PressWhenTouchable(close);

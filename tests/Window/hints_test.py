@@ -23,11 +23,11 @@ def coins(game):
 
 def use_tool(game, command):
     """Types a command into the save tool (F9 shows and hides it) and runs it."""
-    subprocess.check_call(["xdotool", "key", "--window", game.window, "F9"])
+    subprocess.check_call(["xdotool", "key", "--window", game.window_id(), "F9"])
     game.click_when_touchable(TOOL + "Input", 5)
     subprocess.check_call(["xdotool", "type", "--delay", "40", command])
     game.click_when_touchable(TOOL + "Ok", 5)
-    subprocess.check_call(["xdotool", "key", "--window", game.window, "F9"])
+    subprocess.check_call(["xdotool", "key", "--window", game.window_id(), "F9"])
     game.wait_for(lambda: game.find(TOOL + "Ok") is None, 5, "the tool to hide")
 
 
@@ -43,8 +43,6 @@ def main(program, content_tool, assets):
     game = Game(program)
     try:
         game.play_first_start()
-        game.window = subprocess.check_output(
-            ["xdotool", "search", "--sync", "--name", "^Quillory$"]).split()[0].decode()
         use_tool(game, "solved 7")
         category = open_current_level(game)["category"]
         author = game.find("Question/Card/Author")["text"]

@@ -76,7 +76,7 @@ class KillWalk(Walk):
             self.press(VIEWS + "MainMenuView/MenuButtons/Backgrounds")
             self.wait(lambda: len(self.selectors()) > 1, "the backgrounds")
             state["owned"] = sum(1 for s in self.selectors() if not s["locked"])
-            self.press(VIEWS + "BackgroundView/Back")
+            self.press(VIEWS + "BackgroundView/TopBar/Back")
             self.at_menu()
         if what in ("music", "all"):
             self.press(VIEWS + "MainMenuView/MenuButtons/Settings")

@@ -2,7 +2,8 @@
 given: the first start picks it; Play, the first category and its current level lead through
 the level's preview to the board; each answer is dragged from its first to its last letter at
 the cells the UI tree reports (the answers are read from the level file with the content tool),
-a drag released outside the window leaving nothing selected; the reward is taken, the victory
+a drag released outside the window leaving nothing selected, the window made smaller during
+play (laid out again at once, and played at its new size); the reward is taken, the victory
 view shows the level's picture, Next opens the following level, and home leads back to the main
 menu with the coins credited once."""
 import json
@@ -41,7 +42,7 @@ def centre(node):
 def drag(game, start, end, steps=8):
     x0, y0 = start
     x1, y1 = end
-    move = ["xdotool", "mousemove", "--window", game.window]
+    move = ["xdotool", "mousemove", "--window", game.window_id()]
     subprocess.check_call(move + [str(x0), str(y0)])
     subprocess.check_call(["xdotool", "mousedown", "1"])
     for i in range(1, steps + 1):
@@ -129,6 +130,13 @@ def main(program, content_tool, assets, translation):
         drag(game, start, (width + 40, start[1]))
         time.sleep(0.5)
         assert game.find("Board/Card/Drag Line") is None, "the drag line stayed"
+        x, y, width, height = game.geometry()
+        smaller = (width * 3 // 4, height * 3 // 4)
+        game.place(x, y, *smaller)
+        for node in cells(game).values():
+            cx, cy, cw, ch = node["rect"]
+            assert 0 <= cx and cx + cw <= smaller[0] and 0 <= cy and cy + ch <= smaller[1], \
+                ("a cell outside the smaller window", node)
         info = solve(game, content_tool, assets, translation, category["category"])
 
         # The reward, then the victory view with the level's picture.

@@ -60,14 +60,45 @@ class Game:
             time.sleep(0.05)
         raise AssertionError("gave up waiting for " + what)
 
-    def click(self, node):
+    def window_id(self):
         if self.window is None:
             self.window = subprocess.check_output(
                 ["xdotool", "search", "--sync", "--name", "^Quillory$"]).split()[0].decode()
+        return self.window
+
+    def geometry(self):
+        """The window's (x, y, width, height) on the desktop, as xdotool reports it."""
+        shell = subprocess.check_output(["xdotool", "getwindowgeometry", "--shell",
+                                         self.window_id()], text=True)
+        values = dict(line.split("=") for line in shell.split())
+        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def drawn_at(self, size):
+        """Whether the last frame was laid out at this window size: the tree's window, and every
+        canvas stretched over it."""
+        tree = self.tree()
+        if not tree or tuple(tree["window"]) != tuple(size):
+            return False
+        canvases = [n for n in tree["nodes"]
+                    if "/" not in n["path"] and "Canvas" in n["components"]]
+        return bool(canvases) and all(tuple(n["rect"]) == (0, 0) + tuple(size) for n in canvases)
+
+    def wait_drawn_at(self, size, what):
+        self.wait_for(lambda: self.drawn_at(size), 10,
+                      "%s: a frame laid out at %dx%d" % (what, *size))
+
+    def place(self, x, y, width, height):
+        """Moves and resizes the window as a person would, and waits until it is drawn so."""
+        for command in (["windowmove", x, y], ["windowsize", width, height]):
+            subprocess.check_call(["xdotool", command[0], self.window_id()]
+                                  + [str(n) for n in command[1:]])
+        self.wait_drawn_at((width, height), "resized")
+
+    def click(self, node):
         x, y, w, h = node["rect"]
         # Two moves: a pointer already at the place (a new window under it) moves all the same.
         for dx in (1, 0):
-            subprocess.check_call(["xdotool", "mousemove", "--window", self.window,
+            subprocess.check_call(["xdotool", "mousemove", "--window", self.window_id(),
                                    str(x + w // 2 + dx), str(y + h // 2)])
         subprocess.check_call(["xdotool", "click", "1"])
 
@@ -95,26 +126,65 @@ class Game:
             self.process.wait(10)
 
 
+class VirtualDisplay:
+    """A virtual display of its own for part of a test, made by scripts/with-virtual-display
+    (--size for each screen, and a window manager if asked): what runs inside the with block
+    runs on it.
+
+        with VirtualDisplay(script, ["2560x1440", "1366x768"]):
+            game = Game(program)
+    """
+
+    def __init__(self, script, sizes, window_manager=False):
+        command = [script]
+        for size in sizes:
+            command += ["--size", size]
+        if window_manager:
+            command.append("--window-manager")
+        # The display lasts as long as the command: one that names it, then waits for its
+        # input to end.
+        command += ["sh", "-c", 'echo "$DISPLAY"; exec cat']
+        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        text=True)
+        self.display = self.process.stdout.readline().strip()
+        if not self.display:
+            self.process.wait(10)
+            raise AssertionError("the virtual display did not start")
+
+    def __enter__(self):
+        self.previous = os.environ.get("DISPLAY")
+        os.environ["DISPLAY"] = self.display
+        return self
+
+    def __exit__(self, *error):
+        self.process.stdin.close()
+        self.process.wait(10)
+        if self.previous is None:
+            os.environ.pop("DISPLAY", None)
+        else:
+            os.environ["DISPLAY"] = self.previous
+
+
 def screenshot(path):
-    """The current display as a PNG file: xwd's dump of the root window (24-bit colour, 32 bits a
-    pixel) turned into PNG rows."""
+    """The current display as a PNG file: xwd's dump of the root window (24-bit colour) turned
+    into PNG rows. Its pixels take four bytes each, or three where windows of other visuals lie
+    on the root (a window smaller than the screen, drawn by SDL)."""
     dump = subprocess.check_output(["xwd", "-root", "-silent"])
     fields = struct.unpack(">25I", dump[:100])
     header_size, width, height = fields[0], fields[4], fields[5]
     byte_order, bits_per_pixel, bytes_per_line, colours = fields[7], fields[11], fields[12], fields[19]
-    if bits_per_pixel != 32:
+    if bits_per_pixel not in (24, 32):
         raise AssertionError("xwd gave %d bits a pixel" % bits_per_pixel)
+    step = bits_per_pixel // 8
+    # Least significant byte first: blue, green, red (and a pad byte); else the other way round.
+    red, green, blue = (2, 1, 0) if byte_order == 0 else (step - 3, step - 2, step - 1)
     pixels = dump[header_size + 12 * colours:]
     rows = bytearray()
     for y in range(height):
-        line = pixels[y * bytes_per_line:y * bytes_per_line + 4 * width]
+        line = pixels[y * bytes_per_line:y * bytes_per_line + step * width]
         rows.append(0)
-        if byte_order == 0:  # least significant byte first: blue, green, red, pad
-            rgb = bytearray(3 * width)
-            rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
-        else:
-            rgb = bytearray(3 * width)
-            rgb[0::3], rgb[1::3], rgb[2::3] = line[1::4], line[2::4], line[3::4]
+        rgb = bytearray(3 * width)
+        rgb[0::3], rgb[1::3], rgb[2::3] = line[red::step], line[green::step], line[blue::step]
         rows += rgb
 
     def chunk(kind, body):

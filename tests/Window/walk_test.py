@@ -122,12 +122,6 @@ class Walk:
     def at_menu(self):
         return self.wait(self.game.at_main_menu, "the main menu", 15)
 
-    def window_id(self):
-        if self.game.window is None:
-            self.game.window = subprocess.check_output(
-                ["xdotool", "search", "--sync", "--name", "^Quillory$"]).split()[0].decode()
-        return self.game.window
-
     # -- the level ---------------------------------------------------------------------------
 
     def open_first_category_level(self):
@@ -289,11 +283,11 @@ class Walk:
 
     def use_tool(self, command):
         """The developer's save tool (F9 shows and hides it)."""
-        subprocess.check_call(["xdotool", "key", "--window", self.window_id(), "F9"])
+        subprocess.check_call(["xdotool", "key", "--window", self.game.window_id(), "F9"])
         self.press(TOOL + "Input", 5)
         subprocess.check_call(["xdotool", "type", "--delay", "30", command])
         self.press(TOOL + "Ok", 5)
-        subprocess.check_call(["xdotool", "key", "--window", self.window_id(), "F9"])
+        subprocess.check_call(["xdotool", "key", "--window", self.game.window_id(), "F9"])
         self.wait(lambda: self.game.find(TOOL + "Ok") is None, "the tool to hide")
 
     def hints(self):
@@ -412,7 +406,7 @@ class Walk:
             self.game.click(bought["node"])
         self.wait(lambda: self.selectors()[index]["selected"], "the background chosen")
         self.shot("background-chosen")
-        self.press(VIEWS + "BackgroundView/Back")
+        self.press(VIEWS + "BackgroundView/TopBar/Back")
         self.at_menu()
         self.wait(lambda: self.menu_coins() == coins - 300, "300 coins paid")
         time.sleep(0.8)  # the menu's fade

@@ -1,7 +1,9 @@
 #include "Engine/Backends/WindowBackend.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Input/EventSystem.h"
+#include "Engine/Services/WholeFile.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -35,9 +38,43 @@ bool HasGraphicsDevice() {
     return false;
 #endif
 }
+
+// How long the window stays put before its new place is written down: a drag or a resize
+// moves it many times a second.
+constexpr std::chrono::milliseconds k_placeSettleTime{500};
+
+std::vector<DisplayArea> Displays() {
+    std::vector<DisplayArea> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        DisplayArea display;
+        const char* name = SDL_GetDisplayName(i);
+        display.name = name ? name : "";
+        if (SDL_GetDisplayBounds(i, &display.bounds) != 0)
+            continue;
+        if (SDL_GetDisplayUsableBounds(i, &display.usable) != 0)
+            display.usable = display.bounds;
+        displays.push_back(display);
+    }
+    if (displays.empty()) // none to ask: as on a small phone-shaped screen
+        displays.push_back({"", {0, 0, 540, 960}, {0, 0, 540, 960}});
+    return displays;
+}
+
+std::optional<WindowPlace> ReadPlace(const std::filesystem::path& file) {
+    auto bytes = ReadWholeFile(file);
+    if (!bytes)
+        return std::nullopt;
+    auto place = ParseWindowPlace(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    if (!place)
+        Log::Warning("The window's place in " + file.string() +
+                     " cannot be read; the window opens fitted to its display");
+    return place;
+}
+
 } // namespace
 
-WindowBackend::WindowBackend(const Options& options) {
+WindowBackend::WindowBackend(const Options& options) : m_placeFile(options.placeFile) {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             m_error = std::string("cannot open a window: ") + SDL_GetError();
@@ -54,9 +91,16 @@ WindowBackend::WindowBackend(const Options& options) {
         return;
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Rect rect{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), options.width,
+                  options.height};
+    if (!m_placeFile.empty()) {
+        m_place = PlaceOnDisplays(ReadPlace(m_placeFile), Displays());
+        rect = m_place.rect;
+        if (m_place.fullscreen)
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    m_window = SDL_CreateWindow(options.title.c_str(), rect.x, rect.y, rect.w, rect.h, flags);
     if (!m_window) {
         m_error = std::string("cannot open a window: ") + SDL_GetError();
         return;
@@ -83,6 +127,7 @@ WindowBackend::WindowBackend(const Options& options) {
 }
 
 WindowBackend::~WindowBackend() {
+    KeepPlace(true);
     DestroyRenderer();
     if (m_window)
         SDL_DestroyWindow(m_window);
@@ -94,12 +139,57 @@ void WindowBackend::Present() {
     SDL_RenderPresent(Renderer());
 }
 
+DrawableSize WindowBackend::Drawable() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_window, &w, &h);
+    return {PixelSize(), {float(w), float(h)}};
+}
+
 Vector2 WindowBackend::ToScreen(float x, float y) const {
-    int points = 0, pointsH = 0;
-    SDL_GetWindowSize(m_window, &points, &pointsH);
-    Vector2 pixels = PixelSize();
-    float kx = points > 0 ? pixels.x / points : 1, ky = pointsH > 0 ? pixels.y / pointsH : 1;
-    return {x * kx, pixels.y - y * ky};
+    return Drawable().ToScreen({x, y});
+}
+
+void WindowBackend::ToggleFullscreen() {
+    // SDL's flag misses the window manager's own fullscreen, and its leaving ours: it is first
+    // made to say what the window shows, so that the change is one SDL makes and undoes.
+    const Uint32 shown = m_place.fullscreen ? Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0;
+    if ((SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != shown)
+        SDL_SetWindowFullscreen(m_window, shown);
+    SDL_SetWindowFullscreen(m_window, shown ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void WindowBackend::NotePlace() {
+    if (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))
+        return;
+    const int index = SDL_GetWindowDisplayIndex(m_window);
+    SDL_Rect bounds{}, rect{};
+    SDL_GetDisplayBounds(index, &bounds);
+    SDL_GetWindowPosition(m_window, &rect.x, &rect.y);
+    SDL_GetWindowSize(m_window, &rect.w, &rect.h);
+    WindowPlace place = m_place;
+    // Fullscreen, whoever made it so (F11 or the window manager), is a window over its whole
+    // display; the place it goes back to stays the one from before.
+    place.fullscreen = SDL_RectEquals(&rect, &bounds);
+    if (!place.fullscreen) {
+        int top = 0, left = 0;
+        SDL_GetWindowBordersSize(m_window, &top, &left, nullptr, nullptr);
+        const char* name = SDL_GetDisplayName(index);
+        place = {name ? name : "", bounds, {rect.x - left, rect.y - top, rect.w, rect.h}, false};
+    }
+    if (place == m_place)
+        return;
+    m_place = place;
+    m_placeChanged = std::chrono::steady_clock::now();
+}
+
+void WindowBackend::KeepPlace(bool atOnce) {
+    if (!m_placeChanged || m_placeFile.empty())
+        return;
+    if (!atOnce && std::chrono::steady_clock::now() - *m_placeChanged < k_placeSettleTime)
+        return;
+    m_placeChanged.reset();
+    if (!WriteWholeFile(m_placeFile, WindowPlaceJson(m_place)))
+        Log::Warning("Could not keep the window's place in " + m_placeFile.string());
 }
 
 void WindowBackend::SwitchTextInput(bool on) {
@@ -160,6 +250,9 @@ bool WindowBackend::HandleEvent(const SDL_Event& e, EventSystem* events) {
             e.window.event == SDL_WINDOWEVENT_RESTORED ||
             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             RequestRedraw();
+        if (e.window.event == SDL_WINDOWEVENT_MOVED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            NotePlace();
         // Leaving the window (another app takes the focus, or it is minimised) and coming back.
         if (events && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                        e.window.event == SDL_WINDOWEVENT_MINIMIZED))
@@ -177,6 +270,11 @@ bool WindowBackend::HandleEvent(const SDL_Event& e, EventSystem* events) {
             events->QueueText(e.text.text);
         break;
     case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11) {
+            if (!e.key.repeat)
+                ToggleFullscreen();
+            break;
+        }
         if (events)
             for (auto [code, key] : k_keys)
                 if (e.key.keysym.sym == code)
@@ -197,6 +295,7 @@ bool WindowBackend::Frame(Runtime& runtime, double dt) {
     while (SDL_PollEvent(&e))
         if (!HandleEvent(e, events))
             return false;
+    KeepPlace(false);
     runtime.SetScreenSize(PixelSize());
     runtime.Step(std::min(dt, 0.1));
     return true;

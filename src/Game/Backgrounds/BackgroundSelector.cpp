@@ -42,10 +42,8 @@ void BackgroundSelector::SelectBackground() {
             manager->SetBackground(*m_background, true);
         break;
     case BackgroundState::Locked:
-        if (auto* popup = UnlockBackgroundPopup::Instance()) {
-            popup->SetBackground(*m_background);
-            popup->Open({});
-        }
+        if (auto* popup = UnlockBackgroundPopup::Instance())
+            popup->Open(*m_background, {});
         break;
     case BackgroundState::Selected:
         break;

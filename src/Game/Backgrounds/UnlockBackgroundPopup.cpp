@@ -16,7 +16,7 @@ void UnlockBackgroundPopup::Awake() {
         m_parts.askText->SetVariable("amount", GameConfig::Current().CostUnlockBackground);
 }
 
-void UnlockBackgroundPopup::SetBackground(const Background& background) {
+void UnlockBackgroundPopup::SetData(const Background& background) {
     m_background = background;
     if (m_parts.preview)
         m_parts.preview->SetSprite(background.Sprite());

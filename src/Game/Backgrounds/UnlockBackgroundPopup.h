@@ -4,14 +4,15 @@
 #include "Engine/Services/Localization/LocalizedText.h"
 #include "Engine/UI/Image.h"
 #include "Game/Backgrounds/Background.h"
-#include "Game/Shell/DefaultPopup.h"
+#include "Game/Shell/TypedPopup.h"
 
 #include <functional>
 #include <optional>
 
 namespace Halvane::Quillory {
 
-class UnlockBackgroundPopup : public DefaultPopup<UnlockBackgroundPopup> {
+// Its data: the background it offers.
+class UnlockBackgroundPopup : public TypedPopup<UnlockBackgroundPopup, Background> {
 public:
     struct Parts {
         PopupParts frame;
@@ -21,15 +22,15 @@ public:
         std::function<void()> openCoinStore; // what the game has of a coin store
     };
     explicit UnlockBackgroundPopup(Parts parts)
-        : DefaultPopup(parts.frame), m_parts(std::move(parts)) {}
+        : TypedPopup(parts.frame), m_parts(std::move(parts)) {}
 
-    void SetBackground(const Background& background);
     const std::optional<Background>& Offered() const { return m_background; }
     // The OK button.
     void UnlockBackground();
 
 protected:
     void Awake() override;
+    void SetData(const Background& background) override;
 
 private:
     const Parts m_parts;

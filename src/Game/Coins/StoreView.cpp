@@ -73,10 +73,8 @@ void StoreView::Quit() {
     // The parting offer: the same popup as the store's own button, when an ad is ready.
     auto* rewarded = Tessivar::Ads::AdsManager::GetAdUnit<Tessivar::Ads::RewardedAdUnit>();
     auto* popup = WatchAdsPopup::Instance();
-    if (rewarded && rewarded->IsAdAvailable() && popup) {
-        popup->SetRewardCoin(GameConfig::Current().RewardWatchAdCoin);
-        popup->Open({});
-    }
+    if (rewarded && rewarded->IsAdAvailable() && popup)
+        popup->Open(GameConfig::Current().RewardWatchAdCoin, {});
 }
 
 } // namespace Halvane::Quillory

@@ -23,8 +23,7 @@ void WatchAdInStoreButton::Awake() {
             auto* popup = WatchAdsPopup::Instance();
             if (!IsAdAvailable() || !popup)
                 return;
-            popup->SetRewardCoin(GameConfig::Current().RewardWatchAdCoin);
-            popup->Open({});
+            popup->Open(GameConfig::Current().RewardWatchAdCoin, {});
         });
 }
 

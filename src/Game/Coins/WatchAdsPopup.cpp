@@ -12,7 +12,7 @@ void WatchAdsPopup::Awake() {
         Listen(m_parts.watchAdButton->Clicked, [this] { WatchAd(); });
 }
 
-void WatchAdsPopup::SetRewardCoin(std::int32_t rewardedCoin) {
+void WatchAdsPopup::SetData(const std::int32_t& rewardedCoin) {
     m_rewardedCoin = rewardedCoin;
     if (m_parts.askText) {
         m_parts.askText->SetVariable("amount", rewardedCoin);

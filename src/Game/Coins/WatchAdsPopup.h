@@ -5,28 +5,28 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Services/Localization/LocalizedText.h"
 #include "Engine/UI/Button.h"
-#include "Game/Shell/DefaultPopup.h"
+#include "Game/Shell/TypedPopup.h"
 #include "Tessivar/Ads/RewardedAdUnit.h"
 
 #include <cstdint>
 
 namespace Halvane::Quillory {
 
-class WatchAdsPopup : public DefaultPopup<WatchAdsPopup> {
+// Its data: the coins the watched ad credits; the question names them.
+class WatchAdsPopup : public TypedPopup<WatchAdsPopup, std::int32_t> {
 public:
     struct Parts {
         PopupParts frame;
         Engine::Ref<Engine::LocalizedText> askText; // with the variable "amount"
         Engine::Ref<Engine::Button> watchAdButton;
     };
-    explicit WatchAdsPopup(const Parts& parts) : DefaultPopup(parts.frame), m_parts(parts) {}
+    explicit WatchAdsPopup(const Parts& parts) : TypedPopup(parts.frame), m_parts(parts) {}
 
-    // The coins the next watched ad credits; the question names them.
-    void SetRewardCoin(std::int32_t rewardedCoin);
     std::int32_t RewardCoin() const { return m_rewardedCoin; }
 
 protected:
     void Awake() override;
+    void SetData(const std::int32_t& rewardedCoin) override;
 
 private:
     bool IsAdAvailable();

@@ -72,10 +72,8 @@ void LevelObject::SelectLevel() {
         Toast::Show(Toast::String_PlayToCollectMoreVerses(), k_toastSeconds, true);
         return;
     }
-    if (auto* popup = PreviewImagePopup::Instance()) {
-        popup->SetLevel(m_texture, m_levelAsset, IsSolved());
-        popup->Open({});
-    }
+    if (auto* popup = PreviewImagePopup::Instance())
+        popup->Open({m_texture, m_levelAsset, IsSolved()}, {});
 }
 
 void LevelObject::AddUiTreeFields(Engine::UiTreeFields& node) const {

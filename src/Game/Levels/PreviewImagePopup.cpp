@@ -14,12 +14,11 @@ void PreviewImagePopup::Start() {
     });
 }
 
-void PreviewImagePopup::SetLevel(std::shared_ptr<Engine::Texture> texture,
-                                 const LevelAsset& levelAsset, bool solved) {
-    m_parts.image->SetTexture(texture);
-    m_parts.downloadButton->SetTexture(std::move(texture), levelAsset.LevelInfo.ImageFileName);
-    m_levelAsset = levelAsset;
-    m_parts.optionsObj->SetActive(solved);
+void PreviewImagePopup::SetData(const LevelPreview& preview) {
+    m_parts.image->SetTexture(preview.picture);
+    m_parts.downloadButton->SetTexture(preview.picture, preview.level.LevelInfo.ImageFileName);
+    m_levelAsset = preview.level;
+    m_parts.optionsObj->SetActive(preview.solved);
 }
 
 void PreviewImagePopup::Play() {

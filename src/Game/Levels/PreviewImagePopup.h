@@ -8,13 +8,20 @@
 #include "Engine/UI/RawImage.h"
 #include "Game/Puzzle/LevelAsset.h"
 #include "Game/Sharing/DownloadImageButton.h"
-#include "Game/Shell/DefaultPopup.h"
+#include "Game/Shell/TypedPopup.h"
 
 #include <memory>
 
 namespace Halvane::Quillory {
 
-class PreviewImagePopup : public DefaultPopup<PreviewImagePopup> {
+// What the preview shows: the level, its picture, and whether it is solved.
+struct LevelPreview {
+    std::shared_ptr<Engine::Texture> picture;
+    LevelAsset level;
+    bool solved = false;
+};
+
+class PreviewImagePopup : public TypedPopup<PreviewImagePopup, LevelPreview> {
 public:
     struct Parts {
         PopupParts frame;
@@ -23,16 +30,15 @@ public:
         Engine::Ref<DownloadImageButton> downloadButton;
         Engine::Ref<Engine::Button> playButton;
     };
-    explicit PreviewImagePopup(const Parts& parts) : DefaultPopup(parts.frame), m_parts(parts) {}
+    explicit PreviewImagePopup(const Parts& parts) : TypedPopup(parts.frame), m_parts(parts) {}
 
-    void SetLevel(std::shared_ptr<Engine::Texture> texture, const LevelAsset& levelAsset,
-                  bool solved);
     void Play();
 
     const LevelAsset& Level() const { return m_levelAsset; }
 
 protected:
     void Start() override;
+    void SetData(const LevelPreview& preview) override;
 
 private:
     const Parts m_parts;

@@ -10,10 +10,8 @@ void DownloadImageButton::Awake() {
         Listen(m_button->Clicked, [this] {
             if (!m_texture)
                 return;
-            if (auto* popup = DownloadImagePopup::Instance()) {
-                popup->SetImage(m_texture, m_imageName);
-                popup->Open({});
-            }
+            if (auto* popup = DownloadImagePopup::Instance())
+                popup->Open({m_texture, m_imageName}, {});
         });
 }
 

@@ -43,9 +43,9 @@ void DownloadImagePopup::Start() {
     Listen(m_parts.storeButton->Clicked, [this] { OpenStore(); });
 }
 
-void DownloadImagePopup::SetImage(std::shared_ptr<Engine::Texture> texture, std::string imageName) {
-    m_texture = std::move(texture);
-    m_imageName = std::move(imageName);
+void DownloadImagePopup::SetData(const GalleryPicture& picture) {
+    m_texture = picture.texture;
+    m_imageName = picture.fileName;
     m_parts.image->SetTexture(m_texture);
     m_parts.costText->SetText(std::to_string(Price()));
     SetButtonsInteractable(!m_isBusy);

@@ -9,7 +9,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RawImage.h"
-#include "Game/Shell/DefaultPopup.h"
+#include "Game/Shell/TypedPopup.h"
 
 #include <functional>
 #include <memory>
@@ -17,7 +17,13 @@
 
 namespace Halvane::Quillory {
 
-class DownloadImagePopup : public DefaultPopup<DownloadImagePopup> {
+// A picture to save, and the name of its file in the gallery.
+struct GalleryPicture {
+    std::shared_ptr<Engine::Texture> texture;
+    std::string fileName;
+};
+
+class DownloadImagePopup : public TypedPopup<DownloadImagePopup, GalleryPicture> {
 public:
     struct Parts {
         PopupParts frame;
@@ -27,11 +33,10 @@ public:
         Engine::Ref<Engine::Label> costText;
         Engine::Ref<Engine::Button> storeButton;
     };
-    explicit DownloadImagePopup(const Parts& parts) : DefaultPopup(parts.frame), m_parts(parts) {}
+    explicit DownloadImagePopup(const Parts& parts) : TypedPopup(parts.frame), m_parts(parts) {}
 
     static constexpr double k_saveDelaySeconds = 1; // real time, behind the loading overlay
 
-    void SetImage(std::shared_ptr<Engine::Texture> texture, std::string imageName);
     // Raised when the player leaves the offer for the coin store, as it closes: the popup that
     // offered the save closes too.
     static Engine::Event<>& LeftForStore();
@@ -42,6 +47,7 @@ public:
 
 protected:
     void Start() override;
+    void SetData(const GalleryPicture& picture) override;
 
 private:
     void SaveImage(std::function<void(bool success)> onCompleted);

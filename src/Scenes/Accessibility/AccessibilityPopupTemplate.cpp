@@ -7,7 +7,7 @@ namespace Halvane::Quillory {
 
 namespace {
 
-constexpr float k_cardWidth = 920;
+constexpr float k_cardWidth = Style::k_widePopupWidth;
 constexpr float k_width = k_cardWidth - 2 * Style::k_margin; // of the card's content
 constexpr float k_rowHeight = 180;
 constexpr float k_switchRoom = 150; // at the right of each row
@@ -35,13 +35,15 @@ Engine::Toggle* MakeRow(Engine::Object* body, const Row& row, float y) {
                   Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Top);
     info->SetFontSizeRange(Style::TypeSize::Small * 0.8f, Style::TypeSize::Small);
     info->SetAutoSizing(true);
-    return Kit::Switch(root, "Switch", {k_width - 58, k_rowHeight / 2}, false);
+    return Kit::Switch(root, "Switch", {k_width - Style::k_switchSize.x / 2, k_rowHeight / 2},
+                       false);
 }
 
 } // namespace
 
 AccessibilityPopup* AccessibilityPopupTemplate::Create(Engine::Object* parent) {
-    const float cardHeight = 168 + std::size(k_rows) * k_rowHeight + Style::k_margin;
+    const float cardHeight =
+        Style::k_cardBodyTop + std::size(k_rows) * k_rowHeight + Style::k_margin;
     Kit::PopupFrame popup(parent, "AccessibilityPopup", {k_cardWidth, cardHeight},
                           Engine::LocalizedString("Accessibility", "title"));
     AccessibilityPopup::Parts parts{.frame = popup.parts, .switches = {}};

@@ -12,7 +12,7 @@ using Engine::Object;
 namespace Palette = Style::Palette;
 
 constexpr float k_corner = 112; // the countdown disc and the close button
-constexpr Engine::Vector2 k_creative{984, 1240};
+constexpr Engine::Vector2 k_creative{Style::k_contentWidth, 1240};
 
 void BuildBanner(Object* root, Engine::TestAdScreen::Parts& parts) {
     // Its height is the banner's own, set while it shows; it takes the touches that land on it.

@@ -7,6 +7,7 @@
 #include "Game/Common/GameConfig.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
+#include "Scenes/Kit/TopBar.h"
 
 #include <string>
 
@@ -16,6 +17,7 @@ namespace {
 constexpr float k_frame = 10; // the frame around a thumbnail, and the selection's border
 constexpr float k_columns = 3;
 constexpr float k_gap = 24;
+constexpr float k_topBarHeight = 104; // it holds only the way back, over the panel's title
 } // namespace
 
 BackgroundSelector* BackgroundViewTemplate::CreateCell(Engine::Object* parent) {
@@ -61,8 +63,7 @@ BackgroundSelector* BackgroundViewTemplate::CreateCell(Engine::Object* parent) {
 
 BackgroundView* BackgroundViewTemplate::Create(Engine::Object* parent) {
     Kit::ViewFrame view(parent, "BackgroundView");
-    Engine::Button* back = Kit::RoundButton(view, "Back", {Style::k_margin + 52, 110}, 104);
-    Icons::Home(Kit::FaceOf(back), 104);
+    Engine::Button* back = Kit::TopBar(view, k_topBarHeight).StartButton("Back", Icons::Home);
 
     const float width = k_columns * k_cellSize.x + (k_columns - 1) * k_gap + 2 * Style::k_margin;
     Engine::Object* card = Kit::Card(
@@ -70,7 +71,8 @@ BackgroundView* BackgroundViewTemplate::Create(Engine::Object* parent) {
     Kit::Text(card, "Title", Place::Top(36, 96), Engine::LocalizedString("Backgrounds", "title"),
               Style::Face::Title, Style::TypeSize::ScreenTitle);
     Engine::Object* grid = Kit::Node(
-        card, "Grid", Place::Fill(Style::k_margin, 168, Style::k_margin, Style::k_margin));
+        card, "Grid",
+        Place::Fill(Style::k_margin, Style::k_cardBodyTop, Style::k_margin, Style::k_margin));
     auto* layout = grid->AddComponent<Engine::GridLayoutGroup>();
     layout->SetCellSize(k_cellSize);
     layout->SetSpacing({k_gap, k_gap});

@@ -24,8 +24,9 @@ UnlockBackgroundPopup* UnlockBackgroundPopupTemplate::Create(Engine::Object* par
     auto* askText = ask->GetObject()->AddComponent<Engine::LocalizedText>();
     askText->SetString(Engine::LocalizedString("Backgrounds", "unlockAsk"));
 
-    Engine::Button* ok = Kit::PillButton(popup.body, "Unlock", Place::Bottom(0, 150, 110),
-                                         Engine::LocalizedString("Backgrounds", "unlock"));
+    Engine::Button* ok =
+        Kit::PillButton(popup.body, "Unlock", Place::Bottom(0, Style::PillHeight::Regular, 110),
+                        Engine::LocalizedString("Backgrounds", "unlock"));
     return popup.Add<UnlockBackgroundPopup>(
         UnlockBackgroundPopup::Parts{.frame = popup.parts,
                                      .askText = askText,

@@ -21,6 +21,7 @@
 #include "Scenes/Board/WordMarkPictures.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
+#include "Scenes/Kit/TopBar.h"
 
 #include <string>
 
@@ -40,8 +41,6 @@ constexpr float k_questionMiddle = 338 - 960;      // its centre, from the scree
 constexpr float k_boardMiddle = 1082 - 960;        // the board's centre, from the screen's
 constexpr float k_pillHeight = 84, k_pillGap = 12; // the pill, above the board
 constexpr float k_praiseHeight = 216, k_bandWidth = 560, k_bandAlpha = 0.7f;
-constexpr float k_topBarY = 58, k_topBarHeight = 88; // as on the main menu
-constexpr float k_roundDiameter = 88;
 constexpr float k_letterReach = 14;
 constexpr float k_hintLineAlpha = 0.3f; // the band and its running fill, each
 
@@ -179,19 +178,10 @@ CorrectAnim* MakePraise(Object* gridRect, float side) {
 
 // Home and settings on the sides, the coin bar's place between them.
 void MakeTopBar(Object* controls) {
-    Object* bar =
-        Kit::Node(controls, "TopBar", Place::Top(k_topBarY, k_topBarHeight, Style::k_margin));
-    Button* home =
-        Kit::RoundButton(bar, "Home", {k_roundDiameter / 2, k_topBarHeight / 2}, k_roundDiameter);
-    Icons::Home(Kit::FaceOf(home), k_roundDiameter);
-    home->GetObject()->AddComponent<HomeButton>();
-    Kit::Node(bar, "CoinBar", Place::Middle(0, 0, 360, k_topBarHeight));
-    Button* settings = Kit::RoundButton(
-        bar, "Settings",
-        {Style::k_referenceWidth - 2 * Style::k_margin - k_roundDiameter / 2, k_topBarHeight / 2},
-        k_roundDiameter);
-    Icons::Gear(Kit::FaceOf(settings), k_roundDiameter);
-    settings->GetObject()->AddComponent<SettingsButton>();
+    Kit::TopBar bar(controls);
+    bar.StartButton("Home", Icons::Home)->GetObject()->AddComponent<HomeButton>();
+    bar.CoinBarPlace(Kit::TopBar::At::Middle);
+    bar.EndButton("Settings", Icons::Gear)->GetObject()->AddComponent<SettingsButton>();
 }
 
 // A won level's reward view opens after the interstitial, when one is due.

@@ -9,6 +9,7 @@
 // HintLineComponent) and by the paths below.
 #include "Game/Board/GameplaceView.h"
 #include "Scenes/Kit/Place.h"
+#include "Scenes/Style/Style.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -23,7 +24,7 @@ public:
     static constexpr const char* k_hintsPlace = "Controls/Hints";
     // The row of hints: its lower edge above the banner's room, from the screen's bottom, and
     // its height.
-    static constexpr float k_hintsBottom = 212, k_hintsHeight = 146;
+    static constexpr float k_hintsBottom = Style::k_bannerRoom + Style::k_grid, k_hintsHeight = 146;
     // A full-screen layer over everything else of the view that takes no touch: the tutorial's
     // pointer.
     static constexpr const char* k_tutorialPlace = "Tutorial";

@@ -6,7 +6,7 @@
 namespace Halvane::Quillory {
 
 namespace {
-constexpr float k_height = 88;
+constexpr float k_height = Style::TopBar::Height;
 constexpr float k_coin = 64;
 constexpr float k_flashHeight = 60;
 } // namespace

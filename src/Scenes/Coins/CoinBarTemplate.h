@@ -1,7 +1,7 @@
 #pragma once
 // The coin counter: a white pill with the coin and the balance, and under it the flash that
 // shows a change. Built to fill a named place of the screen that shows it (the menu's top bar
-// offers MainMenuTemplate::k_coinBarPlace), 88 units high.
+// offers MainMenuTemplate::k_coinBarPlace), as tall as a top bar's counters.
 #include "Game/Coins/CoinBar.h"
 
 namespace Engine {

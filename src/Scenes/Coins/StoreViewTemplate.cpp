@@ -7,6 +7,7 @@
 #include "Scenes/Coins/CoinBarTemplate.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
+#include "Scenes/Kit/TopBar.h"
 
 namespace Halvane::Quillory {
 
@@ -16,10 +17,9 @@ using Engine::LocalizedString;
 using Engine::Object;
 namespace Palette = Style::Palette;
 
-constexpr float k_cardWidth = Style::k_referenceWidth - 2 * Style::k_margin;
-constexpr float k_closeDiameter = 112;
+constexpr float k_cardWidth = Style::k_contentWidth;
 constexpr float k_buttonWidth = 720;
-constexpr float k_buttonHeight = 150;
+constexpr float k_buttonHeight = Style::PillHeight::Regular;
 
 // The watch-ad button: a pill whose face shows "Watch a video +30" while an ad is ready and a
 // grey "Loading…" pill while none is.
@@ -114,14 +114,10 @@ StoreView* StoreViewTemplate::Create(Object* parent) {
                                                                      Palette::BackgroundBottom);
 
     Object* content = Kit::Node(view, "Content", Place::Fill());
-    Object* topBar = Kit::Node(content, "TopBar", Place::Top(58, 88, Style::k_margin));
-    CoinBarTemplate::Create(Kit::Node(topBar, "CoinBar", Place::Rect(0, 0, 360, 88)));
-    // At the top right however wide the screen is.
-    Object* corner =
-        Kit::Node(topBar, "Corner", Place::TopRight(0, -12, k_closeDiameter, k_closeDiameter));
-    Engine::Button* quit = Kit::RoundButton(
-        corner, "Close", {k_closeDiameter / 2, k_closeDiameter / 2}, k_closeDiameter);
-    Icons::Cross(Kit::FaceOf(quit), k_closeDiameter);
+    Kit::TopBar topBar(content);
+    CoinBarTemplate::Create(topBar.CoinBarPlace(Kit::TopBar::At::Start));
+    // As large as the way back of a tall bar: the store covers the whole screen.
+    Engine::Button* quit = topBar.EndButton("Close", Icons::Cross, Style::TopBar::TallHeight);
     Kit::Text(content, "Title", Place::Top(190, 90, Style::k_margin),
               LocalizedString("Store", "title"), Style::Face::Title, Style::TypeSize::ScreenTitle);
     BuildOfferCard(content);

@@ -17,8 +17,9 @@ WatchAdsPopup* WatchAdsPopupTemplate::Create(Engine::Object* parent) {
                           Engine::LocalizedString("Store", "watchAdAsk"), Style::Face::Body,
                           Style::TypeSize::Body, Style::Palette::PrimaryText);
     ask->SetWrapping(true);
-    Engine::Button* watch = Kit::PillButton(popup.body, "WatchButton", Place::Bottom(0, 150, 72),
-                                            Engine::LocalizedString("Store", "watchAd"));
+    Engine::Button* watch =
+        Kit::PillButton(popup.body, "WatchButton", Place::Bottom(0, Style::PillHeight::Regular, 72),
+                        Engine::LocalizedString("Store", "watchAd"));
     return popup.Add<WatchAdsPopup>(
         WatchAdsPopup::Parts{.frame = popup.parts,
                              .askText = ask->GetObject()->GetComponent<Engine::LocalizedText>(),

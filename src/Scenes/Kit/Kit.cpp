@@ -203,7 +203,7 @@ Button* PillButton(Object* parent, std::string name, const Place& place, const W
     return button;
 }
 
-void PillIcon(Button* pill, void (*icon)(Object* face, float side)) {
+void PillIcon(Button* pill, Icon icon) {
     ConstructionBatch batch;
     Object* face = pill->GetObject()->Find("Face");
     const float height = face->Transform().LocalRect().height;
@@ -285,7 +285,9 @@ Object* Spinner(Object* parent, const Place& place) {
 
 Toggle* Switch(Object* parent, std::string name, Vector2 centre, bool on) {
     ConstructionBatch batch;
-    Object* root = Node(parent, std::move(name), Place::Centred(centre.x, centre.y, 116, 64));
+    Object* root =
+        Node(parent, std::move(name),
+             Place::Centred(centre.x, centre.y, Style::k_switchSize.x, Style::k_switchSize.y));
     auto* track = Shape(root, on ? Palette::Secondary : Palette::Disabled, 32);
     track->raycastTarget = true;
     Object* knob = Node(root, "Knob", Place::Middle(0, 0, 52, 52));
@@ -374,8 +376,9 @@ PopupFrame::PopupFrame(Object* parent, std::string name, Vector2 cardSize, const
     auto* bodyFade = content->AddComponent<CanvasGroup>();
     Text(content, "Title", Place::Top(56, 80, Style::k_margin + 72), title, Style::Face::Title,
          Style::TypeSize::PopupTitle);
-    body = Node(content, "Content",
-                Place::Fill(Style::k_margin, 168, Style::k_margin, Style::k_margin));
+    body =
+        Node(content, "Content",
+             Place::Fill(Style::k_margin, Style::k_cardBodyTop, Style::k_margin, Style::k_margin));
 
     parts =
         PopupParts{.fadeComponent = fade, .panelTrans = &panel->Transform(), .bodyFade = bodyFade};

@@ -17,6 +17,7 @@
 //   CanvasFrame  a scene's canvas with the default background
 //   ViewFrame    a full-screen view's root with its fade (ViewParts)
 //   PopupFrame   a popup: scrim, card, title, round close button (PopupParts) and its body
+//   TopBar       the band across a screen's top (TopBar.h)
 //
 // Decorations take no touch: only buttons, switches and what a template makes pressable with
 // MakePressable receive the pointer. Every function opens a construction batch of its own, so
@@ -82,8 +83,10 @@ Engine::Label* Paragraph(Engine::Object* parent, std::string name, const Place& 
 void Message(Engine::Object* body, const Place& place, const char* table);
 Engine::Button* PillButton(Engine::Object* parent, std::string name, const Place& place,
                            const Words& label, Tone tone = Tone::Primary);
+// Draws an icon (Icons.h) into face, a square of the given side.
+using Icon = void (*)(Engine::Object* face, float side);
 // An icon at the start of a pill button's face, the label in the room after it.
-void PillIcon(Engine::Button* pill, void (*icon)(Engine::Object* face, float side));
+void PillIcon(Engine::Button* pill, Icon icon);
 // Centred on centre (from the parent's top left); the darker edge shows below the face.
 Engine::Button* RoundButton(Engine::Object* parent, std::string name, Engine::Vector2 centre,
                             float diameter, Tone tone = Tone::Light);

@@ -5,13 +5,13 @@
 namespace Halvane::Quillory {
 
 ChangeUsernamePopup* ChangeUsernamePopupTemplate::Create(Engine::Object* parent) {
-    Kit::PopupFrame popup(parent, "ChangeUsernamePopup", {900, 600},
+    Kit::PopupFrame popup(parent, "ChangeUsernamePopup", {Style::k_popupWidth, 600},
                           Engine::LocalizedString("Username", "title"));
     Engine::InputField* input =
         Kit::TextField(popup.body, "Name", Place::Top(24, 120),
                        Engine::LocalizedString("Username", "placeholder"), k_characterLimit);
     Engine::Button* ok =
-        Kit::PillButton(popup.body, "Save", Place::Bottom(24, 150, 150),
+        Kit::PillButton(popup.body, "Save", Place::Bottom(24, Style::PillHeight::Regular, 150),
                         Engine::LocalizedString("Username", "save"), Kit::Tone::Primary);
     return popup.Add<ChangeUsernamePopup>(
         ChangeUsernamePopup::Parts{.frame = popup.parts, .input = input, .okButton = ok});

@@ -24,7 +24,7 @@ constexpr float k_rowHeight = 120;
 constexpr float k_playerTop = 0;
 constexpr float k_listTop = k_rowHeight + 3 * Style::k_grid;
 constexpr float k_buttonHeight = 140;
-constexpr float k_bodyHeight = k_cardSize.y - 168 - Style::k_margin;
+constexpr float k_bodyHeight = k_cardSize.y - Style::k_cardBodyTop - Style::k_margin;
 constexpr float k_listHeight = k_bodyHeight - k_listTop - k_buttonHeight - 3 * Style::k_grid;
 
 Engine::Image* Picture(Object* parent, std::string name, const Place& place) {

@@ -7,6 +7,7 @@
 #include "Game/Levels/CategoryList.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
+#include "Scenes/Kit/TopBar.h"
 #include "Scenes/Levels/ScoreBarTemplate.h"
 #include "Tessivar/ImageRequester/ImageGarbageCollector.h"
 
@@ -18,11 +19,11 @@ using Engine::LocalizedString;
 using Engine::Object;
 namespace Palette = Style::Palette;
 
-constexpr float k_topBarHeight = 112;
-constexpr float k_panelsTop = 58 + k_topBarHeight + 36;
-constexpr float k_bannerRoom = 200; // the banner's room under every screen
+constexpr float k_panelsTop = Style::TopBar::Top + Style::TopBar::TallHeight + 3 * Style::k_grid;
 constexpr float k_picture = 216;
 constexpr float k_badge = 112;
+// A category's line under its name: its progress, or what keeps it from being played.
+constexpr float k_statusWidth = 640;
 
 // A round badge with an icon, centred in its parent.
 Object* Badge(Object* parent, const char* name, const Place& place, Engine::Color colour,
@@ -59,7 +60,7 @@ Engine::RecyclingScrollList* ScrollingList(Object* panel, Engine::Vector2 cellSi
 
 CategoryObject* LevelOptionsTemplate::CreateCategoryObject(Object* parent) {
     const float h = k_categoryCellHeight;
-    Kit::Subtree cell(parent, "CategoryObject", Place::Rect(0, 0, 984, h));
+    Kit::Subtree cell(parent, "CategoryObject", Place::Rect(0, 0, Style::k_contentWidth, h));
     Object* card = Kit::Card(cell, "Card", Place::Fill());
     Kit::MakePressable(card);
     auto* button = card->AddComponent<Engine::Button>();
@@ -76,9 +77,10 @@ CategoryObject* LevelOptionsTemplate::CreateCategoryObject(Object* parent) {
     auto* nameText = name->GetObject()->AddComponent<Engine::LocalizedText>(); // set per category
 
     Object* open = Kit::Node(card, "Open", Place::Fill());
-    auto* progress = Kit::Text(open, "Progress", Place::Rect(k_picture + 56, 128, 300, 56),
-                               std::string("..."), Style::Face::BodyBold, Style::TypeSize::Body,
-                               Palette::SecondaryText, Engine::HorizontalAlignment::Left);
+    auto* progress =
+        Kit::Text(open, "Progress", Place::Rect(k_picture + 56, 128, k_statusWidth, 56),
+                  std::string("..."), Style::Face::BodyBold, Style::TypeSize::Body,
+                  Palette::SecondaryText, Engine::HorizontalAlignment::Left);
     Object* recent = Kit::Node(open, "Recent", Place::Rect(k_picture + 56, 188, 280, 52));
     Kit::Shape(recent, Palette::Secondary, 26);
     Kit::Text(recent, "Text", Place::Fill(), LocalizedString("Levels", "recent"),
@@ -90,7 +92,7 @@ CategoryObject* LevelOptionsTemplate::CreateCategoryObject(Object* parent) {
           Place::Centred(24 + k_picture / 2, 24 + k_picture / 2, k_badge, k_badge), Palette::Light,
           Icons::Padlock);
     auto* requirement =
-        Kit::Text(locked, "Requirement", Place::Rect(k_picture + 56, 128, 640, 56),
+        Kit::Text(locked, "Requirement", Place::Rect(k_picture + 56, 128, k_statusWidth, 56),
                   LocalizedString("Levels", "requiredScore"), Style::Face::BodyBold,
                   Style::TypeSize::Body, Palette::SecondaryText, Engine::HorizontalAlignment::Left);
 
@@ -155,22 +157,20 @@ LevelOptionsView* LevelOptionsTemplate::Create(Object* parent) {
     Kit::ViewFrame view(parent, "LevelOptionsView");
     Object* root = view.Root();
 
-    Object* topBar = Kit::Node(root, "TopBar", Place::Top(58, k_topBarHeight, Style::k_margin));
-    Engine::Button* back =
-        Kit::RoundButton(topBar, "Back", {k_topBarHeight / 2, k_topBarHeight / 2}, k_topBarHeight);
-    Icons::Back(Kit::FaceOf(back), k_topBarHeight);
+    Kit::TopBar topBar(root, Style::TopBar::TallHeight);
+    Engine::Button* back = topBar.StartButton("Back", Icons::Back);
+    ScoreBarTemplate::Create(topBar.ScorePlace());
+    // The two titles fade into each other as the panels slide.
     auto title = [&](const char* name, const char* key) {
-        Object* holder = Kit::Node(topBar, name, Place::Fill(k_topBarHeight + 24, 0, 300, 0));
-        Kit::Text(holder, "Text", Place::Fill(), LocalizedString("Levels", key), Style::Face::Title,
-                  Style::TypeSize::ScreenTitle, Palette::PrimaryText,
-                  Engine::HorizontalAlignment::Left);
-        return holder->AddComponent<Engine::CanvasGroup>();
+        return topBar
+            .Title(name, LocalizedString("Levels", key), Engine::HorizontalAlignment::Left)
+            ->GetObject()
+            ->AddComponent<Engine::CanvasGroup>();
     };
     auto* categoriesTitle = title("CategoriesTitle", "categoriesTitle");
     auto* levelsTitle = title("LevelsTitle", "levelsTitle");
-    ScoreBarTemplate::Create(Kit::Node(topBar, "Score", Place::TopRight(0, 12, 260, 88)));
 
-    Object* panels = Kit::Node(root, "Panels", Place::Fill(0, k_panelsTop, 0, k_bannerRoom));
+    Object* panels = Kit::Node(root, "Panels", Place::Fill(0, k_panelsTop, 0, Style::k_bannerRoom));
     Object* categoriesPanel = Kit::Node(panels, "CategoriesPanel", Place::Fill());
     Engine::RecyclingScrollList* categories =
         ScrollingList(categoriesPanel, {0, k_categoryCellHeight}, 28);

@@ -8,13 +8,12 @@
 namespace Halvane::Quillory {
 
 namespace {
-constexpr Engine::Vector2 k_cardSize{900, 1206};
-constexpr float k_picture = 900 - 2 * Style::k_margin;
+constexpr float k_picture = Style::k_picturePopupSize.x - 2 * Style::k_margin;
 constexpr float k_saveButton = 132;
 } // namespace
 
 PreviewImagePopup* PreviewImagePopupTemplate::Create(Engine::Object* parent) {
-    Kit::PopupFrame popup(parent, "PreviewImagePopup", k_cardSize,
+    Kit::PopupFrame popup(parent, "PreviewImagePopup", Style::k_picturePopupSize,
                           Engine::LocalizedString("Download", "preview"));
     Engine::Object* pictureObject =
         Kit::Node(popup.body, "Picture", Place::Rect(0, 0, k_picture, k_picture));
@@ -29,8 +28,9 @@ PreviewImagePopup* PreviewImagePopupTemplate::Create(Engine::Object* parent) {
     Icons::Download(Kit::FaceOf(save), k_saveButton);
     auto* download = save->GetObject()->AddComponent<DownloadImageButton>();
 
-    Engine::Button* play = Kit::PillButton(popup.body, "Play", Place::Bottom(0, 150, 60),
-                                           Engine::LocalizedString("MainMenu", "play"));
+    Engine::Button* play =
+        Kit::PillButton(popup.body, "Play", Place::Bottom(0, Style::PillHeight::Regular, 60),
+                        Engine::LocalizedString("MainMenu", "play"));
     return popup.Add<PreviewImagePopup>(PreviewImagePopup::Parts{.frame = popup.parts,
                                                                  .image = picture,
                                                                  .optionsObj = options,

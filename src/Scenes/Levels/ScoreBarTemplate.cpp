@@ -6,14 +6,14 @@
 namespace Halvane::Quillory {
 
 namespace {
-constexpr float k_height = 88;
+constexpr float k_height = Style::TopBar::Height;
 constexpr float k_star = 72;
 } // namespace
 
 ScoreBar* ScoreBarTemplate::Create(Engine::Object* place) {
     Kit::Subtree bar(place, "ScoreBar", Place::Fill());
-    Engine::Object* pill =
-        Kit::Card(bar, "Pill", Place::TopRight(0, 0, 260, k_height), k_height / 2);
+    Engine::Object* pill = Kit::Card(
+        bar, "Pill", Place::TopRight(0, 0, Style::TopBar::ScoreWidth, k_height), k_height / 2);
     Icons::Star(Kit::Node(pill, "Star", Place::Centred(k_height / 2, k_height / 2, k_star, k_star)),
                 k_star);
     auto* score = Kit::Text(pill, "Score", Place::Fill(k_height, 0, 28, 0), std::string(),

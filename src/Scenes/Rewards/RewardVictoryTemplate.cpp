@@ -3,6 +3,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
+#include "Scenes/Kit/TopBar.h"
 
 #include <algorithm>
 
@@ -46,8 +47,7 @@ RewardVictoryView* RewardVictoryTemplate::Create(Object* parent) {
     Kit::ViewFrame view(parent, "RewardVictoryView");
     Object* root = view.Root();
 
-    Object* topBar = Kit::Node(root, "TopBar", Place::Top(58, 88, Style::k_margin));
-    Kit::Node(topBar, "CoinBar", Place::Rect(0, 0, 360, 88));
+    Kit::TopBar(root).CoinBarPlace(Kit::TopBar::At::Start);
 
     Object* victory = Kit::Node(root, "Victory", Place::Middle(0, -360, 900, 440));
     auto* victoryFade = victory->AddComponent<Engine::CanvasGroup>();
@@ -64,9 +64,9 @@ RewardVictoryView* RewardVictoryTemplate::Create(Object* parent) {
                              Engine::HorizontalAlignment::Left);
     amount->SetWrapping(false);
 
-    Engine::Button* triple =
-        Kit::PillButton(root, "ReceiveThreeTimes", Place::Middle(0, 330, 640, 180),
-                        LocalizedString("Rewards", "tripleReward"));
+    Engine::Button* triple = Kit::PillButton(root, "ReceiveThreeTimes",
+                                             Place::Middle(0, 330, 640, Style::PillHeight::Lead),
+                                             LocalizedString("Rewards", "tripleReward"));
     auto* tripleFade = triple->GetObject()->AddComponent<Engine::CanvasGroup>();
     // The video sign, or while no video is ready a spinner in its place.
     Kit::PillIcon(triple, [](Object* sign, float side) {
@@ -81,7 +81,7 @@ RewardVictoryView* RewardVictoryTemplate::Create(Object* parent) {
     Object* adLoading = Kit::FaceOf(triple)->Find("Row/Icon/Spinner");
 
     Engine::Button* receive =
-        Kit::PillButton(root, "Receive", Place::Middle(0, 560, 640, 150),
+        Kit::PillButton(root, "Receive", Place::Middle(0, 560, 640, Style::PillHeight::Regular),
                         LocalizedString("Rewards", "receive"), Kit::Tone::Secondary);
     auto* receiveFade = receive->GetObject()->AddComponent<Engine::CanvasGroup>();
 

@@ -4,6 +4,7 @@
 #include "Engine/UI/RawImage.h"
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
+#include "Scenes/Kit/TopBar.h"
 #include "Tessivar/ImageRequester/ImageGarbageCollector.h"
 
 namespace Halvane::Quillory {
@@ -14,7 +15,6 @@ using Engine::LocalizedString;
 using Engine::Object;
 namespace Palette = Style::Palette;
 
-constexpr float k_topBarHeight = 112;
 constexpr float k_card = 880;
 constexpr float k_frame = 32; // the postcard's white border
 
@@ -24,13 +24,10 @@ VictoryView* VictoryTemplate::Create(Object* parent) {
     Kit::ViewFrame view(parent, "VictoryView");
     Object* root = view.Root();
 
-    Object* topBar = Kit::Node(root, "TopBar", Place::Top(58, k_topBarHeight, Style::k_margin));
-    Engine::Button* home =
-        Kit::RoundButton(topBar, "Home", {k_topBarHeight / 2, k_topBarHeight / 2}, k_topBarHeight);
-    Icons::Home(Kit::FaceOf(home), k_topBarHeight);
-    Kit::Text(topBar, "Title", Place::Fill(k_topBarHeight + 24, 0, k_topBarHeight + 24, 0),
-              LocalizedString("Rewards", "victoryTitle"), Style::Face::Title,
-              Style::TypeSize::ScreenTitle);
+    Kit::TopBar topBar(root, Style::TopBar::TallHeight);
+    Engine::Button* home = topBar.StartButton("Home", Icons::Home);
+    topBar.Title("Title", LocalizedString("Rewards", "victoryTitle"),
+                 Engine::HorizontalAlignment::Center);
 
     // Centred, so that the postcard grows from its middle.
     Object* hold = Kit::Node(root, "Postcard", Place::Middle(0, -278, k_card, k_card));
@@ -51,8 +48,9 @@ VictoryView* VictoryTemplate::Create(Object* parent) {
     Kit::PillIcon(save, Icons::Download);
     auto* download = save->GetObject()->AddComponent<DownloadImageButton>();
 
-    Engine::Button* next = Kit::PillButton(root, "Next", Place::Middle(0, 600, 620, 180),
-                                           LocalizedString("Rewards", "next"));
+    Engine::Button* next =
+        Kit::PillButton(root, "Next", Place::Middle(0, 600, 620, Style::PillHeight::Lead),
+                        LocalizedString("Rewards", "next"));
     auto* nextFade = next->GetObject()->AddComponent<Engine::CanvasGroup>();
 
     return view.Add<VictoryView>(VictoryView::Parts{.frame = view.parts,

@@ -7,11 +7,11 @@
 namespace Halvane::Quillory {
 
 MoreGamesPopup* MoreGamesPopupTemplate::Create(Engine::Object* parent) {
-    Kit::PopupFrame popup(parent, "MoreGamesPopup", {900, 640},
+    Kit::PopupFrame popup(parent, "MoreGamesPopup", {Style::k_popupWidth, 640},
                           Engine::LocalizedString("MoreGames", "title"));
     Kit::Message(popup.body, Place::Top(0, 180), "MoreGames");
     Engine::Button* visit =
-        Kit::PillButton(popup.body, "Visit", Place::Bottom(0, 150, 120),
+        Kit::PillButton(popup.body, "Visit", Place::Bottom(0, Style::PillHeight::Regular, 120),
                         Engine::LocalizedString("MoreGames", "visit"), Kit::Tone::Primary);
     const GameConfig& config = GameConfig::Current();
     visit->GetObject()->AddComponent<OpenURLButton>(OpenURLButton::Parts{

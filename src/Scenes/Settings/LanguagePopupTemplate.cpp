@@ -8,8 +8,8 @@
 namespace Halvane::Quillory {
 
 namespace {
-constexpr Engine::Vector2 k_cardSize{900, 960};
-constexpr float k_rowWidth = 900 - 2 * Style::k_margin;
+constexpr Engine::Vector2 k_cardSize{Style::k_popupWidth, 960};
+constexpr float k_rowWidth = k_cardSize.x - 2 * Style::k_margin;
 constexpr float k_rowHeight = 120;
 } // namespace
 
@@ -44,7 +44,7 @@ LanguagePopup* LanguagePopupTemplate::Create(Engine::Object* parent) {
     auto* group = list->AddComponent<Engine::ToggleGroup>();
 
     Engine::Button* select =
-        Kit::PillButton(popup.body, "Select", Place::Bottom(24, 150, 120),
+        Kit::PillButton(popup.body, "Select", Place::Bottom(24, Style::PillHeight::Regular, 120),
                         Engine::LocalizedString("Common", "ok"), Kit::Tone::Primary);
     return popup.Add<LanguagePopup>(LanguagePopup::Parts{.frame = popup.parts,
                                                          .languageItemPrefab = &CreateItem,

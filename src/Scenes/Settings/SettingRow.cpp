@@ -10,7 +10,8 @@ void Name(Engine::Object* parent, float y, const Kit::Words& name) {
 
 Engine::Toggle* WithSwitch(Engine::Object* parent, float y, float width, const Kit::Words& name) {
     Name(parent, y, name);
-    return Kit::Switch(parent, "Switch", {width - 58, y + k_height / 2}, true);
+    return Kit::Switch(parent, "Switch", {width - Style::k_switchSize.x / 2, y + k_height / 2},
+                       true);
 }
 
 Engine::Button* Pressable(Engine::Object* parent, std::string name, const Place& place,

@@ -7,7 +7,7 @@
 namespace Halvane::Quillory {
 
 namespace {
-constexpr float k_cardWidth = 900;
+constexpr float k_cardWidth = Style::k_popupWidth;
 constexpr float k_width = k_cardWidth - 2 * Style::k_margin;
 constexpr float k_rowHeight = 120;
 constexpr float k_rowGap = 2 * Style::k_grid;
@@ -38,9 +38,10 @@ Settings2Popup* Settings2PopupTemplate::Create(Engine::Object* parent) {
     // Tall enough for every track.
     const float tracks = float(BackgroundMusicManager::GetClips().size());
     const float listHeight = std::max(tracks, 1.0f) * (k_rowHeight + k_rowGap) - k_rowGap;
-    Kit::PopupFrame popup(parent, "Settings2Popup",
-                          {k_cardWidth, 168 + k_listTop + listHeight + Style::k_margin},
-                          Engine::LocalizedString("Settings", "musicTrack"));
+    Kit::PopupFrame popup(
+        parent, "Settings2Popup",
+        {k_cardWidth, Style::k_cardBodyTop + k_listTop + listHeight + Style::k_margin},
+        Engine::LocalizedString("Settings", "musicTrack"));
     auto* music = SettingRow::WithSwitch(Kit::Node(popup.body, "Music", Place::Fill()), 0, k_width,
                                          Engine::LocalizedString("Settings", "music"));
     Engine::Object* list = Kit::Node(popup.body, "Tracks", Place::Fill(0, k_listTop, 0, 0));

@@ -16,7 +16,7 @@ namespace Halvane::Quillory {
 
 namespace {
 
-constexpr float k_cardWidth = 920;
+constexpr float k_cardWidth = Style::k_widePopupWidth;
 constexpr float k_width = k_cardWidth - 2 * Style::k_margin; // of the card's content
 constexpr float k_actionsTop = 590;
 constexpr float k_actionHeight = 96;

@@ -8,15 +8,13 @@
 namespace Halvane::Quillory {
 
 namespace {
-constexpr float k_width = 900 - 2 * Style::k_margin;
-// As large as the preview's card, which it covers.
-constexpr Engine::Vector2 k_cardSize{900, 1206};
+constexpr float k_width = Style::k_picturePopupSize.x - 2 * Style::k_margin;
 constexpr float k_picture = 560;
 constexpr float k_pill = 140;
 } // namespace
 
 DownloadImagePopup* DownloadImagePopupTemplate::Create(Engine::Object* parent) {
-    Kit::PopupFrame popup(parent, "DownloadImagePopup", k_cardSize,
+    Kit::PopupFrame popup(parent, "DownloadImagePopup", Style::k_picturePopupSize,
                           Engine::LocalizedString("Download", "title"));
     Engine::Object* pictureObject = Kit::Node(
         popup.body, "Picture", Place::Rect((k_width - k_picture) / 2, 0, k_picture, k_picture));

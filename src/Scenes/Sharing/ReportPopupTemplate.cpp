@@ -36,7 +36,7 @@ constexpr float k_rowGap = Style::k_grid;
 } // namespace
 
 ReportPopup* ReportPopupTemplate::Create(Engine::Object* parent, GameplaceEventsHandler* events) {
-    Kit::PopupFrame popup(parent, "ReportPopup", {920, 1060},
+    Kit::PopupFrame popup(parent, "ReportPopup", {Style::k_widePopupWidth, 1060},
                           Engine::LocalizedString("Report", "title"));
     Engine::Object* body = popup.body;
     Kit::Text(body, "Question", Place::Top(0, 60), Engine::LocalizedString("Report", "question"),
@@ -56,7 +56,7 @@ ReportPopup* ReportPopupTemplate::Create(Engine::Object* parent, GameplaceEvents
         y += k_rowHeight + k_rowGap;
     }
     Engine::Button* send =
-        Kit::PillButton(body, "Send", Place::Bottom(0, 150, 140),
+        Kit::PillButton(body, "Send", Place::Bottom(0, Style::PillHeight::Regular, 140),
                         Engine::LocalizedString("Report", "send"), Kit::Tone::Primary);
     return popup.Add<ReportPopup>(ReportPopup::Parts{
         .frame = popup.parts, .eventsHandler = events, .input = message, .sendBtn = send});

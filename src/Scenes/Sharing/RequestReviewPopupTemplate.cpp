@@ -5,7 +5,7 @@
 namespace Halvane::Quillory {
 
 RequestReviewPopup* RequestReviewPopupTemplate::Create(Engine::Object* parent) {
-    Kit::PopupFrame popup(parent, "RequestReviewPopup", {900, 760},
+    Kit::PopupFrame popup(parent, "RequestReviewPopup", {Style::k_popupWidth, 760},
                           Engine::LocalizedString("Review", "title"));
     Kit::Message(popup.body, Place::Top(0, 160), "Review");
     Engine::Button* rate = Kit::PillButton(popup.body, "Rate", Place::Bottom(132, 120, 60),

@@ -9,6 +9,7 @@
 #include "Scenes/Kit/Icons.h"
 #include "Scenes/Kit/Kit.h"
 #include "Scenes/Kit/Logo.h"
+#include "Scenes/Kit/TopBar.h"
 
 namespace Halvane::Quillory {
 
@@ -45,7 +46,7 @@ void BuildRoundButtons(Object* view) {
     Kit::Shape(Kit::Node(view, "Dock", Place::Bottom(166, 296, Style::k_margin / 2)),
                Style::Palette::Veil, Style::k_cardRadius);
     Object* row = Kit::Node(view, "MenuButtons", Place::Bottom(190, 240, Style::k_margin));
-    const float slot = (Style::k_referenceWidth - 2 * Style::k_margin) / count;
+    const float slot = Style::k_contentWidth / count;
     for (int i = 0; i < count; ++i) {
         const MenuButton& entry = k_menuButtons[i];
         const float x = slot * (float(i) + 0.5f);
@@ -74,9 +75,9 @@ MainMenuView* MainMenuTemplate::Create(Object* parent, ViewBase* levelOptionsVie
     Kit::ViewFrame view(parent, "MainMenuView");
     Object* root = view.Root();
 
-    Object* topBar = Kit::Node(root, "TopBar", Place::Top(58, 88, Style::k_margin));
-    Kit::Node(topBar, "CoinBar", Place::Rect(0, 0, 360, 88));
-    Kit::Node(topBar, "Score", Place::TopRight(0, 0, 360, 88));
+    Kit::TopBar topBar(root);
+    topBar.CoinBarPlace(Kit::TopBar::At::Start);
+    topBar.ScorePlace();
 
     Kit::Logo(root, Place::Middle(0, -440, 880, 130));
     Kit::Shape(Kit::Node(root, "TaglineVeil", Place::Middle(0, -310, 900, 84)),
@@ -89,8 +90,9 @@ MainMenuView* MainMenuTemplate::Create(Object* parent, ViewBase* levelOptionsVie
     tagline->SetFontSizeRange(Style::TypeSize::Small * 0.8f, Style::TypeSize::Body);
     tagline->SetAutoSizing(true);
 
-    Engine::Button* play = Kit::PillButton(root, "PlayButton", Place::Middle(0, 40, 620, 180),
-                                           Engine::LocalizedString("MainMenu", "play"));
+    Engine::Button* play =
+        Kit::PillButton(root, "PlayButton", Place::Middle(0, 40, 620, Style::PillHeight::Lead),
+                        Engine::LocalizedString("MainMenu", "play"));
     if (levelOptionsView)
         play->GetObject()->AddComponent<PlayButton>(
             PlayButton::Parts{.levelOptionsView = levelOptionsView});

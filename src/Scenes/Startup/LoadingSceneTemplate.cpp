@@ -13,7 +13,8 @@ GameLoader* LoadingSceneTemplate::Create(const std::string& gameScene) {
     Engine::Object* logo = Kit::Logo(canvas, Place::Middle(0, -520, 880, 130));
     auto* logoFade = logo->AddComponent<Engine::CanvasGroup>();
 
-    Engine::Object* panel = Kit::Node(canvas, "VersePanel", Place::Middle(0, -60, 984, 640));
+    Engine::Object* panel =
+        Kit::Node(canvas, "VersePanel", Place::Middle(0, -60, Style::k_contentWidth, 640));
     auto* panelFade = panel->AddComponent<Engine::CanvasGroup>();
     Engine::Object* card = Kit::Card(panel, "Card", Place::Fill());
     auto* verse = Kit::Text(card, "Verse", Place::Fill(60, 60, 60, 150), std::string(),

@@ -6,7 +6,7 @@ namespace Halvane::Quillory {
 
 namespace {
 
-constexpr Engine::Vector2 k_cardSize{900, 680};
+constexpr Engine::Vector2 k_cardSize{Style::k_popupWidth, 680};
 
 // The message and the answer of a question popup; the answer closes it.
 void BuildQuestion(Kit::PopupFrame& popup, const char* table) {
@@ -14,7 +14,7 @@ void BuildQuestion(Kit::PopupFrame& popup, const char* table) {
               Engine::LocalizedString(table, "message"), Style::Face::Body, Style::TypeSize::Body,
               Style::Palette::SecondaryText);
     Engine::Button* answer =
-        Kit::PillButton(popup.body, "Answer", Place::Bottom(24, 150, 90),
+        Kit::PillButton(popup.body, "Answer", Place::Bottom(24, Style::PillHeight::Regular, 90),
                         Engine::LocalizedString(table, "allow"), Kit::Tone::Secondary);
     popup.SetCloseButton(answer);
 }

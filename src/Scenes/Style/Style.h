@@ -3,6 +3,7 @@
 // file writes a house colour as a number; templates name the role instead (Palette::Card).
 // Sizes and distances are canvas units of the 1080 × 1920 reference canvas.
 #include "Engine/Math/Color.h"
+#include "Engine/Math/Vector2.h"
 
 #include <array>
 
@@ -124,6 +125,43 @@ inline constexpr float k_buttonEdge = 10; // the darker bottom edge of a pill bu
 inline constexpr float k_shadowDrop = 18;
 inline constexpr float k_shadowBlur = 30;
 inline constexpr float k_lockedDim = 0.45f; // alpha of a locked thumbnail
+
+// A screen's width inside its margins, and the room its bottom keeps free for the banner.
+inline constexpr float k_contentWidth = k_referenceWidth - 2 * k_margin;
+inline constexpr float k_bannerRoom = 200;
+
+// The top bar: a band across a screen's top inside its margins (Kit::TopBar builds it). Its
+// round buttons are as tall as the bar unless a screen says otherwise. A bar of counters (the
+// coin bar, the score) is as tall as they are on every bar; a bar with the screen's title is
+// taller.
+namespace TopBar {
+inline constexpr float Top = 58; // below the screen's top edge
+inline constexpr float Height = 88;
+inline constexpr float TallHeight = 112;
+inline constexpr float CoinBarWidth = 360;
+inline constexpr float ScoreWidth = 260;
+} // namespace TopBar
+
+// Pill buttons: the one call to action of a screen (Play, Next, the triple reward), and every
+// other large pill (a popup's answer, a screen's second choice).
+namespace PillHeight {
+inline constexpr float Lead = 180;
+inline constexpr float Regular = 150;
+} // namespace PillHeight
+
+// Popups' cards: most are as wide, those with rows of options (settings, accessibility, a
+// report's reasons) a little wider.
+inline constexpr float k_popupWidth = 900;
+inline constexpr float k_widePopupWidth = 920;
+// Under the title of a card (a popup's, the backgrounds panel), its content begins this far
+// below the card's top and keeps k_margin from its other edges.
+inline constexpr float k_cardBodyTop = 168;
+// The popups of a level's picture: its preview, and saving it, which opens over the preview.
+inline constexpr Engine::Vector2 k_picturePopupSize{k_popupWidth, 1206};
+
+// The on/off switch.
+inline constexpr Engine::Vector2 k_switchSize{116, 64};
+
 // The keyboard focus's ring: its distance from the widget, its dark band and the light line
 // just inside the band.
 inline constexpr float k_focusGap = 6;

@@ -1,17 +1,40 @@
 // Window events become input: pointer events with y flipped to world coordinates, the first
-// finger only, mouse events that touch screens synthesise ignored; focus changes of the window.
-// Runs on SDL's dummy video driver.
+// finger only, mouse events that touch screens synthesise ignored; focus changes of the window;
+// a resize drawn at the new size in the next frame. Runs on SDL's dummy video driver.
 #include "Engine/Backends/WindowBackend.h"
 #include "Engine/Input/ApplicationFocus.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/UIFixture.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <vector>
 
 namespace {
 
 using Engine::Vector2;
+
+// A window with the UI system and one canvas.
+class WindowBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(window.IsOpen()) << window.Error(); }
+
+    // A plain image over the whole canvas.
+    Engine::Image* Backdrop(const char* name) {
+        Engine::Object* object = Engine::Object::Create(name, canvas);
+        object->Transform().Stretch();
+        return object->AddComponent<Engine::Image>();
+    }
+
+    Engine::WindowBackend window{{"test", 540, 960}};
+    Engine::Runtime runtime;
+    Engine::UISystem ui{runtime, &window};
+    Engine::Object* canvas = [] {
+        Engine::Object* object = Engine::Object::Create("Canvas");
+        object->AddComponent<Engine::Canvas>();
+        return object;
+    }();
+};
 
 class Positions : public Engine::Component,
                   public Engine::IPointerDownHandler,
@@ -41,17 +64,8 @@ SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
     return e;
 }
 
-TEST(WindowBackendTest, FirstFingerAndMouseBecomeThePointerWithYUp) {
-    Engine::WindowBackend window({"test", 540, 960});
-    ASSERT_TRUE(window.IsOpen()) << window.Error();
-    Engine::Runtime runtime;
-    Engine::UISystem ui(runtime, &window);
-    Engine::Object* canvas = Engine::Object::Create("Canvas");
-    canvas->AddComponent<Engine::Canvas>();
-    Engine::Object* target = Engine::Object::Create("Target", canvas);
-    target->Transform().Stretch();
-    target->AddComponent<Engine::Image>();
-    auto* positions = target->AddComponent<Positions>();
+TEST_F(WindowBackendTest, FirstFingerAndMouseBecomeThePointerWithYUp) {
+    auto* positions = Backdrop("Target")->GetObject()->AddComponent<Positions>();
     Vector2 size = window.PixelSize();
 
     auto& events = ui.Events();
@@ -89,11 +103,7 @@ SDL_Event Window(SDL_WindowEventID id) {
     return e;
 }
 
-TEST(WindowBackendTest, LeavingAndComingBackReachTheLiveFocusHandlersOncePerChange) {
-    Engine::WindowBackend window({"test", 540, 960});
-    ASSERT_TRUE(window.IsOpen()) << window.Error();
-    Engine::Runtime runtime;
-    Engine::UISystem ui(runtime, &window);
+TEST_F(WindowBackendTest, LeavingAndComingBackReachTheLiveFocusHandlersOncePerChange) {
     auto* live = Engine::Object::Create("Live")->AddComponent<FocusLog>();
     auto* hidden = Engine::Object::Create("Hidden")->AddComponent<FocusLog>();
     hidden->GetObject()->SetActive(false);
@@ -109,6 +119,46 @@ TEST(WindowBackendTest, LeavingAndComingBackReachTheLiveFocusHandlersOncePerChan
     EXPECT_EQ(live->changes, (std::vector<bool>{false, true}));
     EXPECT_TRUE(hidden->changes.empty()) << "an inactive component is not told";
     EXPECT_TRUE(events.HasFocus());
+}
+
+// The frame after a resize is laid out and drawn at the new size, never the old frame stretched
+// over it: a square of the layout stays a square of the new scale, and the backdrop reaches the
+// new corners.
+TEST_F(WindowBackendTest, TheFrameAfterAResizeIsDrawnAtTheNewSize) {
+    Backdrop("Backdrop")->SetColor(Engine::Color::FromHex(0x0000FF));
+    Engine::Image* square = Backdrop("Square");
+    square->SetColor(Engine::Color::FromHex(0xFF0000));
+    auto& t = square->GetObject()->Transform();
+    t.anchorMin = t.anchorMax = t.pivot = {0, 1}; // the top left corner
+    t.anchoredPosition = {0, 0};
+    t.sizeDelta = {540, 540};
+    ASSERT_TRUE(window.Frame(runtime, 1 / 60.0));
+
+    SDL_SetWindowSize(SDL_RenderGetWindow(window.Renderer()), 800, 600);
+    ASSERT_TRUE(window.Frame(runtime, 1 / 60.0));
+
+    const Vector2 size = window.PixelSize();
+    ASSERT_EQ(size.x, 800);
+    ASSERT_EQ(size.y, 600);
+    const int w = 800, h = 600;
+    std::vector<Uint32> pixels(std::size_t(w) * h);
+    ASSERT_EQ(SDL_RenderReadPixels(window.Renderer(), nullptr, SDL_PIXELFORMAT_RGB888,
+                                   pixels.data(), w * 4),
+              0)
+        << SDL_GetError();
+    auto at = [&](int x, int y) { return pixels[std::size_t(y) * w + x] & 0xFFFFFF; };
+    auto redRun = [&](int dx, int dy) {
+        int n = 0;
+        while (n < std::max(w, h) && at(n * dx, n * dy) == 0xFF0000)
+            ++n;
+        return n;
+    };
+    // The canvas's scale at 800 × 600: min(800 / 1080, 600 / 1920).
+    const float side = 540 * Engine::Canvas::ScaleFactorFor({800, 600}, {1080, 1920});
+    EXPECT_NEAR(redRun(1, 0), side, 1.5f) << "the square's width";
+    EXPECT_NEAR(redRun(0, 1), side, 1.5f) << "the square's height";
+    EXPECT_EQ(at(w - 1, h - 1), 0x0000FFu) << "the backdrop's far corner";
+    EXPECT_EQ(at(w - 1, 0), 0x0000FFu) << "the backdrop's top right corner";
 }
 
 } // namespace

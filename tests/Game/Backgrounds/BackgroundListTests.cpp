@@ -197,8 +197,7 @@ TEST_F(BackgroundListTest, TheBackgroundOnScreenIsNotBoughtAgain) {
     SaveSystem::LoadApp().Coin = 5 * Cost();
     Build();
     Run(0.1);
-    popup->SetBackground(manager->GetBackgrounds().front());
-    popup->Open({});
+    popup->Open(manager->GetBackgrounds().front(), {});
     Run(1);
     popup->UnlockBackground();
     EXPECT_EQ(SaveSystem::LoadApp().Coin, 5 * Cost());
@@ -210,7 +209,7 @@ TEST_F(BackgroundListTest, ABoughtBackgroundIsPaidAndOwnedEvenWhenShowingItFails
     SaveSystem::LoadApp().Coin = Cost();
     Build();
     Run(0.1);
-    popup->SetBackground(Cell("d").GetBackground().value());
+    popup->Open(Cell("d").GetBackground().value(), {});
     auto failing = EventDispatcher::Subscribe(EventID::OnBackgroundChanged, Fail);
     EXPECT_THROW(popup->UnlockBackground(), std::runtime_error);
     SaveSystem::UnloadApp();

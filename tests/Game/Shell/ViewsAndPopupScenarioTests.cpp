@@ -2,6 +2,7 @@
 // fades, the callbacks and when each one takes touches.
 #include "Game/Shell/DefaultPopup.h"
 #include "Game/Shell/DefaultView.h"
+#include "Game/Shell/TypedPopup.h"
 #include "Game/Shell/TypedView.h"
 #include "Game/Shell/ViewManager.h"
 
@@ -35,6 +36,26 @@ struct LevelsView : TypedView<std::string> {
 struct SettingsPopup : DefaultPopup<SettingsPopup> {
     using DefaultPopup::DefaultPopup;
 };
+
+// A popup that shows data opens only with its data, and only with data of its own type; a
+// popup without data opens as it is.
+struct PicturePopup : TypedPopup<PicturePopup, std::string> {
+    using TypedPopup::TypedPopup;
+    void SetData(const std::string&) override {}
+};
+template <class P, class... Args> constexpr bool k_opensWith = requires(P& popup, Args... args) {
+    popup.Open(args...);
+};
+template <class P>
+constexpr bool k_opensWithClosingCallback = requires(P& popup, typename P::Callback callback) {
+    popup.OpenWithClosingCallback(callback, callback);
+};
+using Callback = PicturePopup::Callback;
+static_assert(k_opensWith<SettingsPopup, Callback> && k_opensWithClosingCallback<SettingsPopup>);
+static_assert(k_opensWith<PicturePopup, std::string, Callback>);
+static_assert(!k_opensWith<PicturePopup, Callback>, "not without its data");
+static_assert(!k_opensWithClosingCallback<PicturePopup>, "nor by the way that takes none");
+static_assert(!k_opensWith<PicturePopup, const char*, Callback>, "nor with data that converts");
 
 struct ScenarioTest : ::testing::Test {
     Engine::Runtime runtime;

@@ -170,7 +170,7 @@ TEST_F(BackgroundSceneTest, TheViewListsTheBackgroundsAndALockedOneIsOfferedAndB
     EXPECT_EQ(meadow->State(), BackgroundState::Selected);
     SavePng("background-view-bought");
 
-    Press(view->GetObject()->Find("Back"));
+    Press(view->GetObject()->Find("TopBar/Back"));
     Run(1.1);
     EXPECT_EQ(ViewManager::Instance()->PeekOnCurrentStack(), menu);
 }

@@ -52,8 +52,7 @@ protected:
                                         level.LevelInfo.GetImageRelativePath());
         EXPECT_TRUE(picture);
         // Through the preview of a solved level, as the player gets there.
-        preview->SetLevel(picture, level, true);
-        preview->Open({});
+        preview->Open({picture, level, true}, {});
         Run(0.9);
         Press(preview->GetObject()->Find("Panel/Card/Body/Content/Options/Save"));
         Run(0.9);
@@ -121,8 +120,7 @@ TEST_F(DownloadImagePopupTest, ForCoinsOnlyASavedPictureIsCharged) {
         s_coinEvents = 0;
         auto counting = Wallet::Changed.Subscribe(CountCoinEvent);
         if (!Open(popup)) {
-            popup->SetImage(picture, "lamb");
-            popup->Open({});
+            popup->Open({picture, "lamb"}, {});
             Wait(0.9);
         }
         Press(Card("UseCoin"));
@@ -172,8 +170,7 @@ TEST_F(DownloadImagePopupTest, ForAVideoThePictureIsSavedFirstAndNothingCharged)
     Wait(0.5);
     ASSERT_FALSE(rewarded->IsAdAvailable());
     gallery.saved.clear();
-    popup->SetImage(picture, "lamb");
-    popup->Open({});
+    popup->Open({picture, "lamb"}, {});
     Wait(0.9);
     Press(Card("WatchAd"));
     Wait(1.5);
