@@ -188,7 +188,9 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
     server.http.maxBodyBytes = RecordShape::k_maxBodyBytes;
     if (!indexGiven)
         server.indexes = {{*Engine::TreePath::Parse("leaderboard_v2/alltime"), "score"}};
-    if (scoreFigures.size() < 3) {
+    // Asked for help or the version, it runs nothing, so it needs no score limits (the manual
+    // page is made from --help before the content build has written them).
+    if (scoreFigures.size() < 3 && !options.help && !options.version) {
         if (scoreLimits.empty())
             scoreLimits =
                 Engine::ShippedFolders::OfThisProgram().serverFiles / ScoreLimits::k_fileName;
