@@ -14,7 +14,8 @@ namespace {
 // A capsule around a hint button and its chip, and the hand beside it.
 constexpr float k_ringWidth = 156, k_ringHeight = 180, k_ringThickness = 10;
 constexpr float k_fingerOffset = 132; // from the button's centre to the hand's
-// The caption's room round its icon and text, and the least size its text shrinks to.
+// The caption's room round its icon (its text takes the whole height, for two lines), and the
+// least size its text shrinks to.
 constexpr float k_captionInset = 8, k_captionLeast = 26;
 
 // A hand pointing left: its outline first, then its white inside over it.
@@ -58,11 +59,9 @@ TutorialView* TutorialViewTemplate::Create(Object* parent, const LocalizedString
     Object* badge = Kit::Node(bubble, "Icon", Place::MiddleLeft(k_captionInset, disc, disc));
     Kit::Shape(badge, Palette::Light, disc / 2);
     icon(badge, disc);
-    Label* text =
-        Kit::Text(bubble, "Text",
-                  Place::Fill(height + Style::k_grid, k_captionInset, height / 2, k_captionInset),
-                  caption, Style::Face::BodyBold, Style::TypeSize::Small, Palette::OnColour,
-                  HorizontalAlignment::Left);
+    Label* text = Kit::Text(bubble, "Text", Place::Fill(height + Style::k_grid, 0, height / 2, 0),
+                            caption, Style::Face::BodyBold, Style::TypeSize::Small,
+                            Palette::OnColour, HorizontalAlignment::Left);
     text->SetFontSizeRange(k_captionLeast, Style::TypeSize::Small);
     text->SetAutoSizing(true);
 
