@@ -4,31 +4,18 @@
 // tablet (3:4), both with large letters, and on windows wider than a phone (640 × 560, a
 // landscape 1366 × 768). The rectangles are the UI tree's (docs/UI-TREE.md), as drawn; each
 // state is written to build/scene-png/overlay-<state>-<window>.png.
-#include "Scenes/Game/GameScenes.h"
+#include "Scenes/Board/GameplaceTemplate.h"
 
-#include "Scenes/SceneFixture.h"
+#include "Scenes/GameSceneFixture.h"
 
-#include "Engine/Core/Scene.h"
 #include "Engine/UI/UiTreeWriter.h"
-#include "Game/Accessibility/AccessibilityOptions.h"
-#include "Game/Accessibility/BackOnEscape.h"
 #include "Game/Ads/RewardAdBonusInPlaying.h"
 #include "Game/Board/GameplaceView.h"
-#include "Game/Levels/CategoryManager.h"
-#include "Game/Levels/QuestionManager.h"
-#include "Game/Save/SaveSystem.h"
-#include "Game/Settings/LanguagePopup.h"
-#include "Game/Shell/MainMenuView.h"
-#include "Game/Shell/ViewManager.h"
-#include "Game/Startup/RequestNotificationPopup.h"
-#include "Game/Startup/RequestTrackingPopup.h"
-#include "Scenes/Game/PersistentObjects.h"
 #include "Support/TestAds.h"
 #include "Support/TestDevice.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,50 +62,19 @@ bool EndsWith(const std::string& path, const std::string& end) {
            path.compare(path.size() - end.size(), end.size(), end) == 0;
 }
 
-class GameplaceOverlayTest : public SceneTests::SceneFixture,
+class GameplaceOverlayTest : public SceneTests::GameSceneFixture,
                              public ::testing::WithParamInterface<Window> {
 protected:
-    GameplaceOverlayTest() : SceneFixture(GetParam().width, GetParam().height) {
-        SaveSystem::UnloadApp();
+    GameplaceOverlayTest() : GameSceneFixture(GetParam().width, GetParam().height) {
         TestSupport::TestDevice::Install().dpi = GetParam().dpi;
         TestSupport::InstallFillingTestAdNetwork(0.2);
     }
-    ~GameplaceOverlayTest() override {
-        SaveSystem::UnloadApp();
-        QuestionManager::Clear();
-        CategoryManager::Clear();
-    }
 
-    void Settle(double seconds) {
-        for (int i = 0, n = int(std::ceil(seconds / 0.25 - 1e-6)); i < n; ++i)
-            runtime.Step(0.25);
-    }
-
-    // The game scene as a returning player meets it, at the main menu, then the puzzle view with
-    // the first level of the first category, never solved.
-    void StartGame() {
-        WaitForLanguages();
-        AppSaveData& app = SaveSystem::LoadApp();
-        app.SessionCount = 5; // no language question
-        app.TranslationCode = "en-kjv";
-        app.LargeLettersOn = GetParam().largeLetters;
-        SaveSystem::Save(app);
-        AccessibilityOptions::Apply();
-        PersistentObjects::Create();
-        GameScenes::BuildGameScene();
-        auto shown = [](Engine::Component* popup) {
-            return popup && popup->GetObject()->ActiveSelf();
-        };
-        for (int i = 0; i < 40; ++i) {
-            Settle(0.25);
-            if (!shown(RequestNotificationPopup::Instance()) &&
-                !shown(RequestTrackingPopup::Instance()) && !shown(LanguagePopup::Instance()))
-                break;
-            BackOnEscape::GoBack();
-        }
-        Settle(1);
-        ASSERT_EQ(ViewManager::Instance()->PeekOnCurrentStack(),
-                  Engine::Scene::Find<MainMenuView>());
+    // The puzzle view, from the main menu, with the first level of the first category, never
+    // solved.
+    void OpenPuzzle() {
+        StartGame(GetParam().largeLetters ? std::optional(AccessibilityOption::LargeLetters)
+                                          : std::nullopt);
         const auto levels =
             QuestionManager::GetQuestions("en-kjv", CategoryManager::GetCategories().front().Id());
         ASSERT_TRUE(levels && !levels->empty());
@@ -190,7 +146,7 @@ protected:
 } // namespace
 
 TEST_P(GameplaceOverlayTest, NoCaptionOrCardCoversACellAHintOrTheQuotation) {
-    StartGame();
+    OpenPuzzle();
     const std::vector<Box> atRest = Tree();
     ASSERT_EQ(
         Where(atRest, [](const std::string& p) { return EndsWith(p, "/Question/Card"); }).size(),
