@@ -7,9 +7,12 @@
 // goes with the thread, and the folder is then as it was before. Where the machine refuses a
 // namespace, the errors are injected instead: SQLite's calls on files under the folder fail as
 // they fail there (EROFS, ENOSPC). Other writes into the folder are not stopped then.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 
 namespace TestSupport {
 
@@ -34,6 +37,17 @@ public:
     static const char* Name(Kind kind);
     static const char* Name(Means means);
 
+    // Each kind made each way, the parameters of a ConditionTest.
+    using Condition = std::tuple<Kind, Means>;
+    static auto EveryCondition() {
+        return ::testing::Combine(::testing::Values(Kind::ReadOnly, Kind::Full),
+                                  ::testing::Values(Means::Mount, Means::Injection));
+    }
+    // "ReadOnlyFolderMounted", "FullDiskInjected", ...
+    static std::string TestName(const ::testing::TestParamInfo<Condition>& info) {
+        return std::string(Name(std::get<0>(info.param))) + Name(std::get<1>(info.param));
+    }
+
 private:
     StorageCondition(Kind kind, Means means, std::filesystem::path folder);
     void Mount();
@@ -41,6 +55,21 @@ private:
     Kind m_kind;
     Means m_means;
     std::filesystem::path m_folder;
+};
+
+// A fixture run once for each condition of its parameter; the mounts are skipped where the
+// machine gives no namespace.
+template <class Fixture>
+class ConditionTest : public Fixture,
+                      public ::testing::WithParamInterface<StorageCondition::Condition> {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        if (Means() == StorageCondition::Means::Mount && !StorageCondition::MountsAvailable())
+            GTEST_SKIP() << "this machine gives no mount namespace; the injected errors stand in";
+    }
+    StorageCondition::Kind Kind() const { return std::get<0>(this->GetParam()); }
+    StorageCondition::Means Means() const { return std::get<1>(this->GetParam()); }
 };
 
 } // namespace TestSupport

@@ -8,11 +8,18 @@
 #include "Game/Shell/MainMenuView.h"
 #include "Game/Shell/ViewManager.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace Halvane::Quillory {
 
 using namespace Engine;
 
 void GameplaceView::OnEscape() {
+    // The last word is found: the reward view is on its way, and back waits for it.
+    if (const auto& state = Controller() ? Controller()->CurrentState() : nullptr;
+        state && std::ranges::all_of(state->SolvedMarks, std::identity()))
+        return;
     ViewManager* manager = ViewManager::Instance();
     if (manager->StackDepth() > 1)
         manager->CloseWithPop(true);

@@ -33,7 +33,8 @@ public:
 
 protected:
     // Back to the view below, or home when the puzzle is the only view of its stack (as after
-    // Next), as the home button goes.
+    // Next), as the home button goes; nothing once the last word is found, until the reward
+    // view has taken over.
     void OnEscape() override;
 
 private:

@@ -3,6 +3,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Services/DeviceInfo.h"
 #include "Engine/Services/JsonTree/JsonTreeDatabase.h"
+#include "Engine/Services/Localization/LocalizedString.h"
 #include "Engine/Tweens/Tweens.h"
 #include "Game/Leaderboard/LBUser.h"
 #include "Game/Leaderboard/LeaderboardPopup.h"
@@ -17,6 +18,8 @@ namespace {
 
 using Tessivar::Leaderboard::UserIndex;
 using Tessivar::Utils::Json;
+
+constexpr float k_toastSeconds = 2.5f;
 
 int TypeOf(const std::string& text) {
     int type = 0;
@@ -65,7 +68,15 @@ void LeaderboardList::LoadLeaderboard(std::function<void()> completed) {
 void LeaderboardList::Answered(const UserIndex& playerUser, const std::vector<UserIndex>* users) {
     if (!users) {
         if (Component::GetObject()->ActiveInHierarchy()) {
-            Toast::Show(Toast::String_CheckInternet(), 2.5f, true);
+            // An answer came, but not a leaderboard: the connection is not to blame.
+            const bool unreadable =
+                m_leaderboard->LastReadFailure() ==
+                Tessivar::Leaderboard::Leaderboard::ReadFailure::NotALeaderboard;
+            Toast::Show(
+                unreadable
+                    ? Engine::LocalizedString("Leaderboard", "cannotRead").GetLocalizedString()
+                    : Toast::String_CheckInternet(),
+                k_toastSeconds, true);
             if (auto* popup = LeaderboardPopup::Instance())
                 popup->Close({});
         }

@@ -2,7 +2,8 @@
 // The leaderboard's list: the player's own row fixed above a recycling list of the top 100
 // with the player merged in. It is the list's item source (rows reused through a pool) and data
 // source. While the answer is awaited the player's row shows the rank 100+ and a spinner turns;
-// a failed read shows the check-internet toast and closes the leaderboard popup.
+// a failed read shows the check-internet toast, and an answer that is not a leaderboard says the
+// leaderboard could not be read; either closes the leaderboard popup.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Ref.h"

@@ -1,17 +1,30 @@
 #include "Game/Levels/CategoryObject.h"
 
+#include "Engine/Services/Localization/LocalizedString.h"
 #include "Game/Levels/LevelOptionsView.h"
 #include "Game/Save/SaveSystem.h"
+#include "Game/Shell/Toast.h"
 
 #include <algorithm>
 
 namespace Halvane::Quillory {
 
+namespace {
+constexpr float k_toastSeconds = 3;
+}
+
 void CategoryObject::Awake() {
     if (m_parts.button)
         Listen(m_parts.button->Clicked, [this] {
-            if (m_view)
-                m_view->OpenLevelsPanelAnim(m_levels, m_solvedCount);
+            if (!m_view)
+                return;
+            // An open category without levels has a level file that cannot be read.
+            if (!m_levels) {
+                Toast::Show(Engine::LocalizedString("Levels", "cannotLoad").GetLocalizedString(),
+                            k_toastSeconds, true);
+                return;
+            }
+            m_view->OpenLevelsPanelAnim(m_levels, m_solvedCount);
         });
 }
 
@@ -44,7 +57,9 @@ void CategoryObject::SetCategory(const Category& category) {
     m_solvedCount = std::clamp(
         SaveSystem::LoadGameProgress(app.TranslationCode, category.Id()).SolvedCount, 0, count);
     m_parts.button->SetInteractable(true);
-    m_parts.levelText->SetText(std::to_string(m_solvedCount) + "/" + std::to_string(count));
+    m_parts.levelText->SetText(
+        m_levels ? std::to_string(m_solvedCount) + "/" + std::to_string(count)
+                 : Engine::LocalizedString("Levels", "unavailable").GetLocalizedString());
 }
 
 void CategoryObject::AddUiTreeFields(Engine::UiTreeFields& node) const {

@@ -2,7 +2,8 @@
 // One cell of the category list: the category's picture and name, and either its progress
 // ("3/20", with a mark on the category played last) or, while the player's score is below the
 // category's required score, its lock with that score. A press on an open category shows its
-// levels.
+// levels; when its level file cannot be read, the cell and a press say that they cannot be
+// loaded.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
@@ -47,7 +48,7 @@ private:
     const Parts m_parts;
     std::int32_t m_solvedCount = 0;
     std::optional<Category> m_category;
-    QuestionManager::LevelList m_levels; // none: the category has no levels
+    QuestionManager::LevelList m_levels; // none: locked, or its level file cannot be read
     Engine::Ref<LevelOptionsView> m_view;
 };
 

@@ -4,6 +4,7 @@
 #include "Tessivar/Utils/JsonExtensions.h"
 #include "Tessivar/Utils/MyEncryption.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Services/ResourceStore.h"
 
 #include <algorithm>
@@ -30,15 +31,18 @@ QuestionManager::LevelList QuestionManager::GetQuestions(const std::string& tran
 QuestionManager::LevelList QuestionManager::Load(const std::string& translationCode,
                                                  const std::string& categoryId) {
     using Tessivar::Utils::MyEncryption;
-    const auto sealed = Engine::ResourceStore::Instance().LoadBytes(
-        "Questions/" + translationCode + "/" + categoryId + "_" + translationCode);
+    const std::string path =
+        "Questions/" + translationCode + "/" + categoryId + "_" + translationCode;
+    const auto sealed = Engine::ResourceStore::Instance().LoadBytes(path);
     if (!sealed)
         return nullptr;
-    std::vector<std::uint8_t> json;
-    if (!MyEncryption::DecryptBytes(*sealed, json))
+    const auto opened = MyEncryption::OpenText(*sealed);
+    if (!opened.text) {
+        Engine::Log::Error(path + " cannot be read: " + opened.problem);
         return nullptr;
+    }
     std::vector<LevelAsset> levels;
-    if (!Tessivar::Utils::JsonExtensions::TryParseJson(MyEncryption::BytesToString(json), levels))
+    if (!Tessivar::Utils::JsonExtensions::TryParseJson(*opened.text, levels))
         return nullptr;
     std::erase_if(levels, [](const LevelAsset& level) { return !LevelValidator::Validate(level); });
     return std::make_shared<const std::vector<LevelAsset>>(std::move(levels));

@@ -18,7 +18,8 @@ public:
     using LevelList = std::shared_ptr<const std::vector<LevelAsset>>;
 
     // The same list for repeated calls with the same codes; none when the file is missing or
-    // cannot be decrypted or parsed (nothing is cached then, so a later call tries again).
+    // cannot be opened (the log says why) or parsed (nothing is cached then, so a later call
+    // tries again).
     // Another translation code empties the cache.
     static LevelList GetQuestions(const std::string& translationCode,
                                   const std::string& categoryId);

@@ -18,26 +18,38 @@ std::string SaveIO::UnreadableEntryName(std::string_view key) {
     return EntryName(key) + ".unreadable";
 }
 
-bool SaveIO::HasEntry(const std::string& entry) {
-    return Engine::PreferenceStore::Instance().HasKey(entry);
+bool SaveIO::ReadEntry(std::string_view key, const std::function<bool(std::string_view)>& accept) {
+    auto& store = Engine::PreferenceStore::Instance();
+    const std::string entry = EntryName(key);
+    if (!store.HasKey(entry))
+        return false;
+    auto reads = [&accept](std::string_view value) {
+        const auto json = OpenSealed(value);
+        return json && accept(*json);
+    };
+    const std::string stored = store.GetString(entry);
+    if (reads(stored))
+        return true;
+    // It reaches the disk with the restored record, or with the save that replaces the record.
+    const std::string backup = UnreadableEntryName(key);
+    store.SetString(backup, stored);
+    Engine::Log::Warning("The save record " + std::string(key) +
+                         " cannot be read; its stored value is kept under " + backup);
+    const auto restored = store.LastGoodString(entry, reads);
+    if (!restored)
+        return false;
+    store.SetString(entry, *restored);
+    store.Save();
+    return true;
 }
 
-std::optional<std::string> SaveIO::ReadSealed(const std::string& entry) {
+std::optional<std::string> SaveIO::OpenSealed(std::string_view value) {
     std::vector<std::uint8_t> sealed, plain;
-    if (!Base64::TryDecode(Engine::PreferenceStore::Instance().GetString(entry), sealed))
+    if (!Base64::TryDecode(value, sealed))
         return std::nullopt;
     if (!MyEncryption::DecryptBytes(sealed, plain))
         return std::nullopt;
     return MyEncryption::BytesToString(plain);
-}
-
-void SaveIO::KeepUnreadable(std::string_view key) {
-    auto& store = Engine::PreferenceStore::Instance();
-    const std::string backup = UnreadableEntryName(key);
-    // Not saved here: it reaches the disk with the save that replaces the record.
-    store.SetString(backup, store.GetString(EntryName(key)));
-    Engine::Log::Warning("The save record " + std::string(key) +
-                         " cannot be read; its stored value is kept under " + backup);
 }
 
 bool SaveIO::WriteSealed(std::string_view key, std::string_view json, bool flush) {

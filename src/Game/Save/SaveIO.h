@@ -4,12 +4,14 @@
 // Nothing here throws: a record that cannot be read is none, one that cannot be sealed is not
 // written (the cipher and JSON helpers log why).
 //
-// A stored value that cannot be read is not simply lost when the record is written again: the
-// read keeps it under the entry UnreadableEntryName(key) (the newest such value), written with
-// the next save.
+// A stored value that cannot be read is not simply lost: the read keeps it under the entry
+// UnreadableEntryName(key) (the newest such value), and takes the record from the newest of the
+// store's last good copies that holds a readable one, writing it back at once (the store's
+// status then says a save was restored). Without such a copy the record is none.
 #include "Game/Save/SaveDataBase.h"
 #include "Tessivar/Utils/JsonExtensions.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,19 +20,20 @@ namespace Halvane::Quillory {
 
 class SaveIO {
 public:
-    // The record stored under key, with SaveFileID set to key; none when there is none or it
-    // cannot be read.
+    // The record stored under key, with SaveFileID set to key; none when there is none or
+    // neither it nor a last good copy of it can be read.
     template <class T> static std::optional<T> Load(const std::string& key) {
-        const std::string entry = EntryName(key);
-        if (!HasEntry(entry))
+        std::optional<T> record;
+        const bool read = ReadEntry(key, [&record](std::string_view json) {
+            T candidate;
+            if (!Tessivar::Utils::JsonExtensions::TryParseJson(json, candidate))
+                return false;
+            record = std::move(candidate);
+            return true;
+        });
+        if (!read)
             return std::nullopt;
-        auto json = ReadSealed(entry);
-        T record;
-        if (!json || !Tessivar::Utils::JsonExtensions::TryParseJson(*json, record)) {
-            KeepUnreadable(key);
-            return std::nullopt;
-        }
-        record.SaveFileID = key;
+        record->SaveFileID = key;
         return record;
     }
 
@@ -49,9 +52,11 @@ public:
     static std::string UnreadableEntryName(std::string_view key);
 
 private:
-    static bool HasEntry(const std::string& entry);
-    static std::optional<std::string> ReadSealed(const std::string& entry);
-    static void KeepUnreadable(std::string_view key);
+    // Hands accept the JSON of the stored record and, when it does not take that, of each last
+    // good copy of the record, the newest first; true once accept took one.
+    static bool ReadEntry(std::string_view key,
+                          const std::function<bool(std::string_view)>& accept);
+    static std::optional<std::string> OpenSealed(std::string_view value);
     static bool WriteSealed(std::string_view key, std::string_view json, bool flush);
 };
 

@@ -4,6 +4,7 @@
 #include "Game/Accessibility/BackOnEscape.h"
 #include "Game/Ads/BannerAdObject.h"
 #include "Game/Coins/StoreView.h"
+#include "Game/Save/SaveNotice.h"
 #include "Game/Shell/ViewManager.h"
 #include "Game/Startup/AppStarter.h"
 #include "Scenes/Accessibility/AccessibilityPopupTemplate.h"
@@ -116,6 +117,8 @@ void BuildGameScene() {
     canvas.Root()->AddComponent<BackOnEscape>();
 
     Kit::Node(canvas, "AppStarter", Place::Fill())->AddComponent<AppStarter>();
+    // What the player needs to know of the save: restored, or not saved just now and why.
+    canvas.Root()->AddComponent<SaveNotice>();
     // The banner shows at the bottom of every screen of the game; they keep its room free.
     canvas.Root()->AddComponent<BannerAdObject>();
 }

@@ -22,6 +22,8 @@ namespace Palette = Style::Palette;
 constexpr float k_panelsTop = Style::TopBar::Top + Style::TopBar::TallHeight + 3 * Style::k_grid;
 constexpr float k_picture = 216;
 constexpr float k_badge = 112;
+// A category's line under its name: its progress, or what keeps it from being played.
+constexpr float k_statusWidth = 640;
 
 // A round badge with an icon, centred in its parent.
 Object* Badge(Object* parent, const char* name, const Place& place, Engine::Color colour,
@@ -75,9 +77,10 @@ CategoryObject* LevelOptionsTemplate::CreateCategoryObject(Object* parent) {
     auto* nameText = name->GetObject()->AddComponent<Engine::LocalizedText>(); // set per category
 
     Object* open = Kit::Node(card, "Open", Place::Fill());
-    auto* progress = Kit::Text(open, "Progress", Place::Rect(k_picture + 56, 128, 300, 56),
-                               std::string("..."), Style::Face::BodyBold, Style::TypeSize::Body,
-                               Palette::SecondaryText, Engine::HorizontalAlignment::Left);
+    auto* progress =
+        Kit::Text(open, "Progress", Place::Rect(k_picture + 56, 128, k_statusWidth, 56),
+                  std::string("..."), Style::Face::BodyBold, Style::TypeSize::Body,
+                  Palette::SecondaryText, Engine::HorizontalAlignment::Left);
     Object* recent = Kit::Node(open, "Recent", Place::Rect(k_picture + 56, 188, 280, 52));
     Kit::Shape(recent, Palette::Secondary, 26);
     Kit::Text(recent, "Text", Place::Fill(), LocalizedString("Levels", "recent"),
@@ -89,7 +92,7 @@ CategoryObject* LevelOptionsTemplate::CreateCategoryObject(Object* parent) {
           Place::Centred(24 + k_picture / 2, 24 + k_picture / 2, k_badge, k_badge), Palette::Light,
           Icons::Padlock);
     auto* requirement =
-        Kit::Text(locked, "Requirement", Place::Rect(k_picture + 56, 128, 640, 56),
+        Kit::Text(locked, "Requirement", Place::Rect(k_picture + 56, 128, k_statusWidth, 56),
                   LocalizedString("Levels", "requiredScore"), Style::Face::BodyBold,
                   Style::TypeSize::Body, Palette::SecondaryText, Engine::HorizontalAlignment::Left);
 

@@ -18,22 +18,8 @@ using Engine::PreferenceProblem;
 using TestSupport::StorageCondition;
 
 using Contents = std::map<std::string, std::string>;
-
 // The rows of a store's file, read without the store (which would copy it).
-Contents ReadRows(const std::filesystem::path& file) {
-    Contents rows;
-    sqlite3* database = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* select = nullptr;
-        sqlite3_prepare_v2(database, "SELECT key, value FROM preferences", -1, &select, nullptr);
-        while (select && sqlite3_step(select) == SQLITE_ROW)
-            rows[reinterpret_cast<const char*>(sqlite3_column_text(select, 0))] =
-                reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
-        sqlite3_finalize(select);
-    }
-    sqlite3_close(database);
-    return rows;
-}
+using TestSupport::StoreFile::Rows;
 
 class PreferenceDamageTest : public PreferenceStoreTest {
 protected:
@@ -58,7 +44,7 @@ protected:
         }
         saved = copied;
         saved["app"] = k_newerApp;
-        ASSERT_EQ(ReadRows(Copy(0)), copied);
+        ASSERT_EQ(Rows(Copy(0)), copied);
         log.Clear();
     }
     static std::string Written(const std::string& key) {
@@ -77,7 +63,7 @@ protected:
         bool held = false;
         for (int generation = 0; generation < SqlitePreferenceStore::k_lastGoodCopies;
              ++generation) {
-            const Contents rows = ReadRows(Copy(generation));
+            const Contents rows = Rows(Copy(generation));
             held = held || std::all_of(keys.begin(), keys.end(), [&](const std::string& key) {
                        return rows.contains(key) &&
                               (rows.at(key) == saved.at(key) || rows.at(key) == copied.at(key));
@@ -174,28 +160,13 @@ TEST_F(PreferenceDamageTest, AValueThatNoLongerReadsIsTakenFromTheNewestCopyWher
         ASSERT_TRUE(store.Save());
     }
     // The copy made at that start is made again with the readable value.
-    EXPECT_EQ(ReadRows(Copy(0)).at("progress"), readable);
+    EXPECT_EQ(Rows(Copy(0)).at("progress"), readable);
     EXPECT_EQ(SqlitePreferenceStore(File()).GetString("progress"), readable);
 }
 
-using Condition = std::tuple<StorageCondition::Kind, StorageCondition::Means>;
-
-std::string ConditionName(const ::testing::TestParamInfo<Condition>& info) {
-    return std::string(StorageCondition::Name(std::get<0>(info.param))) +
-           StorageCondition::Name(std::get<1>(info.param));
-}
-
 // The read-only folder and the full disk, made by mounts and by injected errors.
-class PreferenceConditionTest : public PreferenceDamageTest,
-                                public ::testing::WithParamInterface<
-                                    std::tuple<StorageCondition::Kind, StorageCondition::Means>> {
+class PreferenceConditionTest : public TestSupport::ConditionTest<PreferenceDamageTest> {
 protected:
-    void SetUp() override {
-        if (Means() == StorageCondition::Means::Mount && !StorageCondition::MountsAvailable())
-            GTEST_SKIP() << "this machine gives no mount namespace; the injected errors stand in";
-    }
-    StorageCondition::Kind Kind() const { return std::get<0>(GetParam()); }
-    StorageCondition::Means Means() const { return std::get<1>(GetParam()); }
     void Run(const std::function<void(StorageCondition&)>& body) {
         StorageCondition::Run(Kind(), Means(), folder.Root(), body);
     }
@@ -259,7 +230,7 @@ TEST_P(PreferenceConditionTest, ALostFileIsRestoredInMemoryAndWrittenOnceItCanBe
             EXPECT_EQ(store.Status().cause, Cause());
             store.SetString("app", "played on");
             EXPECT_FALSE(store.Save());
-            EXPECT_EQ(ReadRows(Copy(0)), copied);
+            EXPECT_EQ(Rows(Copy(0)), copied);
             condition.Lift();
         }
         SqlitePreferenceStore reopened(File());
@@ -340,17 +311,13 @@ TEST_P(PreferenceFillingDiskTest, ASaveThatFailsSaysWhy) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Conditions, PreferenceConditionTest,
-                         ::testing::Combine(::testing::Values(StorageCondition::Kind::ReadOnly,
-                                                              StorageCondition::Kind::Full),
-                                            ::testing::Values(StorageCondition::Means::Mount,
-                                                              StorageCondition::Means::Injection)),
-                         ConditionName);
+INSTANTIATE_TEST_SUITE_P(Conditions, PreferenceConditionTest, StorageCondition::EveryCondition(),
+                         StorageCondition::TestName);
 INSTANTIATE_TEST_SUITE_P(Conditions, PreferenceFillingDiskTest,
                          ::testing::Combine(::testing::Values(StorageCondition::Kind::Full),
                                             ::testing::Values(StorageCondition::Means::Mount,
                                                               StorageCondition::Means::Injection)),
-                         ConditionName);
+                         StorageCondition::TestName);
 
 // Each start of the game, with one save that tells which start it was.
 class PreferenceCopiesTest : public PreferenceStoreTest {
@@ -361,7 +328,7 @@ protected:
         ASSERT_TRUE(store.Save());
     }
     std::string RunIn(int generation) const {
-        const Contents rows = ReadRows(Copy(generation));
+        const Contents rows = Rows(Copy(generation));
         return rows.contains("run") ? rows.at("run") : "none";
     }
     // As if the copies last moved on a day and an hour ago.
@@ -407,23 +374,23 @@ TEST_F(PreferenceCopiesTest, ACopyIsNotReplacedByAStoreWithLessWithoutMovingOn) 
         ASSERT_TRUE(store.Save());
     }
     Start(4); // copies the progress
-    ASSERT_EQ(ReadRows(Copy(0)).count("progress"), 1u);
-    ASSERT_EQ(ReadRows(Copy(1)).count("progress"), 0u);
+    ASSERT_EQ(Rows(Copy(0)).count("progress"), 1u);
+    ASSERT_EQ(Rows(Copy(1)).count("progress"), 0u);
 
     // An older file in the store's place (fewer saves, one value less).
     std::ofstream(File(), std::ios::binary | std::ios::trunc) << fewerSaves;
     SqlitePreferenceStore{File()};
-    EXPECT_EQ(ReadRows(Copy(0)).count("progress"), 0u);
-    EXPECT_EQ(ReadRows(Copy(1)).at("progress"), "levels solved");
+    EXPECT_EQ(Rows(Copy(0)).count("progress"), 0u);
+    EXPECT_EQ(Rows(Copy(1)).at("progress"), "levels solved");
 
     // The same values, but fewer saves behind them.
     const std::string olderFile = FileBytes();
     Start(5);
     Start(6); // copies run 5
-    ASSERT_EQ(ReadRows(Copy(0)).at("run"), "5");
+    ASSERT_EQ(Rows(Copy(0)).at("run"), "5");
     std::ofstream(File(), std::ios::binary | std::ios::trunc) << olderFile;
     SqlitePreferenceStore{File()};
-    EXPECT_EQ(ReadRows(Copy(1)).at("run"), "5");
+    EXPECT_EQ(Rows(Copy(1)).at("run"), "5");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Desktop/SqlitePreferenceStore.h"
 #include "Support/ServiceTestFolder.h"
+#include "Support/StoreFile.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -17,7 +18,7 @@ namespace PreferenceTests {
 
 using Engine::SqlitePreferenceStore;
 
-constexpr std::size_t k_pageSize = 4096; // SQLite's default
+using TestSupport::StoreFile::k_pageSize;
 
 class PreferenceStoreTest : public ::testing::Test {
 public:
@@ -50,15 +51,14 @@ public:
         ASSERT_TRUE(store.Save());
     }
     static std::string Bytes(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
+        return TestSupport::StoreFile::Bytes(file);
     }
     std::string FileBytes() const { return Bytes(File()); }
     // Page number (from 1) of the page where the value of key starts.
     static std::size_t PageHolding(const std::string& key, const std::filesystem::path& file) {
-        std::size_t at = Bytes(file).find("<" + key + ">");
-        EXPECT_NE(at, std::string::npos) << key;
-        return at / k_pageSize + 1;
+        const std::size_t page = TestSupport::StoreFile::PageHolding(file, "<" + key + ">");
+        EXPECT_NE(page, 0u) << key;
+        return page;
     }
     std::size_t PageHolding(const std::string& key) const { return PageHolding(key, File()); }
     // The keys whose values lie, wholly or in part, in the page.
@@ -86,15 +86,13 @@ public:
     }
     static void PatchBytes(const std::filesystem::path& file, std::size_t offset,
                            const std::string& bytes) {
-        std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
-        out.seekp(std::streamoff(offset));
-        out << bytes;
+        TestSupport::StoreFile::PatchBytes(file, offset, bytes);
     }
     void PatchByte(std::size_t offset, char byte) const {
         PatchBytes(File(), offset, std::string(1, byte));
     }
     static void OverwritePage(const std::filesystem::path& file, std::size_t page, char byte) {
-        PatchBytes(file, (page - 1) * k_pageSize, std::string(k_pageSize, byte));
+        TestSupport::StoreFile::OverwritePage(file, page, byte);
     }
     void OverwritePage(std::size_t page, char byte) const { OverwritePage(File(), page, byte); }
 };

@@ -76,6 +76,31 @@ TEST_F(QuestionManagerTest, AFailedFileGivesNoneAndIsTriedAgain) {
     }
 }
 
+TEST_F(QuestionManagerTest, TheLogSaysWhyAFileCannotBeRead) {
+    using Tessivar::Utils::MyEncryption;
+    std::vector<std::uint8_t> notUtf8;
+    MyEncryption::EncryptBytes(MyEncryption::StringToBytes("[{\"x\": \"\xC3(\"}]"), notUtf8);
+    const struct {
+        std::string content;
+        std::string why;
+    } cases[] = {
+        {"[{\"level_info\": {}}]", "not encrypted"},
+        {Sealed({Level(0), Level(1)}).substr(0, 40), "truncated at byte 40"},
+        {std::string(notUtf8.begin(), notUtf8.end()), "invalid UTF-8 at byte 8"},
+        {std::string(MyEncryption::k_maxSealedBytes + 1, 'x'), "larger than 16777216 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        QuestionManager::Clear();
+        store.Put(std::string(k_loveKjv) + ".bytes", c.content);
+        Engine::LogCapture log;
+        EXPECT_EQ(QuestionManager::GetQuestions("en-kjv", "love"), nullptr);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error,
+                            std::string(k_loveKjv) + " cannot be read: " + c.why),
+                  1);
+    }
+}
+
 TEST_F(QuestionManagerTest, AFileThatIsNoLevelListGivesNone) {
     std::vector<std::uint8_t> sealed;
     Tessivar::Utils::MyEncryption::EncryptBytes(

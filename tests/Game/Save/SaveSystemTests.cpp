@@ -7,11 +7,14 @@
 #include "Engine/Services/PreferenceStore.h"
 #include "Game/Save/Base64.h"
 #include "Support/ServiceTestFolder.h"
+#include "Support/StoreFile.h"
 #include "Tessivar/Utils/MyEncryption.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 using namespace Halvane::Quillory;
@@ -33,6 +36,11 @@ struct SaveSystemTest : ::testing::Test {
     void Restart() {
         PreferenceStore::Reset();
         SaveSystem::UnloadApp();
+    }
+    // A player's first run: no store, no last good copies.
+    void FirstRun() {
+        Restart();
+        std::filesystem::remove_all(folder.Data());
     }
     static PreferenceStore& Store() { return PreferenceStore::Instance(); }
     static void StoreSealed(const std::string& key, const std::string& json) {
@@ -103,7 +111,8 @@ TEST_F(SaveSystemTest, AnOlderRecordReadsMissingFieldsAtTheirDefaults) {
     EXPECT_EQ(app.SaveFileID, "app_data") << "a loaded record takes the key it was loaded under";
 }
 
-TEST_F(SaveSystemTest, AnUnreadableEntryGivesDefaultsAndIsReplacedAtTheNextSave) {
+TEST_F(SaveSystemTest,
+       AnUnreadableEntryWithoutALastGoodCopyGivesDefaultsAndIsReplacedAtTheNextSave) {
     std::vector<std::uint8_t> sealedNotJson;
     ASSERT_TRUE(MyEncryption::EncryptBytes(MyEncryption::StringToBytes("not json"), sealedNotJson));
     struct Case {
@@ -118,7 +127,7 @@ TEST_F(SaveSystemTest, AnUnreadableEntryGivesDefaultsAndIsReplacedAtTheNextSave)
         {"empty", "", 1}, // nothing to decrypt: the cipher names the missing argument
     };
     for (const auto& c : cases) {
-        Restart();
+        FirstRun(); // no last good copy to take the record from
         log.Clear();
         Store().SetString(SaveIO::EntryName("app_data"), c.value);
         AppSaveData& app = SaveSystem::LoadApp();
@@ -136,6 +145,50 @@ TEST_F(SaveSystemTest, AnUnreadableEntryGivesDefaultsAndIsReplacedAtTheNextSave)
         EXPECT_EQ(Store().GetString(SaveIO::UnreadableEntryName("app_data"), "none"), c.value)
             << c.name;
     }
+}
+
+TEST_F(SaveSystemTest, AnUnreadableRecordIsTakenFromTheNewestLastGoodCopyThatReads) {
+    using Engine::SqlitePreferenceStore;
+    const auto file =
+        Engine::DeviceInfo::Instance().PersistentDataPath() / SqlitePreferenceStore::k_fileName;
+    const std::string progressKey = SaveSystem::GameProgressKey("en-niv", "abc");
+    auto play = [&](int coins, int solved) {
+        AppSaveData& app = SaveSystem::LoadApp();
+        app.Coin = coins;
+        GameProgressSaveData progress = SaveSystem::LoadGameProgress("en-niv", "abc");
+        progress.SolvedCount = solved;
+        ASSERT_TRUE(SaveSystem::SaveTogether(app, progress));
+        Restart();
+    };
+    play(300, 2);
+    Store(); // this start copies the store of 300
+    play(400, 3);
+    // The next start moves that copy on (".last-good.1") and copies the store of 400.
+    const auto older = SqlitePreferenceStore::LastGoodCopy(file, 1);
+    Store().SetString(SaveIO::EntryName("app_data"), "%%%");
+    Store().SetString(SaveIO::EntryName(progressKey), "%%%");
+    ASSERT_TRUE(Store().Save());
+    Restart();
+    // The newest copy is damaged as well, where SQLite does not see it.
+    const auto newest = SqlitePreferenceStore::LastGoodCopy(file, 0);
+    for (const std::string& key : {std::string("app_data"), progressKey})
+        TestSupport::StoreFile::ChangeTextEverywhere(
+            newest, TestSupport::StoreFile::Rows(newest).at(SaveIO::EntryName(key)));
+
+    log.Clear();
+    EXPECT_EQ(SaveSystem::LoadApp().Coin, 300);
+    EXPECT_EQ(SaveSystem::LoadGameProgress("en-niv", "abc").SolvedCount, 2);
+    EXPECT_TRUE(Store().Status().restored) << "the player is to be told";
+    EXPECT_EQ(log.Count(LogLevel::Warning, "taken from the last good copy " + older.string()), 2);
+    EXPECT_EQ(Store().GetString(SaveIO::UnreadableEntryName("app_data")), "%%%") << "kept aside";
+
+    // Written back at once: the next start reads them as they are.
+    Restart();
+    log.Clear();
+    EXPECT_EQ(SaveSystem::LoadApp().Coin, 300);
+    EXPECT_EQ(SaveSystem::LoadGameProgress("en-niv", "abc").SolvedCount, 2);
+    EXPECT_FALSE(Store().Status().restored);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
 
 TEST_F(SaveSystemTest, NullTextAndNumbersOutOfRangeReadAsTheirDefaultsFieldByField) {

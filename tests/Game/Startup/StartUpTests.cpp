@@ -8,11 +8,15 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Services/Localization/Localization.h"
+#include "Game/Common/SystemRandom.h"
 #include "Game/Save/SaveSystem.h"
 #include "Support/FakeDesktop.h"
 #include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <numeric>
+#include <set>
 
 using namespace Halvane::Quillory;
 using TestSupport::ClockDeviceInfo;
@@ -77,6 +81,36 @@ TEST_F(StartUpTest, VersesAreScheduledAt2010FromTheNextOneToComeForUpTo24Days) {
             EXPECT_EQ(n.intentData, R"({"Verse":")" + n.text + R"(","Author":")" + n.title + "\"}");
         }
     }
+}
+
+// However the verses are chosen (drawn at random or picked by date), a player who starts the game
+// through the year gets 24 different verses from each start, another schedule from each day's
+// start than from the day before's, and over the year verses from all over the file, not the
+// file's first ones in order.
+TEST_F(StartUpTest, TheVersesChangeFromDayToDayAndComeFromTheWholeFile) {
+    constexpr int k_verses = 365;
+    Quotes(k_verses);
+    SystemRandom::Seed(25); // repeatable where the verses are drawn at random
+    std::vector<int> inOrder(24);
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    std::vector<int> previous;
+    std::set<int> quarters;
+    // Two days running, then once a week for a year.
+    for (int day = 0; day < 365; day += day == 0 ? 1 : 7) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        Schedule(ClockDeviceInfo::At(2027, 1, 1, 9, 0) + std::chrono::days(day));
+        std::vector<int> verses;
+        for (const auto& scheduled : Engine::LocalNotifications::Instance().Scheduled()) {
+            verses.push_back(std::stoi(scheduled.notification.text.substr(6))); // "Verse N"
+            quarters.insert(verses.back() * 4 / k_verses);
+        }
+        ASSERT_EQ(verses.size(), 24u);
+        EXPECT_EQ(std::set<int>(verses.begin(), verses.end()).size(), 24u) << "a verse twice";
+        EXPECT_NE(verses, inOrder) << "the file's first 24 verses in order";
+        EXPECT_NE(verses, previous) << "the same verses as the start before";
+        previous = std::move(verses);
+    }
+    EXPECT_EQ(quarters.size(), 4u) << "every quarter of the file has its days";
 }
 
 TEST_F(StartUpTest, WithoutVersesTheScheduleStaysAsItWas) {

@@ -71,6 +71,33 @@ TEST_F(GameplaceTest, TheNearestOfTheEightDirectionsWinsAndATieGoesToTheEarlierO
     }
 }
 
+TEST_F(GameplaceTest, APressAsNearToTwoCellsAsToEachOtherStartsOnTheEarlierCell) {
+    Open(SmallLevel());
+    struct Case {
+        const char* between;
+        std::vector<Vector2Int> cells; // the earliest first
+    } cases[] = {
+        {"two cells of a row", {{1, 1}, {1, 2}}},
+        {"two cells of a column", {{1, 1}, {2, 1}}},
+        {"four cells", {{1, 1}, {1, 2}, {2, 1}, {2, 2}}},
+    };
+    for (const Case& c : cases) {
+        Vector2 sum{};
+        for (Vector2Int cell : c.cells)
+            sum = sum + Centre(cell.x, cell.y);
+        const Vector2 press = sum / float(c.cells.size());
+        for (Vector2Int cell : c.cells)
+            ASSERT_EQ(Vector2::Distance(Centre(cell.x, cell.y), press),
+                      Vector2::Distance(Centre(c.cells[0].x, c.cells[0].y), press))
+                << c.between << ": not an equal distance";
+        Press(press);
+        MoveTo(press + Vector2{0, 30}); // past the drag threshold, which starts the selection
+        ASSERT_FALSE(Selection().empty()) << c.between;
+        EXPECT_EQ(Selection()[0], c.cells[0]) << c.between;
+        Release(press + Vector2{0, 30});
+    }
+}
+
 TEST_F(GameplaceTest, ASelectionStopsBeforeABlownAwayCellAndTheLineAtTheLastCellBeforeIt) {
     Open(SmallLevel());
     Cell(0, 3)->IsObstacle = true;

@@ -18,10 +18,12 @@
 #include "Scenes/SceneFixture.h"
 #include "Scenes/Shell/MainMenuTemplate.h"
 #include "Scenes/Shell/ToastTemplate.h"
+#include "Support/ScriptedDatabase.h"
 #include "Support/ServerProcess.h"
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <thread>
 
 using namespace Halvane::Quillory;
@@ -62,8 +64,11 @@ protected:
         return read.IsSucceeded() ? nlohmann::json::parse(read.Result().GetRawJsonValue())
                                   : nlohmann::json("failed");
     }
+    // Bounded by the wall clock, not by frames: on a loaded machine a refused connection or a
+    // database write can take longer than a fixed number of 1 ms frames.
     template <class Done> void Until(Done done) {
-        for (int i = 0; i < 600 && !done(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             runtime.Step(1 / 60.0);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -192,6 +197,38 @@ TEST_F(LeaderboardPopupTest, APlayerFrom20PointsIsWrittenWithTheLocalScoreAndNam
               nlohmann::json::parse(R"({"score":20,"data":{"username":"New name","type":0}})"));
 }
 
+TEST_F(LeaderboardPopupTest, APlayerLeftOutOfTheRecordsReadIsRankedAmongThemByTheLocalScore) {
+    // The player's stored record is the lowest of 101, so the 100 read leave it out; the local
+    // score has since risen above half of them.
+    const std::string me = Engine::DeviceInfo::Instance().DeviceUniqueIdentifier();
+    Store(me, 5, "Reader");
+    for (int i = 1; i <= 100; ++i)
+        Store("device-" + std::to_string(i), i * 10, "P" + std::to_string(i));
+    Player(505, "Reader");
+    Build();
+    OpenAndLoad();
+    ASSERT_EQ(List().Data().size(), 101u);
+    EXPECT_EQ(List().Data()[49].Point, 510);
+    EXPECT_EQ(List().Data()[50].Playername, "Reader");
+    EXPECT_EQ(List().Data()[50].Point, 505);
+    EXPECT_EQ(List().Data()[51].Point, 500);
+    EXPECT_EQ(List().Data()[100].Point, 10);
+    EXPECT_EQ(PlayerLabel("Rank")->Text(), "51");
+}
+
+TEST_F(LeaderboardPopupTest, AnEmptyBoardShowsThePlayerAloneWithTheGoldMedal) {
+    Player(12, "Reader");
+    Build();
+    OpenAndLoad();
+    ASSERT_EQ(List().Data().size(), 1u);
+    EXPECT_EQ(List().Data()[0].Playername, "Reader");
+    EXPECT_EQ(List().Data()[0].Rate, 0);
+    EXPECT_TRUE(Find("Panel/Card/Body/Content/Leaderboard/Player/LBUser/Medal")->ActiveSelf());
+    EXPECT_FALSE(PlayerLabel("Rank")->GetObject()->ActiveSelf());
+    EXPECT_TRUE(popup->GetObject()->ActiveSelf());
+    EXPECT_FALSE(toast->GetObject()->ActiveSelf()) << "an empty board is no failure";
+}
+
 TEST_F(LeaderboardPopupTest, AFailedReadShowsTheToastAndClosesThePopup) {
     std::string gone;
     {
@@ -207,6 +244,21 @@ TEST_F(LeaderboardPopupTest, AFailedReadShowsTheToastAndClosesThePopup) {
     EXPECT_FALSE(popup->GetObject()->ActiveSelf()) << "closed";
     EXPECT_EQ(toast->GetComponentInChildren<Engine::Label>()->Text(),
               Toast::String_CheckInternet());
+}
+
+TEST_F(LeaderboardPopupTest, AnAnswerThatIsNoLeaderboardSaysTheBoardCouldNotBeRead) {
+    Engine::JsonTreeDatabase::Install(std::make_unique<TestSupport::ScriptedDatabase>(
+        "<!DOCTYPE html><html><body>502 Bad Gateway</body></html>"));
+    Player(30, "Reader");
+    Build();
+    popup->Open({});
+    Until([&] { return popup->AllowsChangeUsername(); });
+    Run(0.5);
+    SavePng("leaderboard-cannot-read");
+    EXPECT_EQ(toast->GetComponentInChildren<Engine::Label>()->Text(),
+              Engine::LocalizedString("Leaderboard", "cannotRead").GetLocalizedString());
+    Run(1);
+    EXPECT_FALSE(popup->GetObject()->ActiveSelf()) << "closed, as after a failed read";
 }
 
 TEST_F(LeaderboardPopupTest, RenamingWaitsForTheAnswerThenStoresTheNameAndReloads) {

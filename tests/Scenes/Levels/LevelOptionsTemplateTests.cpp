@@ -5,6 +5,8 @@
 
 #include "Scenes/SceneFixture.h"
 
+#include "Engine/Services/Desktop/FolderResourceStore.h"
+#include "Engine/Services/Localization/LocalizedString.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RecyclingScrollList.h"
@@ -27,6 +29,25 @@ namespace Palette = Style::Palette;
 using Tessivar::ImageRequester::ImageRequester;
 
 namespace {
+
+// The built assets, but one file holds what the test gives it.
+class OneFileReplaced : public Engine::FolderResourceStore {
+public:
+    OneFileReplaced(std::string path, std::string content)
+        : FolderResourceStore(QUILLORY_ASSET_DIR), m_path(std::move(path)),
+          m_content(std::move(content)) {}
+    std::optional<Engine::ResourceFile>
+    Read(std::string_view path, std::span<const std::string_view> extensions) const override {
+        if (path != m_path)
+            return FolderResourceStore::Read(path, extensions);
+        return Engine::ResourceFile{std::filesystem::path(m_path).filename().string(),
+                                    ".bytes",
+                                    {m_content.begin(), m_content.end()}};
+    }
+
+private:
+    std::string m_path, m_content;
+};
 
 class LevelOptionsTest : public SceneTests::SceneFixture {
 protected:
@@ -146,6 +167,28 @@ TEST_F(LevelOptionsTest, CategoriesOpenByScoreAndThePlayedLastComesFirst) {
     Press(peace->GetObject()->Find("Card"));
     Run(0.7);
     EXPECT_TRUE(view->IsOnLevelScreen()) << "still the categories";
+}
+
+TEST_F(LevelOptionsTest, ACategoryWhoseLevelsCannotBeReadSaysSoInsteadOfAnEmptyPanel) {
+    Engine::ResourceStore::Install(std::make_unique<OneFileReplaced>(
+        "Questions/en-kjv/love_en-kjv", "[{\"level_info\": \"not sealed\"}]"));
+    Player(0);
+    Open();
+    CategoryObject* love = CategoryCell(0);
+    ASSERT_TRUE(love);
+    EXPECT_EQ(TextOf(love->GetObject(), "Card/Open/Progress"),
+              Engine::LocalizedString("Levels", "unavailable").GetLocalizedString());
+    Press(love->GetObject()->Find("Card"));
+    Run(0.7);
+    SavePng("level-options-cannot-load");
+    EXPECT_TRUE(view->IsOnLevelScreen()) << "the categories stay";
+    ASSERT_TRUE(Toast::Current()->GetObject()->ActiveSelf()) << "nothing told";
+    EXPECT_EQ(Toast::Current()->GetComponentInChildren<Engine::Label>()->Text(),
+              Engine::LocalizedString("Levels", "cannotLoad").GetLocalizedString());
+    // The others open as before.
+    Press(CategoryCell(1)->GetObject()->Find("Card"));
+    Run(0.7);
+    EXPECT_FALSE(view->IsOnLevelScreen()) << "faith shows its levels";
 }
 
 TEST_F(LevelOptionsTest, TheLevelsUpToTheSolvedCountAreOpenAndBackSlidesBackThenCloses) {

@@ -8,11 +8,13 @@
 
 #include "Engine/Services/Desktop/TestAdNetwork.h"
 #include "Engine/UI/Label.h"
+#include "Game/Accessibility/BackOnEscape.h"
 #include "Game/Board/GameplaceView.h"
 #include "Game/Coins/Wallet.h"
 #include "Game/Levels/CategoryManager.h"
 #include "Game/Levels/QuestionManager.h"
 #include "Game/Save/SaveSystem.h"
+#include "Game/Shell/MainMenuView.h"
 #include "Game/Shell/Toast.h"
 #include "Game/Shell/ViewManager.h"
 #include "Scenes/Board/GameplaceTemplate.h"
@@ -74,8 +76,9 @@ protected:
     static const LevelAsset& Love(int index) {
         return (*QuestionManager::GetQuestions("en-kjv", "love"))[std::size_t(index)];
     }
-    // Plays the level to its end on the board, then waits for the reward view to take touches.
-    void Solve(const LevelAsset& level) {
+    // Plays the level to its end on the board, then waits for the reward view to take touches;
+    // afterLastWord runs on the frame the last word is found.
+    void Solve(const LevelAsset& level, const std::function<void()>& afterLastWord = {}) {
         ViewManager::Instance()->SetData<GameplaceView>(level);
         ViewManager::Instance()->OpenWithNewStack<GameplaceView>();
         Until([&] { return Shown(gameplace); });
@@ -94,6 +97,8 @@ protected:
             ui.Events().QueuePointerUp(cell(answer.LastPosition()));
             runtime.Step(1 / 60.0);
         }
+        if (afterLastWord)
+            afterLastWord();
         Until([&] { return Shown(reward); });
     }
     ViewBase* Current() const { return ViewManager::Instance()->PeekOnCurrentStack(); }
@@ -225,6 +230,56 @@ TEST_F(VictoryFlowTest, TheTripleRewardCreditsOnlyAfterTheWholeVideoAndOnce) {
     EXPECT_EQ(SaveSystem::LoadApp().Coin, 190);
     Until([&] { return Current() == victory; });
     EXPECT_EQ(Stored().Coin, 190);
+}
+
+TEST_F(VictoryFlowTest, ARewardArrivingAfterAPlainTapOpensNoSecondShowerOrVictoryView) {
+    SaveSystem::LoadApp().Coin = 100;
+    Until([&] { return Rewarded()->IsAdAvailable(); });
+    Solve(Love(0));
+    Wait(2);
+    Press(TripleButton()->GetObject());
+    Until([&] { return network->ShowingAd().has_value(); });
+    // A plain tap while the video runs, then the video's reward.
+    reward->Receive();
+    EXPECT_EQ(SaveSystem::LoadApp().Coin, 130);
+    network->FinishAd();
+
+    int showers = 0, victories = 0, reopenings = 0;
+    bool showering = false, victoryShown = false;
+    float victoryAlpha = 0;
+    for (double t = 0; t < 8; t += k_frame) {
+        runtime.Step(k_frame);
+        const bool shower = CoinAnim::Instance()->GetObject()->ActiveSelf();
+        showers += shower && !showering;
+        showering = shower;
+        const bool shown = victory->GetObject()->ActiveSelf();
+        victories += shown && !victoryShown;
+        victoryShown = shown;
+        const float alpha = victory->GetComponent<Engine::CanvasGroup>()->alpha;
+        reopenings += shown && alpha < victoryAlpha - 0.01f;
+        victoryAlpha = alpha;
+    }
+    EXPECT_EQ(showers, 1);
+    EXPECT_EQ(victories, 1);
+    EXPECT_EQ(reopenings, 0) << "the victory view opened over itself";
+    EXPECT_EQ(Current(), victory);
+    EXPECT_EQ(SaveSystem::LoadApp().Coin, 130);
+    EXPECT_EQ(Stored().Coin, 130);
+}
+
+TEST_F(VictoryFlowTest, BackJustAfterTheLastWordWaitsForTheRewardView) {
+    bool menuShown = false;
+    Solve(Love(0), [&] {
+        // Pressed again and again until the reward view comes.
+        for (double t = 0; t < 5 && Current() != reward; t += k_frame) {
+            BackOnEscape::GoBack();
+            runtime.Step(k_frame);
+            menuShown = menuShown || dynamic_cast<MainMenuView*>(Current());
+        }
+    });
+    EXPECT_FALSE(menuShown) << "the main menu opened under the coming reward view";
+    EXPECT_EQ(Current(), reward);
+    EXPECT_EQ(SaveSystem::LoadApp().PendingRewardCoin, 30);
 }
 
 TEST_F(VictoryFlowTest, TheTripleButtonSaysWhyItCannotAndThePlainRewardStillWorks) {

@@ -3,30 +3,16 @@
 // screen's six seconds.
 #include "Scenes/Game/GameScenes.h"
 
-#include "Engine/Core/Object.h"
-#include "Engine/Core/RectTransform.h"
-#include "Engine/Core/Runtime.h"
-#include "Engine/Core/Scene.h"
-#include "Engine/Input/EventSystem.h"
 #include "Engine/Services/Localization/Localization.h"
-#include "Engine/UI/UISystem.h"
 #include "Game/Save/SaveSystem.h"
-#include "Game/Settings/LanguagePopup.h"
 #include "Game/Shell/LoadingAnim.h"
 #include "Game/Shell/MainMenuView.h"
 #include "Game/Shell/ViewManager.h"
 #include "Game/Sound/BackgroundMusicManager.h"
-#include "Game/Sound/SoundManager.h"
 #include "Game/Startup/QuoteManager.h"
-#include "Game/Startup/RequestNotificationPopup.h"
-#include "Game/Startup/RequestTrackingPopup.h"
-#include "Support/FakeDesktop.h"
-#include "Support/ServiceTestFolder.h"
+#include "Scenes/Game/GameRun.h"
 #include "Tessivar/Ads/AdUtils.h"
 
-#include <gtest/gtest.h>
-
-#include <functional>
 #include <set>
 
 using namespace Halvane::Quillory;
@@ -34,106 +20,7 @@ using TestSupport::ClockDeviceInfo;
 
 namespace {
 
-constexpr double k_frame = 0.1;
-
-class StartupScenario : public ::testing::Test {
-protected:
-    StartupScenario() {
-        folder.Environment().Set("QUILLORY_ASSET_DIR", std::string(QUILLORY_ASSET_DIR));
-    }
-    ~StartupScenario() override { Quit(); }
-
-    // Starts the game as a player does, the clock at now.
-    void Launch(Engine::LocalDateTime now) {
-        Quit();
-        ServiceTests::ServiceTestFolder::ResetServices();
-        Engine::DeviceInfo::Install(std::make_unique<ClockDeviceInfo>(now));
-        facility.Install();
-        runtime = std::make_unique<Engine::Runtime>();
-        ui = std::make_unique<Engine::UISystem>(*runtime);
-        GameScenes::Register(runtime->Scenes());
-        runtime->Scenes().LoadScene(GameScenes::k_loadingScene);
-        elapsed = 0;
-    }
-    void Quit() {
-        ui.reset();
-        runtime.reset();
-        SaveSystem::UnloadApp();
-        BackgroundMusicManager::Clear();
-    }
-    // Frames until the condition holds; false when it did not within the seconds.
-    bool RunUntil(const std::function<bool()>& condition, double seconds) {
-        for (double t = 0; t < seconds; t += k_frame) {
-            if (condition())
-                return true;
-            runtime->Step(k_frame);
-            elapsed += k_frame;
-        }
-        return condition();
-    }
-    void Run(double seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
-    std::string ActiveScene() const { return runtime->Scenes().ActiveScene().Name(); }
-    template <class Popup> static bool Open() {
-        Popup* popup = Popup::Instance();
-        return popup && popup->GetObject()->ActiveSelf() && popup->Interactable();
-    }
-    void Press(Engine::Object* object) {
-        ASSERT_TRUE(object);
-        auto c = object->Transform().WorldCorners();
-        ui->Events().QueuePointerDown((c[0] + c[2]) / 2);
-        ui->Events().QueuePointerUp((c[0] + c[2]) / 2);
-        runtime->Step(k_frame);
-    }
-    // The popup that is open, by name, or "" when none is.
-    std::string OpenPopup() const {
-        if (Open<LanguagePopup>())
-            return "language";
-        if (Open<RequestTrackingPopup>())
-            return "tracking";
-        if (Open<RequestNotificationPopup>())
-            return "notifications";
-        return "";
-    }
-    // The button of that name on the popup's card.
-    template <class P> static Engine::Object* Answer(const char* name) {
-        return P::Instance()->GetObject()->Find(std::string("Panel/Card/Body/Content/") + name);
-    }
-    // Walks to the main menu, answering every popup that opens; the popups in their order.
-    std::vector<std::string> AnswerPopupsUntilTheMenu() {
-        std::vector<std::string> order;
-        for (int step = 0; step < 6; ++step) {
-            if (!RunUntil([&] { return !OpenPopup().empty() || MusicStarted(); }, 3))
-                break;
-            std::string popup = OpenPopup();
-            if (popup.empty())
-                break;
-            order.push_back(popup);
-            if (popup == "language")
-                Press(Answer<LanguagePopup>("Select"));
-            else if (popup == "notifications")
-                Press(Answer<RequestNotificationPopup>("Answer"));
-            else
-                Press(Answer<RequestTrackingPopup>("Answer"));
-            RunUntil([&] { return OpenPopup().empty(); }, 2);
-        }
-        return order;
-    }
-    // The music source of the sound manager the loading scene made.
-    static Engine::AudioSource* Music() {
-        SoundManager* sound = SoundManager::Instance();
-        Engine::Object* music = sound ? sound->GetObject()->Find("Music") : nullptr;
-        return music ? music->GetComponent<Engine::AudioSource>() : nullptr;
-    }
-    static bool MusicStarted() { return Music() && Music()->Clip(); }
-
-    ServiceTests::ServiceTestFolder folder;
-    TestSupport::FakeNotificationFacility facility;
-    std::unique_ptr<Engine::Runtime> runtime;
-    std::unique_ptr<Engine::UISystem> ui;
-    double elapsed = 0;
-};
+using StartupScenario = SceneTests::GameRun;
 
 } // namespace
 

@@ -166,6 +166,21 @@ TEST_F(AdsManagerTest, LookupsAnswerNoneAndAMissingUnitIsLoggedOncePerCall) {
     EXPECT_EQ(AdsManager::GetAdUnit<Tessivar::Ads::BannerAdUnit>(), banner);
 }
 
+TEST_F(AdsManagerTest, AManagerWithoutTheSharedDelayHoldsInterstitialsBack) {
+    auto* object = BuildAdsObject();
+    Engine::Object::Destroy(delay);
+    delay = nullptr;
+    StartAds();
+    ASSERT_EQ(AdsManager::AdDelayer(), nullptr);
+    Frames(20);
+    ASSERT_TRUE(interstitial->FullScreenAdUnit::IsAdAvailable()) << "loaded long since";
+    ASSERT_TRUE(interstitial->CheckInterval());
+    EXPECT_FALSE(interstitial->IsAdAvailable());
+    // The same object with the delay shows it.
+    object->AddComponent<Tessivar::Ads::AdDelayUpdater>();
+    EXPECT_TRUE(interstitial->IsAdAvailable());
+}
+
 TEST_F(AdsManagerTest, TheSharedDelayCountsGameTimeAndEveryWriterReplacesWhatRemained) {
     auto* object = BuildAdsObject();
     StartAds();

@@ -227,5 +227,25 @@ TEST_F(FullScreenAdUnitTest, AnInterstitialWaitsForItsIntervalAndForTheSharedDel
     EXPECT_EQ(answers, (std::vector<bool>{true, false, false, false}));
 }
 
+TEST_F(FullScreenAdUnitTest, TheIntervalAloneHoldsTheNextInterstitialBackFor20Seconds) {
+    BuildAdsObject();
+    StartAds();
+    UntilLoaded(AdFormat::Interstitial);
+    interstitial->ShowAd({});
+    Frames(1.6);
+    ASSERT_TRUE(network->ShowingAd());
+    network->FinishAd();
+    runtime.Step(k_frame);
+    // Without the shared delay only the interval is left; the next ad is loaded long before.
+    delay->SetDelayAdsInSeconds(0);
+    Frames(19.6);
+    EXPECT_FALSE(delay->IsDelaying());
+    EXPECT_FALSE(interstitial->CheckInterval());
+    EXPECT_FALSE(interstitial->IsAdAvailable()) << "19.7 s after the close";
+    Frames(0.5);
+    EXPECT_TRUE(interstitial->CheckInterval());
+    EXPECT_TRUE(interstitial->IsAdAvailable()) << "20.2 s after the close";
+}
+
 } // namespace
 } // namespace AdsTests

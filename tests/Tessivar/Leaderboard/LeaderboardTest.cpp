@@ -7,6 +7,7 @@
 #include "Engine/Services/HttpClient.h"
 #include "Engine/Services/JsonTree/EmbeddedJsonTreeDatabase.h"
 #include "Engine/Services/JsonTree/HttpJsonTreeDatabase.h"
+#include "Support/ScriptedDatabase.h"
 #include "Support/ServerProcess.h"
 #include "Support/ServiceTestFolder.h"
 
@@ -202,28 +203,7 @@ TEST(LeaderboardFailureTest, AFailedReadAnswersNoList) {
     Engine::HttpClient::Reset();
 }
 
-// A database whose reads answer a given text, counting them.
-class ScriptedDatabase : public JsonTreeDatabase {
-public:
-    explicit ScriptedDatabase(std::string answer) : m_answer(std::move(answer)) {}
-    AsyncOperation<DataSnapshot> Read(const Engine::TreeQuery&) override {
-        ++reads;
-        auto read = AsyncOperation<DataSnapshot>::Create();
-        read.SetResult(DataSnapshot{m_answer});
-        return read;
-    }
-    AsyncOperation<void> Write(const Engine::TreePath&, std::string) override {
-        ++writes;
-        auto write = AsyncOperation<void>::Create();
-        write.SetResult();
-        return write;
-    }
-    void DeclareIndex(const Engine::TreePath&, const std::string&) override {}
-    int reads = 0, writes = 0;
-
-private:
-    std::string m_answer;
-};
+using TestSupport::ScriptedDatabase;
 
 TEST(LeaderboardScriptedTest, AnAnswerThatIsNotALeaderboardIsAnErrorAndNotAnEmptyBoard) {
     const struct {
@@ -258,6 +238,31 @@ TEST(LeaderboardScriptedTest, AnAnswerThatIsNotALeaderboardIsAnErrorAndNotAnEmpt
         }
         JsonTreeDatabase::Reset();
     }
+}
+
+TEST(LeaderboardScriptedTest, WithNoSnapshotThePlayerIsAnsweredWithNoOneElseListed) {
+    Frames frames;
+    JsonTreeDatabase::Install(std::make_unique<ScriptedDatabase>("null"));
+    Leaderboard leaderboard(JsonTreeDatabase::RootReference(), "alltime");
+    const UserIndex player = Player("me", 5, "Me");
+    std::optional<UserIndex> answeredPlayer;
+    std::optional<std::vector<UserIndex>> users;
+    leaderboard.LoadLeaderboard(
+        player,
+        [&](const UserIndex& answered, const std::vector<UserIndex>* list) {
+            answeredPlayer = answered;
+            if (list)
+                users = *list;
+        },
+        100, false);
+    ASSERT_TRUE(frames.Until([&] { return answeredPlayer.has_value(); }));
+    EXPECT_TRUE(answeredPlayer->Same(player)) << "the very player entry asked with";
+    ASSERT_TRUE(users) << "a list, not a failure";
+    ASSERT_EQ(users->size(), 1u);
+    EXPECT_TRUE(users->front().Same(player));
+    EXPECT_EQ(leaderboard.LastReadFailure(), Leaderboard::ReadFailure::None);
+    EXPECT_EQ(leaderboard.CachedUsers().size(), 1u);
+    JsonTreeDatabase::Reset();
 }
 
 TEST(LeaderboardScriptedTest, OneReadAtATimeAndTheSameRequestAnsweredFromTheLastList) {
