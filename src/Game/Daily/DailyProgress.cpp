@@ -1,0 +1,53 @@
+#include "Game/Daily/DailyProgress.h"
+
+#include "Game/Save/SaveSystem.h"
+
+#include <algorithm>
+
+namespace Halvane::Quillory {
+
+DailySaveData DailyProgress::Load() {
+    auto stored = SaveIO::Load<DailySaveData>(DailySaveData::k_key);
+    return stored ? std::move(*stored) : DailySaveData();
+}
+
+int DailyProgress::DayToPlay(const DailySaveData& record, int today) {
+    return std::max(today, record.Day);
+}
+
+bool DailyProgress::IsSolved(const DailySaveData& record, int day) {
+    return std::binary_search(record.SolvedDays.begin(), record.SolvedDays.end(), day);
+}
+
+DailySaveData DailyProgress::Open(int day, const std::string& translationCode) {
+    DailySaveData record = Load();
+    if (record.Day != day || record.TranslationCode != translationCode) {
+        record.Day = day;
+        record.TranslationCode = translationCode;
+        record.FoundWords.clear();
+        SaveSystem::Save(record);
+    }
+    return record;
+}
+
+void DailyProgress::Found(int wordIndex) {
+    DailySaveData record = Load();
+    if (std::find(record.FoundWords.begin(), record.FoundWords.end(), wordIndex) !=
+        record.FoundWords.end())
+        return;
+    record.FoundWords.push_back(wordIndex);
+    SaveSystem::Save(record);
+}
+
+bool DailyProgress::Solve() {
+    DailySaveData record = Load();
+    const auto at =
+        std::lower_bound(record.SolvedDays.begin(), record.SolvedDays.end(), record.Day);
+    if (at != record.SolvedDays.end() && *at == record.Day)
+        return false;
+    record.SolvedDays.insert(at, record.Day);
+    SaveSystem::Save(record);
+    return true;
+}
+
+} // namespace Halvane::Quillory
