@@ -19,6 +19,14 @@ bool DailyProgress::IsSolved(const DailySaveData& record, int day) {
     return std::binary_search(record.SolvedDays.begin(), record.SolvedDays.end(), day);
 }
 
+int DailyProgress::Streak(const DailySaveData& record, int today) {
+    int day = IsSolved(record, today) ? today : today - 1;
+    int streak = 0;
+    while (IsSolved(record, day - streak))
+        ++streak;
+    return streak;
+}
+
 DailySaveData DailyProgress::Open(int day, const std::string& translationCode) {
     DailySaveData record = Load();
     if (record.Day != day || record.TranslationCode != translationCode) {

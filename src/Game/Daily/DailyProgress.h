@@ -14,6 +14,8 @@ public:
     // The day to play at this local time: today, or the latest day opened if that is later.
     static int DayToPlay(const DailySaveData& record, int today);
     static bool IsSolved(const DailySaveData& record, int day);
+    // Days solved in a row up to today, or up to yesterday while today is still to play.
+    static int Streak(const DailySaveData& record, int today);
 
     // Opens day (in translationCode): a day other than the stored one starts with no answer
     // found. Saved.

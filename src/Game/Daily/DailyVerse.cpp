@@ -167,12 +167,11 @@ LevelInfo DailyVerse::Choose(const LevelInfo& verse, const std::vector<std::size
     return info;
 }
 
-std::optional<LevelAsset> DailyVerse::Today(const std::string& translationCode,
-                                            std::string_view letterPool) {
+std::optional<LevelAsset> DailyVerse::ForDay(const std::string& translationCode, int day,
+                                             std::string_view letterPool) {
     const std::vector<LevelInfo> pool = Pool(translationCode);
     if (pool.empty())
         return std::nullopt;
-    const int day = DayOf(Engine::DeviceInfo::Instance().LocalNow());
     return MakePuzzle(pool[IndexFor(day, translationCode, pool.size())], day, letterPool);
 }
 

@@ -40,9 +40,9 @@ public:
     // a filled 8 × 8 grid; none when the verse has too few short answers or no grid is found.
     static std::optional<LevelAsset> MakePuzzle(const LevelInfo& verse, int day,
                                                 std::string_view letterPool);
-    // Today's puzzle in the translation, from its pool; none when the pool is empty.
-    static std::optional<LevelAsset> Today(const std::string& translationCode,
-                                           std::string_view letterPool);
+    // The puzzle of a day in the translation, from its pool; none when the pool is empty.
+    static std::optional<LevelAsset> ForDay(const std::string& translationCode, int day,
+                                            std::string_view letterPool);
 
 private:
     // Choices of five words tried before a verse is given up.
