@@ -1,7 +1,8 @@
 # The assets folder of the game (QUILLORY_ASSET_DIR) and the local cloud-storage folder beside
 # it, made by the content tool whenever the content sources or the tool change, so that the game
 # and the tests always read current assets. The tool writes working folders and renames them at
-# the end: a failed run leaves no half folder behind.
+# the end: a failed run leaves no half folder behind. The check of the content's rules follows
+# and prints its figures; a broken rule fails the build (and leaves it to run again).
 file(GLOB_RECURSE quillory_content_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/*)
 cmake_host_system_information(RESULT quillory_content_jobs QUERY NUMBER_OF_LOGICAL_CORES)
 if(quillory_content_jobs GREATER 8)
@@ -13,6 +14,8 @@ add_custom_command(
     COMMAND quillory-content build --sources ${PROJECT_SOURCE_DIR}/content
             --out ${CMAKE_BINARY_DIR}/assets --jobs ${quillory_content_jobs}
             --report ${CMAKE_BINARY_DIR}/content-report.txt
+    COMMAND quillory-content check ${CMAKE_BINARY_DIR}/assets
+            --sources ${PROJECT_SOURCE_DIR}/content
     COMMAND ${CMAKE_COMMAND} -E touch ${quillory_assets_stamp}
     DEPENDS quillory-content ${quillory_content_sources}
     COMMENT "Building the content assets"
@@ -21,4 +24,5 @@ add_custom_target(ContentAssets ALL DEPENDS ${quillory_assets_stamp})
 
 # The built assets pass the same checks the game relies on.
 add_test(NAME content_check
-         COMMAND quillory-content check ${CMAKE_BINARY_DIR}/assets)
+         COMMAND quillory-content check ${CMAKE_BINARY_DIR}/assets
+                 --sources ${PROJECT_SOURCE_DIR}/content)

@@ -17,7 +17,8 @@ struct Command {
 
 constexpr Command k_commands[] = {
     {"build", Halvane::Quillory::Content::BuildCommand,
-     "--out DIR [--sources DIR] [--cloud DIR] [--seed N] [--jobs N] [--report FILE]",
+     "--out DIR [--sources DIR] [--cloud DIR] [--seed N] [--jobs N] [--report FILE] "
+     "[--min-levels N]",
      "Builds the game's assets from the content sources: level files, quotation tables,\n"
      "localisation, pictures, sound effects and music.\n"
      "  --out DIR      the assets folder to make; it replaces the folder only once the build\n"
@@ -29,15 +30,17 @@ constexpr Command k_commands[] = {
      "                 same byte for byte, whatever --jobs\n"
      "  --jobs N       levels made at once (default: one per processor)\n"
      "  --report FILE  where the lines on skipped verses, quotations grown to whole sentences\n"
-     "                 and errata go (default: standard output)\n"},
+     "                 and errata go (default: standard output)\n"
+     "  --min-levels N the fewest levels a category may have in a translation (default 45)\n"},
     {"check", Halvane::Quillory::Content::CheckCommand,
-     "DIR [--cloud DIR] [--min-levels N] [--fills N]",
+     "DIR [--sources DIR] [--cloud DIR] [--min-levels N] [--fills N]",
      "Reads a built assets folder the way the game does, checks it against the content's\n"
      "rules and reports every fault and the figures per category; the exit status is 0 only\n"
      "when there is no fault and the folder holds at least one level.\n"
      "  DIR             the assets folder\n"
+     "  --sources DIR   the content sources whose word lists the rules use (default: content)\n"
      "  --cloud DIR     the cloud-storage folder (default: cloud-storage beside DIR)\n"
-     "  --min-levels N  the fewest levels a category may have (default 30)\n"
+     "  --min-levels N  the fewest levels a category may have (default 45)\n"
      "  --fills N       fills of every level for the table of filler letters (default 3)\n"},
     {"grid", Halvane::Quillory::Content::GridCommand, "[--min-size N] WORD...",
      "Places the words, in the order given, in a square letter grid and prints it as the\n"

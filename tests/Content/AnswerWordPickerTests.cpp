@@ -9,10 +9,14 @@ using namespace Halvane::Quillory::Content;
 namespace {
 
 AnswerWordPicker EnglishPicker() {
-    return AnswerWordPicker(LetterNormalizer("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
-                            {"the", "and", "that", "his", "him", "not", "have", "for", "should",
-                             "but", "only", "gave", "THOU", "art", "my", "be"},
-                            WeakForms({"-eth", "-est", "forest"}), {{"keep", "kept"}});
+    AnswerRules rules;
+    rules.stopWords = {"the",    "and", "that", "his",  "him",  "not", "have", "for",
+                       "should", "but", "only", "gave", "THOU", "art", "my",   "be"};
+    rules.weakForms = WordEndings({"-eth", "-est", "forest"});
+    rules.stopForms = WordEndings({"-edst"});
+    rules.grimWords = WordList({"slay*", "wrath"});
+    rules.wordForms = {{"keep", "kept"}};
+    return AnswerWordPicker(LetterNormalizer("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), rules);
 }
 
 std::vector<std::string> Originals(const std::vector<Candidate>& words) {
@@ -34,10 +38,11 @@ ChoiceLimits Roomy() {
 TEST(AnswerWordPickerTest, CandidatesAreThePlainWordsThatAreNoStopWordsEachOnce) {
     const auto candidates = EnglishPicker().Candidates(
         "Thou art my rock, my Rock and my fortress; thou shalt not be moved, o man’s son, in "
-        "the forest where the Lord walketh.");
+        "the forest where the Lord walketh, who lovedst the slayer without wrath.");
     EXPECT_EQ(Originals(candidates),
               (std::vector<std::string>{"rock", "fortress", "shalt", "moved", "son", "forest",
-                                        "where", "Lord", "walketh"}));
+                                        "where", "Lord", "walketh", "who", "without"}))
+        << "no stop forms (lovedst) and no grim words (slayer, wrath)";
     EXPECT_EQ(candidates[8].normalized, "WALKETH");
     EXPECT_TRUE(candidates[8].weak);
     EXPECT_FALSE(candidates[5].weak) << "forest keeps its ending";
@@ -68,7 +73,8 @@ TEST(AnswerWordPickerTest, ChoosesGoodLongWordsFirstAndKeepsTheVerseOrder) {
             {"most",
              [](ChoiceLimits& l) { l.mostLetters = 25; },
              {"loved", "whosoever", "everlasting"}},
-            // BELIEVETH is a weak form: it comes only after every other word.
+            // BELIEVETH is a weak form: it comes only after every other word, and it is the one
+            // weak form a level may have.
             {"nine",
              [](ChoiceLimits& l) { l.maxWords = 9; },
              {"God", "loved", "world", "begotten", "Son", "whosoever", "perish", "everlasting",
@@ -130,4 +136,20 @@ TEST(AnswerWordPickerTest, WritesTheVerseWithPlaceholdersAndDoubledBraces) {
     EXPECT_EQ(question.formattedQuestion, "{{{0}}} {1} {2} {3}");
     EXPECT_EQ(question.normalizedWords,
               (std::vector<std::string>{"NOTE", "MERCY", "ENDURES", "FOREVER"}));
+}
+
+TEST(AnswerWordPickerTest, TakesOneWeakFormAtMost) {
+    const AnswerWordPicker picker = EnglishPicker();
+    const std::string verse = "Ask, and it shall be given; he that asketh receiveth, he that "
+                              "seeketh findeth, and to him that knocketh it shall be opened.";
+    ChoiceLimits limits = Roomy();
+    limits.maxWords = 10;
+    const auto answers = AnswerWordPicker::Choose(picker.Candidates(verse), limits);
+    EXPECT_EQ(std::count_if(answers.begin(), answers.end(),
+                            [](const Candidate& answer) { return answer.weak; }),
+              1)
+        << testing::PrintToString(Originals(answers));
+    limits.minWords = 6;
+    EXPECT_EQ(AnswerWordPicker::Choose(picker.Candidates(verse), limits).size(), 5u)
+        << "as many words as the verse gives, one weak form among them";
 }

@@ -58,21 +58,23 @@ TEST_F(ContentBuildTest, BuildsAFolderThatPassesTheCheck) {
         << report.str();
     EXPECT_NE(report.str().find("love.txt:3): does not read as whole sentences"),
               std::string::npos);
-    EXPECT_EQ(report.str().find("1 John 4:18-19 ("), std::string::npos) << "a run of verses";
+    EXPECT_EQ(report.str().find("1 Corinthians 13:1-2 ("), std::string::npos) << "a run of verses";
     EXPECT_NE(report.str().find("erratum: en-kjv John 3:16 \"everlasting life\""),
               std::string::npos);
 
     std::ostringstream checkReport;
     CheckOptions checkOptions;
+    checkOptions.sources = fixture.Sources();
     checkOptions.minimumLevels = 5;
-    checkOptions.alphabetRules = false;
+    checkOptions.wholeContentRules = false;
     const CheckSummary check = ContentChecker::Check(
         options.out, ContentBuilder::CloudFolderBeside(options.out), checkOptions, checkReport);
     EXPECT_EQ(check.failures, 0u) << checkReport.str();
     EXPECT_EQ(check.levels, 5u);
     EXPECT_EQ(ReadText(options.out / "CategoryList.txt"), "love\t0");
     const std::string quotes = ReadText(options.out / "Quotes/quote_en.txt");
-    EXPECT_TRUE(quotes.starts_with("For God so loved the world")) << quotes;
+    EXPECT_TRUE(quotes.starts_with("God so loved the world"))
+        << "its leading \"For\" dropped: " << quotes;
     EXPECT_NE(quotes.find("should not perish, but have eternal life.\tJohn 3:16"),
               std::string::npos);
     EXPECT_FALSE(quotes.ends_with("\n"));
@@ -129,6 +131,28 @@ TEST_F(ContentBuildTest, ACategoryWithTooFewLevelsFailsTheBuild) {
     EXPECT_FALSE(std::filesystem::exists(options.out));
 }
 
+TEST_F(ContentBuildTest, AQuotationWithTwoGrimWordsIsNoLevelAndNoGrimWordIsAnAnswer) {
+    std::ofstream(fixture.Sources() / "grimwords/en.txt", std::ios::app) << "sinners\n";
+    std::ostringstream report;
+    const BuildSummary summary = ContentBuilder::Run(options, report);
+    EXPECT_NE(report.str().find("Romans 5:8 (" +
+                                (fixture.Sources() / "references/love.txt").string() +
+                                ":5): it holds 2 grim words (sinners, died)"),
+              std::string::npos)
+        << report.str();
+    EXPECT_EQ(summary.levels, 4u);
+    std::ostringstream checkReport;
+    CheckOptions checkOptions;
+    checkOptions.sources = fixture.Sources();
+    checkOptions.minimumLevels = 4;
+    checkOptions.wholeContentRules = false;
+    EXPECT_EQ(ContentChecker::Check(options.out, ContentBuilder::CloudFolderBeside(options.out),
+                                    checkOptions, checkReport)
+                  .failures,
+              0u)
+        << checkReport.str();
+}
+
 TEST_F(ContentBuildTest, TheCheckSaysWhyALevelFileCannotBeRead) {
     std::ostringstream report;
     ContentBuilder::Run(options, report);
@@ -157,8 +181,9 @@ TEST_F(ContentBuildTest, TheCheckSaysWhyALevelFileCannotBeRead) {
         {[&] { std::filesystem::resize_file(levels, 100 << 20); }, "larger than 16777216 bytes"},
     };
     CheckOptions checkOptions;
+    checkOptions.sources = fixture.Sources();
     checkOptions.minimumLevels = 5;
-    checkOptions.alphabetRules = false;
+    checkOptions.wholeContentRules = false;
     for (const auto& c : cases) {
         c.damage();
         std::ostringstream checkReport;
@@ -169,6 +194,47 @@ TEST_F(ContentBuildTest, TheCheckSaysWhyALevelFileCannotBeRead) {
                                          " cannot be read: " + c.problem + "\n"),
                   std::string::npos)
             << checkReport.str();
+    }
+}
+
+TEST_F(ContentBuildTest, TheCheckNamesACategoryWithoutItsPictureOrItsName) {
+    std::ostringstream report;
+    ContentBuilder::Run(options, report);
+    const std::filesystem::path picture = options.out / "Image Categories/love.jpg";
+    const std::filesystem::path strings = options.out / "Localization/en.json";
+    const std::string jpeg = ReadText(picture);
+    const std::string json = ReadText(strings);
+    auto write = [](const std::filesystem::path& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    };
+    const struct {
+        std::function<void()> damage;
+        std::string fault;
+    } cases[] = {
+        {[&] { std::filesystem::remove(picture); }, "Image Categories/love.jpg is missing"},
+        {[&] { write(picture, jpeg.substr(0, 40)); }, "Image Categories/love.jpg cannot be read: "},
+        {[&] {
+             const size_t name = json.find("\"love\"", json.find("\"Categories\""));
+             write(strings, json.substr(0, name) + "\"hate\"" + json.substr(name + 6));
+         },
+         "category love has no name in en"},
+    };
+    CheckOptions checkOptions;
+    checkOptions.sources = fixture.Sources();
+    checkOptions.minimumLevels = 5;
+    checkOptions.wholeContentRules = false;
+    for (const auto& c : cases) {
+        write(picture, jpeg);
+        write(strings, json);
+        c.damage();
+        std::ostringstream checkReport;
+        const CheckSummary check = ContentChecker::Check(
+            options.out, ContentBuilder::CloudFolderBeside(options.out), checkOptions, checkReport);
+        EXPECT_EQ(check.failures, 1u) << checkReport.str();
+        EXPECT_NE(checkReport.str().find("check: " + c.fault), std::string::npos)
+            << checkReport.str();
+        EXPECT_NE(checkReport.str().find("0 of 1 categories with their picture and a name in en"),
+                  std::string::npos);
     }
 }
 

@@ -54,10 +54,14 @@ TEST_F(ContentSourcesTest, ReadsTheFixture) {
     EXPECT_EQ(references[2].lineNumber, 3);
     EXPECT_EQ(references[1].chosenAnswers.at("en-kjv"),
               (std::vector<std::string>{"love", "another", "born", "God"}));
-    EXPECT_EQ(references[6].verses, (VerseReference{"1 John", 4, 18, 19}));
+    EXPECT_EQ(references[6].verses, (VerseReference{"1 Corinthians", 13, 1, 2}));
     ASSERT_EQ(sources.errata.size(), 1u);
     EXPECT_EQ(sources.errata[0].right, "eternal life");
     EXPECT_EQ(sources.Language("en").weakForms, (std::vector<std::string>{"-eth", "-est"}));
+    EXPECT_EQ(sources.Language("en").openings.dropped,
+              (std::vector<std::string>{"and", "for", "but"}));
+    EXPECT_EQ(sources.Language("en").openings.kept, (std::vector<std::string>{"for ever"}));
+    EXPECT_EQ(sources.Language("en").grimWords.size(), 4u);
     EXPECT_EQ(sources.TranslationsOf("en").front()->module, "engKJV2006eb");
 }
 
@@ -88,6 +92,8 @@ TEST_F(ContentSourcesTest, AFaultNamesItsFileAndLine) {
          "en.tsv: no name for category \"love\""},
         {"badwords.tsv", "word\tfr\n", "badwords.tsv:1: language \"fr\""},
         {"GameConfig.json", "[1, 2]", "GameConfig.json: not a JSON object"},
+        {"openings/en.txt", "opening\tand\n", "en.txt:1: \"opening\" is no kind of opening"},
+        {"openings/en.txt", "dropped\n", "en.txt:1: expected 2 or more tab-separated cells"},
     };
     for (const auto& [file, text, message] : cases) {
         const std::filesystem::path original = folder / file;

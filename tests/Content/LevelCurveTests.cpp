@@ -1,4 +1,5 @@
 #include "CategoryPlanner.h"
+#include "ClimbCheck.h"
 #include "DifficultyCurve.h"
 #include "LevelBuilder.h"
 #include "WordRules.h"
@@ -41,20 +42,28 @@ LetterGrid GridWithSteps(std::initializer_list<Vector2Int> steps) {
 } // namespace
 
 TEST(DifficultyCurveTest, LevelsGrowAndHardenStageByStage) {
-    const size_t count = 36;
-    int previousTarget = 0;
+    const size_t count = 50;
+    int previousTarget = DifficultyCurve::k_smallestGrid;
     int previousBackward = 0;
     for (size_t index = 0; index < count; ++index) {
         const LevelProfile profile = DifficultyCurve::At(index, count);
         EXPECT_GE(profile.targetGrid, previousTarget) << index;
+        EXPECT_LE(profile.targetGrid, previousTarget + 1) << index;
         EXPECT_GE(profile.maxBackward, previousBackward) << index;
         EXPECT_EQ(profile.oneDiagonal, index < 5) << index;
         EXPECT_EQ(profile.maxBackward == 0, index < 10) << index;
+        EXPECT_LE(profile.Words(profile.targetGrid).most, index < 5 ? 4u : 10u) << index;
         previousTarget = profile.targetGrid;
         previousBackward = profile.maxBackward;
     }
     EXPECT_EQ(DifficultyCurve::At(0, count).targetGrid, 6);
-    EXPECT_EQ(DifficultyCurve::At(count - 1, count).targetGrid, 11);
+    EXPECT_EQ(DifficultyCurve::At(count - 1, count).targetGrid, DifficultyCurve::k_largestGrid);
+    // Larger grids hold more words, up to the eight to ten of a longer passage.
+    const LevelProfile late = DifficultyCurve::At(40, count);
+    EXPECT_EQ(late.Words(6).fewest, 3u);
+    EXPECT_EQ(late.Words(10).fewest, 5u);
+    EXPECT_EQ(late.Words(13).fewest, 8u);
+    EXPECT_EQ(late.Words(13).most, 10u);
 }
 
 TEST(DifficultyCurveTest, TellsWhetherTheWordsLieAsTheLevelAllows) {
@@ -78,6 +87,56 @@ TEST(DifficultyCurveTest, TellsWhetherTheWordsLieAsTheLevelAllows) {
     LetterGrid third(3);
     third.Characters(0, 0) = third.Characters(1, 1) = third.Characters(2, 2) = u'A';
     EXPECT_DOUBLE_EQ(DifficultyCurve::Density(third), 1.0 / 3.0);
+}
+
+TEST(ClimbCheckTest, FailsACategoryThatJumpsLingersShrinksOrStopsShortOfTheTop) {
+    // Runs of grid sizes, each level with the fewest words its size and place allow.
+    using Runs = std::vector<std::pair<int, size_t>>;
+    const Runs steady = {{6, 8}, {7, 8}, {8, 8}, {9, 6}, {10, 6}, {11, 5}, {12, 5}, {13, 3}};
+    auto with = [&](Runs runs, size_t at, std::pair<int, size_t> run) {
+        runs[at] = run;
+        return runs;
+    };
+    const std::pair<Runs, std::string> cases[] = {
+        {steady, ""},
+        {with(steady, 7, {13, 1}), "ends with 1 at the largest grid, fewer than 3"},
+        {with(steady, 7, {12, 3}), "its last level has a grid of 12, short of 13"},
+        {with(steady, 0, {6, 9}), "more than 8 levels in a row have a grid of 6"},
+        {{{6, 8}, {8, 8}, {9, 8}, {10, 8}, {11, 8}, {12, 8}, {13, 3}},
+         "its grid (8) follows one of 6"},
+        {{{6, 8}, {7, 8}, {8, 4}, {9, 4}, {8, 2}, {9, 2}, {10, 8}, {11, 8}, {12, 8}, {13, 3}},
+         "its grid (8) follows one of 9"},
+    };
+    for (const auto& [runs, fault] : cases) {
+        size_t count = 0;
+        for (const auto& [size, levels] : runs)
+            count += levels;
+        std::vector<std::string> faults;
+        const ClimbCheck::Report fail = [&](const std::string& m) { faults.push_back(m); };
+        ClimbCheck climb(count, true);
+        size_t index = 0;
+        for (const auto& [size, levels] : runs) {
+            for (size_t i = 0; i < levels; ++i, ++index)
+                climb.Level(index, size, DifficultyCurve::At(index, count).Words(size).fewest, "",
+                            fail);
+        }
+        std::string figure;
+        climb.Finish(
+            "c", [&](const std::string& line) { figure = line; }, fail);
+        EXPECT_NE(figure.find("longest run"), std::string::npos);
+        if (fault.empty()) {
+            EXPECT_TRUE(faults.empty()) << faults.front();
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << fault;
+        EXPECT_NE(faults.front().find(fault), std::string::npos) << faults.front();
+    }
+    // A level with fewer words than its size holds.
+    std::vector<std::string> faults;
+    ClimbCheck climb(50, true);
+    climb.Level(45, 13, 5, "", [&](const std::string& m) { faults.push_back(m); });
+    ASSERT_EQ(faults.size(), 2u); // five words, and a jump from 6
+    EXPECT_NE(faults.front().find("holds 5 words, not 8 to 10"), std::string::npos);
 }
 
 TEST(LevelBuilderTest, EveryOrientationKeepsEveryWordInPlace) {
@@ -120,66 +179,98 @@ TEST(LevelBuilderTest, FirstLevelsGetForwardWordsInTheWordsOwnOrder) {
 namespace {
 
 AnswerWordPicker Picker() {
-    return AnswerWordPicker(LetterNormalizer("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
-                            {"the", "and", "of", "his", "in", "is", "on", "we", "he", "our", "are",
-                             "for", "was", "all", "who", "with", "into"},
-                            WeakForms({"-eth"}));
+    AnswerRules rules;
+    rules.stopWords = {"the", "and", "of", "in", "is", "a"};
+    rules.weakForms = WordEndings({"-eth"});
+    return AnswerWordPicker(LetterNormalizer("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), rules);
+}
+
+// Made-up words that share no stem: three letters of their own, then vowels.
+std::vector<std::string> Words(size_t count, size_t letters) {
+    static const std::string k_consonants = "BCDFGHJKLMNPRSTVWZ";
+    static const std::string k_vowels = "AIOU";
+    static size_t next = 0;
+    std::vector<std::string> words;
+    for (size_t i = 0; i < count; ++i, ++next) {
+        const size_t n = k_consonants.size();
+        std::string word{k_consonants[next % n], k_vowels[next / n % k_vowels.size()],
+                         k_consonants[next / n / k_vowels.size() % n]};
+        word.resize(letters, 'E');
+        words.push_back(word);
+    }
+    return words;
 }
 
 } // namespace
 
-TEST(CategoryPlannerTest, OrdersTheVersesAlongTheCurveAndKeepsTheCategorysWordRules) {
-    const std::vector<std::string> texts{
-        "The light shineth in darkness, and the darkness comprehended it not; the light is good.",
-        "Walk in the light of the morning, children of light, and sing.",
-        "The light of the glorious gospel shines on every nation under heaven.",
-        "We are the light of the world; a lamp set on a hill cannot be hid from sight.",
-        "Jesus wept.",
-        "In him was life, and the life was the light of men, shining bright in every dark place.",
-        "Arise, shine; for thy light is come, and the glory of the LORD is risen upon thee.",
-        "Arise, shine; for thy light is come, and the glory of the LORD is risen upon thee.",
-        "God is light and a lamp, and in him is no darkness at all, neither shadow nor turning.",
-        "Your word is a lamp to my feet and a light for my path through the wilderness.",
-        "The people that walked in darkness have seen a great lamp shining brightly.",
-        "Praise him, sun and moon; praise him, all ye stars of light, singing together.",
-    };
+TEST(CategoryPlannerTest, ClimbsOneSizeAtATimeAndKeepsTheCategorysWordRules) {
+    // Verses poor and rich: a few words of four letters up to ten words of seven, a sentence
+    // each; one with several weak forms, one too poor for any grid, one an editor chose.
+    std::vector<std::string> texts;
+    for (size_t verse = 0; verse < 40; ++verse) {
+        const size_t count = 3 + verse / 5;
+        std::string text = "In the";
+        for (const std::string& word : Words(count, 4 + verse / 12))
+            text += " " + word;
+        texts.push_back(text + ".");
+    }
+    texts.push_back("The word of truth abideth, and it endureth and liveth in glory.");
+    texts.push_back("Jesus wept.");
     const AnswerWordPicker picker = Picker();
     std::vector<VerseOffer> offers;
     for (const std::string& text : texts)
         offers.push_back({text, picker.Candidates(text), std::nullopt});
-    offers[9].chosen = picker.Find(texts[9], {"lamp", "feet", "path", "word"});
+    const std::vector<std::string> chosen = Words(3, 4);
+    offers.push_back({"The " + chosen[0] + " and " + chosen[1] + " of " + chosen[2] + ".", {}, {}});
+    offers.back().candidates = picker.Candidates(offers.back().text);
+    offers.back().chosen = picker.Find(offers.back().text, chosen);
 
     std::map<size_t, std::string> skipped;
     const auto levels = CategoryPlanner::Plan(
         offers, [&](size_t verse, const std::string& reason) { skipped[verse] = reason; });
-    ASSERT_EQ(skipped.size(), 1u);
-    EXPECT_EQ(skipped.begin()->first, 4u);
-    EXPECT_EQ(skipped.begin()->second, "fewer than 3 usable answer words");
-    ASSERT_EQ(levels.size(), texts.size() - 1);
+    EXPECT_EQ(skipped.at(41), "fewer than 3 usable answer words");
+    ASSERT_GE(levels.size(), 30u);
 
     std::map<std::string, int> uses;
     std::set<std::set<std::string>> answerSets;
-    int previousSize = 0;
+    int previousSize = DifficultyCurve::k_smallestGrid;
+    int run = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
         const PlannedLevel& level = levels[i];
-        EXPECT_GE(level.grid.Size, previousSize) << "level " << i;
-        previousSize = level.grid.Size;
-        EXPECT_TRUE(DifficultyCurve::Fits(DifficultyCurve::At(i, levels.size()), level.grid));
+        const int size = level.grid.Size;
+        EXPECT_TRUE(size == previousSize || size == previousSize + 1) << "level " << i;
+        run = size == previousSize ? run + 1 : 1;
+        EXPECT_LE(run, DifficultyCurve::k_longestRun) << "level " << i;
+        previousSize = size;
+        const LevelProfile profile = DifficultyCurve::At(i, levels.size());
+        EXPECT_TRUE(DifficultyCurve::Fits(profile, level.grid));
         EXPECT_GE(DifficultyCurve::Density(level.grid), DifficultyCurve::k_minDensity);
         const auto& words = level.question.normalizedWords;
+        EXPECT_GE(words.size(), profile.Words(size).fewest) << "level " << i;
+        EXPECT_LE(words.size(), profile.Words(size).most) << "level " << i;
         EXPECT_TRUE(answerSets.insert({words.begin(), words.end()}).second) << "level " << i;
+        EXPECT_LE(std::count_if(words.begin(), words.end(),
+                                [](const std::string& w) { return w.ends_with("ETH"); }),
+                  1)
+            << "level " << i;
         for (size_t a = 0; a < words.size(); ++a) {
             ++uses[words[a]];
             for (size_t b = a + 1; b < words.size(); ++b)
                 EXPECT_FALSE(WordRules::SameStem(words[a], words[b])) << words[a] << words[b];
         }
-        if (level.verse == 9) {
-            EXPECT_EQ(words, (std::vector<std::string>{"WORD", "LAMP", "FEET", "PATH"}));
+        if (level.verse == offers.size() - 1) {
+            EXPECT_EQ(words, chosen);
         }
     }
-    // LIGHT stands in nine of the verses; LAMP, chosen for one of them, in three more.
     for (const auto& [word, count] : uses)
         EXPECT_LE(count, WordRules::k_maxUsesPerCategory) << word;
-    EXPECT_GE(uses["LIGHT"], 1);
-    EXPECT_EQ(uses["SHINETH"], 0) << "a weak form, and the verse has better words";
+    // The climb's top is its last few levels, each with a longer passage's words.
+    for (size_t i = levels.size() - DifficultyCurve::k_levelsAtLargestGrid; i < levels.size();
+         ++i) {
+        EXPECT_EQ(levels[i].grid.Size, DifficultyCurve::k_largestGrid) << "level " << i;
+        EXPECT_GE(levels[i].question.normalizedWords.size(), 8u) << "level " << i;
+    }
+    // The poorest verses come first, the richest last.
+    EXPECT_LT(levels.front().verse, 10u);
+    EXPECT_GE(levels.back().verse, 30u);
 }

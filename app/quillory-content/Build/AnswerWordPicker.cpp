@@ -18,16 +18,15 @@ bool IsJoiner(char32_t c) {
 
 } // namespace
 
-AnswerWordPicker::AnswerWordPicker(LetterNormalizer normalizer,
-                                   const std::vector<std::string>& stopWords, WeakForms weakForms,
-                                   const std::vector<std::vector<std::string>>& wordForms)
-    : m_normalizer(std::move(normalizer)), m_weakForms(std::move(weakForms)) {
-    for (const std::string& word : stopWords) {
+AnswerWordPicker::AnswerWordPicker(LetterNormalizer normalizer, const AnswerRules& rules)
+    : m_normalizer(std::move(normalizer)), m_weakForms(rules.weakForms),
+      m_stopForms(rules.stopForms), m_grimWords(rules.grimWords) {
+    for (const std::string& word : rules.stopWords) {
         if (auto normalized = m_normalizer.Normalize(word))
             m_stopWords.insert(*normalized);
     }
-    for (size_t group = 0; group < wordForms.size(); ++group) {
-        for (const std::string& word : wordForms[group]) {
+    for (size_t group = 0; group < rules.wordForms.size(); ++group) {
+        for (const std::string& word : rules.wordForms[group]) {
             if (auto normalized = m_normalizer.Normalize(word))
                 m_formGroups.emplace(*normalized, group + 1);
         }
@@ -60,7 +59,7 @@ std::vector<Candidate> AnswerWordPicker::Words(const std::u32string& verse) cons
         if (const auto normalized = m_normalizer.Normalize(word.original)) {
             word.normalized = *normalized;
             word.letters = Utf8::Decode(*normalized).size();
-            word.weak = m_weakForms.IsWeak(word.original);
+            word.weak = m_weakForms.Matches(word.original);
             const auto group = m_formGroups.find(word.normalized);
             word.formGroup = group == m_formGroups.end() ? 0 : group->second;
         }
@@ -74,6 +73,7 @@ std::vector<Candidate> AnswerWordPicker::Candidates(std::string_view verse) cons
     std::unordered_set<std::string> seen;
     for (Candidate& word : Words(Utf8::Decode(verse))) {
         if (word.normalized.empty() || m_stopWords.contains(word.normalized) ||
+            m_stopForms.Matches(word.original) || m_grimWords.Holds(word.original) ||
             word.letters < k_minLetters || word.letters > k_maxLetters ||
             !seen.insert(word.normalized).second)
             continue;
@@ -105,11 +105,14 @@ std::vector<Candidate> AnswerWordPicker::Choose(const std::vector<Candidate>& ca
     });
     std::vector<Candidate> answers;
     size_t letters = 0;
+    size_t weak = 0;
     for (const Candidate* candidate : ranked) {
         if (answers.size() == limits.maxWords ||
-            (answers.size() >= k_minWords && letters >= limits.enoughLetters))
+            (answers.size() >= std::max(limits.minWords, k_minWords) &&
+             letters >= limits.enoughLetters))
             break;
-        if (letters + candidate->letters > limits.mostLetters)
+        if (letters + candidate->letters > limits.mostLetters ||
+            (candidate->weak && weak == k_maxWeakForms))
             continue;
         const bool sameStem = std::any_of(answers.begin(), answers.end(), [&](const Candidate& a) {
             return WordRules::SameStem(a.normalized, candidate->normalized) ||
@@ -119,6 +122,7 @@ std::vector<Candidate> AnswerWordPicker::Choose(const std::vector<Candidate>& ca
             continue;
         answers.push_back(*candidate);
         letters += candidate->letters;
+        weak += candidate->weak ? 1 : 0;
     }
     std::sort(answers.begin(), answers.end(),
               [](const Candidate& a, const Candidate& b) { return a.begin < b.begin; });

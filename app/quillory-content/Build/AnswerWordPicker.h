@@ -3,13 +3,13 @@
 // format text with {i} where answer word i stands.
 //
 // A word of the verse is a candidate when it is a plain run of letters (no apostrophe or hyphen
-// inside), is not a stop word of the language, and normalises to 3 to 12 letters of the
-// language's alphabet; each spelling counts once, at its first place. The choice takes good
-// words before weak forms (WordRules.h), among them the longest first, a word the category has
-// already used counting as two letters shorter per use; it never takes a word that has the same
-// stem as a word taken (or stands in one group of word forms with it: KEEP and KEPT), a word the
-// category has used k_maxUsesPerCategory times, or a word that does not fit the grid. The answers
-// keep the order in which they stand in the verse.
+// inside), is no stop word, stop form or grim word of the language, and normalises to 3 to 12
+// letters of the language's alphabet; each spelling counts once, at its first place. The choice
+// takes good words before weak forms (WordRules.h), at most one of those, among them the longest
+// first, a word the category has already used counting as two letters shorter per use; it never
+// takes a word that has the same stem as a word taken (or stands in one group of word forms with
+// it: KEEP and KEPT), a word the category has used k_maxUsesPerCategory times, or a word that does
+// not fit the grid. The answers keep the order in which they stand in the verse.
 #include "LetterNormalizer.h"
 #include "WordRules.h"
 
@@ -29,6 +29,16 @@ struct Question {
     std::vector<std::string> normalizedWords;
 };
 
+// What a language's word lists say of its answers.
+struct AnswerRules {
+    std::vector<std::string> stopWords; // as written (any case, with accents)
+    WordEndings weakForms;              // taken only when the verse offers no better word
+    WordEndings stopForms;              // never taken
+    WordList grimWords;                 // never taken
+    // Groups of words (as written) that are forms of one word.
+    std::vector<std::vector<std::string>> wordForms;
+};
+
 struct Candidate {
     size_t begin = 0; // code point offsets in the verse
     size_t end = 0;
@@ -41,6 +51,7 @@ struct Candidate {
 
 // What one level's grid takes.
 struct ChoiceLimits {
+    size_t minWords = 3; // more words until the answers hold enough letters
     size_t maxWords = 7;
     size_t longestWord = 12;  // letters of the longest word that fits the grid
     size_t enoughLetters = 0; // no more words once the answers hold this many letters
@@ -55,15 +66,13 @@ struct ChoiceLimits {
 class AnswerWordPicker {
 public:
     static constexpr size_t k_minWords = 3;
-    static constexpr size_t k_maxWords = 7;
+    static constexpr size_t k_maxWords = 10;
+    static constexpr size_t k_maxWeakForms = 1;
     static constexpr size_t k_minLetters = 3;
     static constexpr size_t k_maxLetters = 12;
 
-    // stopWords as written (any case, with accents); they are compared by their grid letters.
-    // wordForms: groups of words (as written) that are forms of one word.
-    AnswerWordPicker(LetterNormalizer normalizer, const std::vector<std::string>& stopWords,
-                     WeakForms weakForms = {},
-                     const std::vector<std::vector<std::string>>& wordForms = {});
+    // Stop words and word forms are compared by their grid letters.
+    AnswerWordPicker(LetterNormalizer normalizer, const AnswerRules& rules);
 
     // Every candidate of the verse, in verse order.
     std::vector<Candidate> Candidates(std::string_view verse) const;
@@ -86,7 +95,9 @@ private:
 
     LetterNormalizer m_normalizer;
     std::unordered_set<std::string> m_stopWords;
-    WeakForms m_weakForms;
+    WordEndings m_weakForms;
+    WordEndings m_stopForms;
+    WordList m_grimWords;
     std::unordered_map<std::string, size_t> m_formGroups; // normalised word → group (from 1)
 };
 

@@ -32,16 +32,29 @@ public:
     std::vector<PlannedLevel> Run(const std::function<void(size_t, const std::string&)>& skipped) {
         std::vector<size_t> left;
         m_fillable.resize(m_verses.size());
+        // Verses that fill grids up to each size, among those taken: no more than the climb's
+        // runs at those sizes can hold.
+        std::map<int, size_t> upTo;
+        auto room = [](int size) {
+            return static_cast<size_t>(DifficultyCurve::k_longestRun) *
+                   static_cast<size_t>(size - DifficultyCurve::k_smallestGrid + 1);
+        };
         for (size_t verse = 0; verse < m_verses.size(); ++verse) {
             m_capacity.push_back(Capacity(verse));
-            if (Fillable(verse, false) == 0)
+            const int fillable = Fillable(verse, false);
+            bool full = false;
+            for (int size = std::max(fillable, 1); size <= DifficultyCurve::k_largestGrid; ++size)
+                full = full || upTo[size] >= room(size);
+            if (fillable == 0) {
                 skipped(verse, Reason(verse));
-            else if (left.size() < CategoryPlanner::k_offeredVerses)
+            } else if (full) {
+                skipped(verse, "the category has enough verses for grids of " +
+                                   std::to_string(fillable) + " and smaller before it");
+            } else {
                 left.push_back(verse);
-            else
-                skipped(verse, "the category has " +
-                                   std::to_string(CategoryPlanner::k_offeredVerses) +
-                                   " usable verses before it");
+                for (int size = fillable; size <= DifficultyCurve::k_largestGrid; ++size)
+                    ++upTo[size];
+            }
         }
         // The words an editor chose are the category's first: other verses use them less.
         for (size_t verse : left) {
@@ -52,19 +65,30 @@ public:
         }
         const size_t expected = left.size();
         int previousSize = DifficultyCurve::k_smallestGrid;
+        int run = 0; // levels so far at the previous size
         std::vector<PlannedLevel> levels;
         while (!left.empty()) {
-            // Poorest first, as the words the category has used so far leave them.
+            // Poorest first, as the words the category has used so far leave them; a verse the
+            // climb has passed is lost.
             for (size_t verse : left)
                 m_fillable[verse] = Fillable(verse, true);
+            std::erase_if(left, [&](size_t verse) {
+                if (m_fillable[verse] >= previousSize)
+                    return false;
+                skipped(verse, "its words fill no grid that the curve still takes");
+                return true;
+            });
+            if (left.empty())
+                break;
             std::stable_sort(left.begin(), left.end(), [&](size_t a, size_t b) {
                 return std::pair(m_fillable[a], m_capacity[a]) <
                        std::pair(m_fillable[b], m_capacity[b]);
             });
             const LevelProfile profile = DifficultyCurve::At(levels.size(), expected);
-            const auto level = NextLevel(left, profile, previousSize);
+            const auto level = NextLevel(left, profile, Sizes(left, profile, previousSize, run));
             if (!level)
                 break;
+            run = level->grid.Size == previousSize ? run + 1 : 1;
             previousSize = level->grid.Size;
             if (!m_verses[level->verse].chosen) {
                 for (const std::string& word : level->question.normalizedWords)
@@ -82,7 +106,7 @@ private:
     static ChoiceLimits Unlimited() {
         ChoiceLimits limits;
         limits.maxWords = AnswerWordPicker::k_maxWords;
-        limits.longestWord = DifficultyCurve::k_largestTarget;
+        limits.longestWord = DifficultyCurve::k_largestGrid;
         limits.enoughLetters = SIZE_MAX;
         limits.mostLetters = SIZE_MAX;
         return limits;
@@ -98,9 +122,10 @@ private:
     // The largest grid the verse fills (0: none), with or without the words and answer sets
     // the category has used.
     int Fillable(size_t verse, bool counted) const {
-        const LevelProfile profile;
-        for (int size = DifficultyCurve::k_largestTarget + 1;
-             size >= DifficultyCurve::k_smallestGrid; --size) {
+        LevelProfile profile;
+        profile.index = DifficultyCurve::k_firstLevels; // as many words as the size holds
+        for (int size = DifficultyCurve::k_largestGrid; size >= DifficultyCurve::k_smallestGrid;
+             --size) {
             if (Answers(verse, size, profile, counted))
                 return size;
         }
@@ -118,39 +143,64 @@ private:
         return "its words fill no grid to a third";
     }
 
-    // Grid sizes in the order they are tried for a level: the curve's size, or one less while
-    // the poorest verse left fills only that; then larger sizes, then smaller ones down to the
-    // previous level's.
+    // The grid sizes a level may take, the one to try first first: the previous level's size or
+    // one more, the previous one only while it has not held for the longest run. The level stays
+    // at the previous size for a verse that fills no larger grid, which would be lost otherwise,
+    // while the verses left can still climb to the largest grid without it. Else it goes up when
+    // the curve has gone up or the previous size has had its share of the verses left.
     std::vector<int> Sizes(const std::vector<size_t>& left, const LevelProfile& profile,
-                           int previousSize) const {
-        const int low = previousSize;
-        const int high = std::max(profile.largestGrid, low);
-        int target = profile.targetGrid;
-        for (size_t verse : left) {
-            if (m_fillable[verse] >= low) {
-                // Poor verses hold the size back by one at most, or the curve would flatten;
-                // one of the first verses of the file as far as it needs, so as not to lose it.
-                target = std::min(target, m_fillable[verse]);
-                if (verse >= CategoryPlanner::k_keptVerses)
-                    target = std::max(target, profile.targetGrid - 1);
-                break;
-            }
-        }
-        target = std::clamp(target, low, high);
-        std::vector<int> sizes;
-        for (int size = target; size <= high; ++size)
-            sizes.push_back(size);
-        for (int size = target - 1; size >= low; --size)
-            sizes.push_back(size);
-        return sizes;
+                           int previousSize, int run) const {
+        const int next = std::min(previousSize + 1, DifficultyCurve::k_largestGrid);
+        if (run >= DifficultyCurve::k_longestRun)
+            return next == previousSize ? std::vector<int>{} : std::vector<int>{next};
+        if (next == previousSize)
+            return {previousSize};
+        const bool poorVerseLeft = std::any_of(left.begin(), left.end(), [&](size_t verse) {
+            return m_fillable[verse] == previousSize;
+        });
+        if (poorVerseLeft && CanClimb(left, previousSize))
+            return {previousSize, next};
+        const size_t sizesLeft =
+            static_cast<size_t>(DifficultyCurve::k_largestGrid - previousSize + 1);
+        const size_t levels = static_cast<size_t>(run);
+        const bool hadItsShare = levels * sizesLeft >= levels + left.size();
+        if (hadItsShare || profile.targetGrid > previousSize)
+            return {next, previousSize};
+        return {previousSize, next};
     }
 
-    // A verse that fills the curve's size with good words comes first; only then may weak forms
-    // help, as few as any verse and size allow, or another size be taken.
+    // Whether the verses left, without the one a level of the size would take (none: without
+    // any), hold a verse for each size above it up to the largest grid, and the largest grid's
+    // last levels.
+    bool CanClimb(const std::vector<size_t>& left, int size,
+                  std::optional<size_t> taken = std::nullopt) const {
+        for (int above = size + 1; above <= DifficultyCurve::k_largestGrid; ++above) {
+            const auto rich = std::count_if(left.begin(), left.end(), [&](size_t verse) {
+                return verse != taken && m_fillable[verse] >= above;
+            });
+            const size_t needed = static_cast<size_t>(DifficultyCurve::k_largestGrid - above) +
+                                  DifficultyCurve::k_levelsAtLargestGrid;
+            if (static_cast<size_t>(rich) < needed)
+                return false;
+        }
+        return true;
+    }
+
+    // A verse that fills the first size with good words comes first; only then may a weak form
+    // help, as few as any verse and size allow, or the other size be taken.
     std::optional<PlannedLevel> NextLevel(const std::vector<size_t>& left,
-                                          const LevelProfile& profile, int previousSize) {
-        const std::vector<int> sizes = Sizes(left, profile, previousSize);
+                                          const LevelProfile& profile,
+                                          const std::vector<int>& sizes) {
+        if (sizes.empty())
+            return std::nullopt;
+        // A verse the climb needs for a larger grid is kept for it, while the climb can reach the
+        // largest grid at all.
+        auto spared = [&](size_t verse, int size) {
+            return CanClimb(left, size) && !CanClimb(left, size, verse);
+        };
         for (size_t verse : left) {
+            if (spared(verse, sizes.front()))
+                continue;
             if (auto level = Try(verse, sizes.front(), profile, false))
                 return level;
         }
@@ -162,6 +212,8 @@ private:
         std::vector<Option> options;
         for (int size : sizes) {
             for (size_t verse : left) {
+                if (spared(verse, size))
+                    continue;
                 if (const auto answers = Answers(verse, size, profile))
                     options.push_back({WeakCount(verse, *answers), size, verse});
             }
@@ -182,14 +234,16 @@ private:
                                                  [](const Candidate& a) { return a.weak; }));
     }
 
-    // The verse's answers for a grid of the size, or none when they cannot fill it; with
-    // `counted`, the words the category has used and its earlier answer sets count.
+    // The verse's answers for a grid of the size, or none when they cannot fill it with as many
+    // words as the size holds; with `counted`, the words the category has used and its earlier
+    // answer sets count.
     std::optional<std::vector<Candidate>> Answers(size_t verse, int size,
                                                   const LevelProfile& profile, bool counted = true,
                                                   bool weakForms = true) const {
         const double cells = static_cast<double>(size * size);
         const size_t fewest = static_cast<size_t>(std::ceil(cells * DifficultyCurve::k_minDensity));
         const size_t most = static_cast<size_t>(cells * CategoryPlanner::k_maxDensity);
+        const WordRange words = profile.Words(size);
         const VerseOffer& offer = m_verses[verse];
         if (offer.chosen) {
             const size_t letters = Letters(*offer.chosen);
@@ -197,12 +251,14 @@ private:
                 std::all_of(offer.chosen->begin(), offer.chosen->end(), [&](const Candidate& word) {
                     return word.letters <= static_cast<size_t>(size);
                 });
-            if (!fits || letters < fewest || letters > most)
+            if (!fits || letters < fewest || letters > most ||
+                offer.chosen->size() < words.fewest || offer.chosen->size() > words.most)
                 return std::nullopt;
             return offer.chosen;
         }
         ChoiceLimits limits;
-        limits.maxWords = profile.maxWords;
+        limits.minWords = words.fewest;
+        limits.maxWords = words.most;
         limits.longestWord = static_cast<size_t>(size);
         limits.enoughLetters =
             static_cast<size_t>(std::ceil(cells * CategoryPlanner::k_aimedDensity));
@@ -216,7 +272,7 @@ private:
         // A choice equal to an earlier level's gives up its last-ranked word and tries again.
         for (size_t round = 0; round < 4; ++round) {
             std::vector<Candidate> answers = AnswerWordPicker::Choose(offer.candidates, limits);
-            if (answers.size() < AnswerWordPicker::k_minWords || Letters(answers) < fewest)
+            if (answers.size() < words.fewest || Letters(answers) < fewest)
                 return std::nullopt;
             if (!counted || !m_answerSets.contains(AnswerSet(answers)))
                 return answers;

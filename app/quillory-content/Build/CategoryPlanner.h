@@ -2,13 +2,17 @@
 // Makes the levels of one category in one translation along the difficulty curve: it orders the
 // verses, chooses each one's answers and grid size, and keeps the category's word rules.
 //
-// Level after level, the curve names a grid size (at least the previous level's, so grids only
-// grow); of the verses left, the one with the fewest letters to offer that fills a grid of that
-// size is taken, and the verses rich in long words are kept for the larger grids at the end. A
-// size that no verse fills is followed by the larger ones of the level's stage and then the
-// smaller ones; a verse that fills the size without weak forms comes before one that needs them.
-// Across the category no word is an answer more than k_maxUsesPerCategory times and no two levels
-// have the same answers. Words an editor chose for a verse are taken as they are.
+// Level after level, the curve names a grid size; the level takes it if it is the previous
+// level's or one more, else the nearer of the two, and stays at the previous size only while
+// that has not held for DifficultyCurve::k_longestRun levels. Of the verses left, the one with
+// the fewest letters to offer that fills a grid of that size with as many words as the size
+// holds is taken, so the verses rich in long words are kept for the larger grids at the end; a
+// verse that fills it without weak forms comes before one that needs them. Across the category
+// no word is an answer more than k_maxUsesPerCategory times and no two levels have the same
+// answers. Words an editor chose for a verse are taken as they are. The verses are taken in their
+// file's order, but none that fills only grids the climb already has enough verses for: at most
+// DifficultyCurve::k_longestRun verses for each size up to its own, so that a category holds at
+// most k_longestRun levels of each size.
 #include "AnswerWordPicker.h"
 #include "DifficultyCurve.h"
 
@@ -40,8 +44,6 @@ public:
     // Verses are chosen for enough letters to fill this share, a margin over the minimum for
     // answers that share cells.
     static constexpr double k_aimedDensity = 0.4;
-    static constexpr size_t k_offeredVerses = 50;
-    static constexpr size_t k_keptVerses = 20;
 
     // The levels in order; skipped(verse, reason) hears of every verse that makes none.
     static std::vector<PlannedLevel>

@@ -36,6 +36,7 @@ struct Verse {
     std::string author;
     std::string imageName;
     std::string skipReason;
+    bool opensOnPronoun = false;
 };
 
 // One translation's verses of one category, in file order, and the levels made of them.
@@ -65,7 +66,8 @@ std::string Where(const CategorySource& category, const VerseReferenceSource& re
     return category.referencesFile.string() + ":" + std::to_string(reference.lineNumber);
 }
 
-// Reads every reference in every translation (libsword: on this thread only).
+// Reads every reference in every translation (libsword: on this thread only). A quotation that
+// holds more than one grim word is no quotation.
 std::vector<CategoryVerses> ReadVerses(const ContentSources& sources, const BibleLibrary& bible,
                                        Errata& errata, BuildProgress& progress) {
     for (const TranslationSource& translation : sources.translations)
@@ -76,6 +78,10 @@ std::vector<CategoryVerses> ReadVerses(const ContentSources& sources, const Bibl
     progress.Begin("reading verses", references * sources.translations.size());
     std::vector<CategoryVerses> all;
     for (const TranslationSource& translation : sources.translations) {
+        const LanguageSource& language = sources.Language(translation.language);
+        const OpeningRules openings = language.Openings();
+        const WordList grimWords(language.grimWords);
+        const Spelling spelling(sources.spelling, translation.code);
         for (const CategorySource& category : sources.categories) {
             CategoryVerses group{&translation, &category, {}, {}, {}};
             for (const VerseReferenceSource& reference : category.references) {
@@ -89,13 +95,24 @@ std::vector<CategoryVerses> ReadVerses(const ContentSources& sources, const Bibl
                     const auto raw = bible.RawVerse(translation.module, reference.verses, n);
                     if (!raw)
                         return std::nullopt;
-                    return errata.Mend(translation.code, reference.verses, n,
-                                       VerseCleaner::CleanVerse(*raw, n == 1));
+                    return spelling.Modernize(errata.Mend(translation.code, reference.verses, n,
+                                                          VerseCleaner::CleanVerse(*raw, n == 1)));
                 };
-                verse.quotation = QuotationReader::Read(reference.verses, text, verse.skipReason);
-                if (verse.quotation)
+                verse.quotation =
+                    QuotationReader::Read(reference.verses, text, openings, verse.skipReason);
+                if (verse.quotation) {
+                    const auto grim = grimWords.FoundIn(verse.quotation->text);
+                    if (grim.size() > 1) {
+                        verse.skipReason = "it holds " + std::to_string(grim.size()) +
+                                           " grim words (" + grim[0] + ", " + grim[1] + ")";
+                        verse.quotation.reset();
+                    }
+                }
+                if (verse.quotation) {
+                    verse.opensOnPronoun = openings.OpensOnPronoun(verse.quotation->text);
                     verse.author =
                         bible.LocalizedReference(verse.quotation->reference, translation.language);
+                }
                 group.verses.push_back(std::move(verse));
                 progress.Step();
             }
@@ -109,10 +126,9 @@ std::vector<CategoryVerses> ReadVerses(const ContentSources& sources, const Bibl
 std::map<std::string, AnswerWordPicker> MakePickers(const ContentSources& sources) {
     std::map<std::string, AnswerWordPicker> pickers;
     for (const LanguageSource& language : sources.languages) {
-        pickers.emplace(language.code,
-                        AnswerWordPicker(
-                            LetterNormalizer(language.mainAlphabet + language.secondAlphabet),
-                            language.stopWords, WeakForms(language.weakForms), language.wordForms));
+        pickers.emplace(language.code, AnswerWordPicker(LetterNormalizer(language.mainAlphabet +
+                                                                         language.secondAlphabet),
+                                                        language.Answers()));
     }
     return pickers;
 }
@@ -126,10 +142,19 @@ void MakeLevels(CategoryVerses& group, const AnswerWordPicker& picker) {
                                 verse.source->reference + " (" +
                                 Where(*group.category, *verse.source) + "): " + reason);
     };
+    size_t pronounOpenings = 0;
     for (size_t i = 0; i < group.verses.size(); ++i) {
         const Verse& verse = group.verses[i];
         if (!verse.quotation) {
             skip(verse, verse.skipReason);
+            continue;
+        }
+        // A quotation that opens on "he" or "they" leaves the reader asking who: few of them.
+        if (verse.opensOnPronoun &&
+            ++pronounOpenings > ContentBuilder::k_pronounOpeningsPerCategory) {
+            skip(verse, "it opens on a pronoun, and the category has " +
+                            std::to_string(ContentBuilder::k_pronounOpeningsPerCategory) +
+                            " such quotations before it");
             continue;
         }
         VerseOffer offer{verse.quotation->text, picker.Candidates(verse.quotation->text), {}};
@@ -170,7 +195,8 @@ std::vector<std::uint8_t> Seal(const std::vector<LevelAsset>& levels, const std:
     return sealed;
 }
 
-// The short quotations of the language's default translation, once each.
+// The short quotations of the language's default translation that name whom they speak of, once
+// each.
 std::vector<std::vector<std::string>> Quotes(const ContentSources& sources,
                                              const std::vector<CategoryVerses>& groups,
                                              const std::string& language) {
@@ -181,7 +207,8 @@ std::vector<std::vector<std::string>> Quotes(const ContentSources& sources,
         if (group.translation != defaultTranslation)
             continue;
         for (const Verse& verse : group.verses) {
-            if (verse.quotation && verse.quotation->text.size() <= ContentBuilder::k_longestQuote &&
+            if (verse.quotation && !verse.opensOnPronoun &&
+                verse.quotation->text.size() <= ContentBuilder::k_longestQuote &&
                 seen.insert(verse.quotation->text).second)
                 rows.push_back({verse.quotation->text, verse.author});
         }
@@ -292,13 +319,20 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
     progress.End();
 
     std::vector<std::vector<std::string>> categoryList;
-    std::vector<std::string> categoryIds;
+    std::vector<CategoryPicture> categoryPictures;
     for (const CategorySource& category : sources.categories) {
         categoryList.push_back({category.id, std::to_string(category.requiredScore)});
-        categoryIds.push_back(category.id);
+        CategoryPicture picture{category.id, {}};
+        for (const LanguageSource& language : sources.languages) {
+            for (const LocalizedString& entry : language.strings) {
+                if (entry.table == "Categories" && entry.key == category.id)
+                    picture.names.emplace_back(language.code, entry.text);
+            }
+        }
+        categoryPictures.push_back(std::move(picture));
     }
     progress.Begin("category pictures and tables");
-    PictureWriter::WriteCategoryPictures(categoryIds, assets, seed, options.jobs);
+    PictureWriter::WriteCategoryPictures(categoryPictures, assets, seed, options.jobs);
     assets.WriteTable("CategoryList.txt", categoryList);
     for (const LanguageSource& language : sources.languages)
         assets.WriteTable("Quotes/quote_" + language.code + ".txt",

@@ -18,7 +18,7 @@ struct BuildOptions {
     std::optional<std::uint32_t> seed; // none: 0, so that every build comes out the same
     unsigned jobs = 1;
     // A category with fewer levels in some translation fails the build.
-    size_t minimumLevels = 30;
+    size_t minimumLevels = 45;
     // Sound effects and music take most of a small build's time; content edits can skip them.
     bool synthesizeAudio = true;
     // Where the stages and their counters are shown (none: nowhere), and whether that is a
@@ -44,6 +44,8 @@ public:
     // Verses up to this length (in bytes of UTF-8) also serve as quotations of the loading
     // screen and the daily notifications.
     static constexpr size_t k_longestQuote = 160;
+    // Quotations of a category that may open on a third-person pronoun: under 5 % of its levels.
+    static constexpr size_t k_pronounOpeningsPerCategory = 2;
 
     static std::filesystem::path CloudFolderBeside(const std::filesystem::path& out);
 

@@ -1,10 +1,18 @@
 #include "ContentChecker.h"
 
+#include "ClimbCheck.h"
+#include "ContentSources.h"
 #include "DifficultyCurve.h"
 #include "LetterNormalizer.h"
+#include "PictureCheck.h"
 #include "SentenceRules.h"
+#include "SourceTable.h"
 #include "Utf8.h"
 #include "WordRules.h"
+#include "WordingCheck.h"
+
+#include "Media/BinaryFile.h"
+#include "Media/ImageCodec.h"
 
 #include "Game/Common/ODSReader.h"
 #include "Game/Puzzle/Alphabet.h"
@@ -24,9 +32,12 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <stdexcept>
 
 namespace Halvane::Quillory::Content {
 namespace {
+
+namespace ContentMedia = ::Quillory::ContentMedia;
 
 // At most limit bytes of the file.
 std::optional<std::string> ReadFile(const std::filesystem::path& file,
@@ -75,6 +86,7 @@ std::string Solved(const LevelInfo& info) {
 
 struct LanguageEntry {
     std::string code;
+    const LanguageSource* rules = nullptr;
     Alphabet alphabet;
     std::vector<std::string> translations;
     std::set<char16_t> letters; // of the alphabet
@@ -82,6 +94,7 @@ struct LanguageEntry {
     std::map<char16_t, size_t> fillerLetters;
     std::set<char16_t> answerLetters;
     size_t fills = 0;
+    std::set<std::string> categoryNames; // the ids its table Categories names
 };
 
 struct CategoryEntry {
@@ -94,7 +107,7 @@ public:
     Checker(std::filesystem::path assets, std::filesystem::path cloud, const CheckOptions& options,
             std::ostream& report)
         : m_assets(std::move(assets)), m_cloud(std::move(cloud)), m_options(options),
-          m_report(report) {}
+          m_report(report), m_sources(ContentSources::Load(options.sources)) {}
 
     CheckSummary Run() {
         std::vector<LanguageEntry> languages = ReadLanguages();
@@ -103,17 +116,24 @@ public:
         for (LanguageEntry& language : languages) {
             for (const std::string& translation : language.translations) {
                 ++m_summary.translations;
+                const Spelling spelling(m_sources.spelling, translation);
+                WordingCheck wording(*language.rules, spelling, m_options.wholeContentRules);
+                PictureCheck pictures(language.code, m_options.wholeContentRules);
                 int scoreBefore = 0;
                 for (const CategoryEntry& category : categories) {
                     if (category.requiredScore > scoreBefore)
                         Fail(category.id + " opens at " + std::to_string(category.requiredScore) +
                              " points, but the categories before it give only " +
                              std::to_string(scoreBefore) + " in " + translation);
-                    scoreBefore += CheckCategory(language, translation, category.id);
+                    scoreBefore +=
+                        CheckCategory(language, translation, category.id, wording, pictures);
                 }
+                wording.Finish(translation, m_figure, m_fail);
+                pictures.Finish(translation, m_figure, m_fail);
             }
         }
-        CheckQuotes();
+        CheckCategoryFaces(languages, categories);
+        CheckQuotes(languages);
         CheckRecords();
         for (LanguageEntry& language : languages)
             CheckLetters(language);
@@ -150,6 +170,12 @@ private:
         for (const auto& record : index->value("languages", nlohmann::json::array())) {
             LanguageEntry language;
             language.code = record.value("code", "");
+            try {
+                language.rules = &m_sources.Language(language.code);
+            } catch (const SourceError&) {
+                Fail("language " + language.code + " is not in the content sources");
+                continue;
+            }
             const auto file = ReadJson("Localization/" + language.code + ".json");
             if (!file)
                 continue;
@@ -164,6 +190,12 @@ private:
             for (char16_t letter :
                  Tessivar::Utils::Utf16::FromUtf8(language.alphabet.AlphabetText()))
                 language.letters.insert(letter);
+            const auto names = file->value("tables", nlohmann::json::object())
+                                   .value("Categories", nlohmann::json::object());
+            for (const auto& [id, text] : names.items()) {
+                if (text.is_string() && !text.get<std::string>().empty())
+                    language.categoryNames.insert(id);
+            }
             const auto records = metadata.value("Translation", nlohmann::json::array());
             if (records.empty())
                 Fail("language " + language.code + " has no translation");
@@ -220,7 +252,7 @@ private:
 
     // Checks one category of one translation; returns the score its levels give.
     int CheckCategory(LanguageEntry& language, const std::string& translation,
-                      const std::string& category) {
+                      const std::string& category, WordingCheck& wording, PictureCheck& pictures) {
         const std::string name = category + "_" + translation;
         const auto levels =
             OpenLevels(std::filesystem::path("Questions") / translation / (name + ".bytes"));
@@ -231,7 +263,7 @@ private:
             Fail(name + " has " + std::to_string(levels->size()) + " levels, fewer than " +
                  std::to_string(m_options.minimumLevels));
         int score = 0;
-        int previousSize = 0;
+        ClimbCheck climb(levels->size(), m_options.wholeContentRules);
         size_t words = 0, fewestWords = SIZE_MAX, mostWords = 0;
         double density = 0, lowestDensity = 1;
         size_t earlyWords = 0, earlyBackward = 0;
@@ -240,15 +272,13 @@ private:
         for (size_t i = 0; i < levels->size(); ++i) {
             const LevelAsset& level = (*levels)[i];
             const std::string where = name + " level " + std::to_string(i) + ": ";
-            if (!CheckLevel(level, i, levels->size(), language, translation, category, where))
+            if (!CheckLevel(level, i, levels->size(), language, translation, category, where,
+                            wording, pictures))
                 continue;
             const LevelInfo& info = level.LevelInfo;
             const auto& answers = info.AnswerWordListNormalized;
             score += info.Score;
-            if (level.LetterGrid.Size < previousSize)
-                Fail(where + "its grid (" + std::to_string(level.LetterGrid.Size) +
-                     ") is smaller than the level before (" + std::to_string(previousSize) + ")");
-            previousSize = level.LetterGrid.Size;
+            climb.Level(i, level.LetterGrid.Size, answers.size(), where, m_fail);
             if (!answerSets.insert({answers.begin(), answers.end()}).second)
                 Fail(where + "has the answers of an earlier level");
             for (const std::string& answer : answers) {
@@ -289,12 +319,14 @@ private:
                " distinct answers (" + usedTimes(2) + " twice, " + usedTimes(3) +
                " three times; most repeated " + mostUsed->first + " ×" +
                std::to_string(mostUsed->second) + "), " + std::to_string(score) + " points");
+        climb.Finish(name, m_figure, m_fail);
+        pictures.FinishCategory(name, m_figure, m_fail);
         return score;
     }
 
     bool CheckLevel(const LevelAsset& level, size_t index, size_t count, LanguageEntry& language,
                     const std::string& translation, const std::string& category,
-                    const std::string& where) {
+                    const std::string& where, WordingCheck& wording, PictureCheck& pictures) {
         const LevelInfo& info = level.LevelInfo;
         if (!LevelValidator::Validate(level)) {
             Fail(where + "not a valid level");
@@ -312,13 +344,9 @@ private:
         const std::string quotation = Solved(info);
         if (!SentenceRules::IsWholeSentences(quotation))
             Fail(where + "\"" + quotation + "\" does not read as whole sentences");
+        wording.Level(quotation, info.AnswerWordListOrginal, info.AnswerWordListNormalized, where,
+                      m_fail);
         const auto& answers = info.AnswerWordListNormalized;
-        for (size_t a = 0; a < answers.size(); ++a) {
-            for (size_t b = a + 1; b < answers.size(); ++b) {
-                if (WordRules::SameStem(answers[a], answers[b]))
-                    Fail(where + answers[a] + " and " + answers[b] + " are forms of one stem");
-            }
-        }
         if (const std::string twice = LevelGridFill::FindExtraCopy(level.LetterGrid, answers);
             !twice.empty())
             Fail(where + twice + " can be traced more than once in its own letters");
@@ -327,8 +355,11 @@ private:
         if (!DifficultyCurve::Fits(DifficultyCurve::At(index, count), level.LetterGrid))
             Fail(where + "its words lie in directions its place in the category does not allow");
         const std::string picture = info.GetImageRelativePath();
-        if (!std::filesystem::exists(m_assets / picture) &&
-            !std::filesystem::exists(m_cloud / picture))
+        if (std::filesystem::exists(m_assets / picture))
+            pictures.Level(m_assets / picture, quotation, where, m_fail);
+        else if (std::filesystem::exists(m_cloud / picture))
+            pictures.Level(m_cloud / picture, quotation, where, m_fail);
+        else
             Fail(where + "picture " + picture + " is missing");
         CountLetters(level, language, quotation, where);
         return true;
@@ -401,7 +432,7 @@ private:
                                                  static_cast<double>(fillerTotal);
             Figure("  " + name + "  " + Fixed(quotedShare, 2) + " %  " + Fixed(filledShare, 2) +
                    " %");
-            if (!m_options.alphabetRules)
+            if (!m_options.wholeContentRules)
                 continue;
             if (!language.answerLetters.contains(letter))
                 Fail("language " + language.code + ": no answer holds " + name +
@@ -418,21 +449,62 @@ private:
         }
     }
 
-    void CheckQuotes() {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(m_assets / "Quotes", error)) {
-            const std::string file = entry.path().filename().string();
-            for (const ODSReader::Row& row : ODSReader::Read(ReadFile(entry.path()).value_or(""))) {
+    // What the category list shows of each category: its picture and its name in every language.
+    void CheckCategoryFaces(const std::vector<LanguageEntry>& languages,
+                            const std::vector<CategoryEntry>& categories) {
+        size_t complete = 0;
+        for (const CategoryEntry& category : categories) {
+            const std::string picture = "Image Categories/" + category.id + ".jpg";
+            bool faults = false;
+            if (!std::filesystem::exists(m_assets / picture)) {
+                Fail(picture + " is missing");
+                faults = true;
+            } else {
+                try {
+                    ContentMedia::DecodeJpegPreview(
+                        ContentMedia::ReadBinaryFile(m_assets / picture));
+                } catch (const std::runtime_error& error) {
+                    Fail(picture + " cannot be read: " + error.what());
+                    faults = true;
+                }
+            }
+            for (const LanguageEntry& language : languages) {
+                if (!language.categoryNames.contains(category.id)) {
+                    Fail("category " + category.id + " has no name in " + language.code);
+                    faults = true;
+                }
+            }
+            complete += faults ? 0 : 1;
+        }
+        std::string codes;
+        for (const LanguageEntry& language : languages)
+            codes += (codes.empty() ? "" : ", ") + language.code;
+        Figure(std::to_string(complete) + " of " + std::to_string(categories.size()) +
+               " categories with their picture and a name in " + codes);
+    }
+
+    // The quotations of the loading screen and the notifications, by the rules of their language.
+    void CheckQuotes(const std::vector<LanguageEntry>& languages) {
+        for (const LanguageEntry& language : languages) {
+            const std::string file = "quote_" + language.code + ".txt";
+            const auto text = ReadFile(m_assets / "Quotes" / file);
+            if (!text) {
+                Fail("Quotes/" + file + " is missing");
+                continue;
+            }
+            const Spelling spelling(m_sources.spelling,
+                                    language.translations.empty() ? "" : language.translations[0]);
+            const WordingCheck wording(*language.rules, spelling, m_options.wholeContentRules);
+            for (const ODSReader::Row& row : ODSReader::Read(*text)) {
                 if (row.size() < 2 || row[0].empty() || row[1].empty()) {
                     Fail(file + " has a malformed line");
                     break;
                 }
                 if (!SentenceRules::IsWholeSentences(row[0]))
                     Fail(file + ": \"" + row[0] + "\" does not read as whole sentences");
+                wording.Quote(row[0], file + ": ", m_fail);
             }
         }
-        if (error)
-            Fail("Quotes is missing");
     }
 
     void CheckRecords() {
@@ -445,7 +517,14 @@ private:
     std::filesystem::path m_cloud;
     CheckOptions m_options;
     std::ostream& m_report;
+    ContentSources m_sources;
     CheckSummary m_summary;
+    const std::function<void(const std::string&)> m_fail = [this](const std::string& message) {
+        Fail(message);
+    };
+    const std::function<void(const std::string&)> m_figure = [this](const std::string& line) {
+        Figure(line);
+    };
 };
 
 } // namespace

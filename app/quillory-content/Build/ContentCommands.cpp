@@ -59,16 +59,18 @@ std::string Option(const Arguments& arguments, const std::string& name, std::str
 int BuildCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     try {
         const Arguments parsed =
-            Parse(arguments, {"out", "sources", "cloud", "seed", "jobs", "report"});
+            Parse(arguments, {"out", "sources", "cloud", "seed", "jobs", "report", "min-levels"});
         if (!parsed.options.contains("out") || !parsed.positional.empty())
             throw std::invalid_argument("usage: build --out DIR [--sources DIR] [--cloud DIR] "
-                                        "[--seed N] [--jobs N] [--report FILE]");
+                                        "[--seed N] [--jobs N] [--report FILE] [--min-levels N]");
         BuildOptions options;
         options.out = parsed.options.at("out");
         options.sources = Option(parsed, "sources", "content");
         options.cloud = Option(parsed, "cloud", "");
         if (parsed.options.contains("seed"))
             options.seed = ReadNumber("seed", parsed.options.at("seed"));
+        if (parsed.options.contains("min-levels"))
+            options.minimumLevels = ReadNumber("min-levels", parsed.options.at("min-levels"));
         options.jobs = ReadNumber(
             "jobs", Option(parsed, "jobs",
                            std::to_string(std::max(1u, std::thread::hardware_concurrency()))));
@@ -103,14 +105,15 @@ int BuildCommand(const std::vector<std::string>& arguments, std::ostream& out, s
 
 int CheckCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     try {
-        const Arguments parsed = Parse(arguments, {"cloud", "min-levels", "fills"});
+        const Arguments parsed = Parse(arguments, {"sources", "cloud", "min-levels", "fills"});
         if (parsed.positional.size() != 1)
             throw std::invalid_argument(
-                "usage: check DIR [--cloud DIR] [--min-levels N] [--fills N]");
+                "usage: check DIR [--sources DIR] [--cloud DIR] [--min-levels N] [--fills N]");
         const std::filesystem::path assets = parsed.positional[0];
         const std::filesystem::path cloud =
             Option(parsed, "cloud", ContentBuilder::CloudFolderBeside(assets).string());
         CheckOptions options;
+        options.sources = Option(parsed, "sources", options.sources.string());
         if (parsed.options.contains("min-levels"))
             options.minimumLevels = ReadNumber("min-levels", parsed.options.at("min-levels"));
         if (parsed.options.contains("fills"))

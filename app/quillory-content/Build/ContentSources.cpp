@@ -108,6 +108,52 @@ std::vector<std::vector<std::string>> ReadWordGroups(const std::filesystem::path
     return groups;
 }
 
+// Lists a language may have; an absent file is an empty list.
+std::vector<std::string> ReadOptionalWords(const std::filesystem::path& file) {
+    return std::filesystem::exists(file) ? ReadWords(file) : std::vector<std::string>{};
+}
+
+// "kind <tab> word <tab> word...": the words a quotation may open on, by kind.
+OpeningWords ReadOpenings(const std::filesystem::path& file) {
+    OpeningWords openings;
+    if (!std::filesystem::exists(file))
+        return openings;
+    const SourceTable table = SourceTable::Read(file);
+    const std::pair<const char*, std::vector<std::string>*> kinds[] = {
+        {"dropped", &openings.dropped},
+        {"kept", &openings.kept},
+        {"relative", &openings.relative},
+        {"verb", &openings.verb},
+        {"pronoun", &openings.pronoun}};
+    for (const SourceRow& row : table.Rows()) {
+        table.ExpectCells(row, 2, SIZE_MAX);
+        const auto kind = std::find_if(std::begin(kinds), std::end(kinds),
+                                       [&](const auto& k) { return row.cells[0] == k.first; });
+        if (kind == std::end(kinds))
+            table.Fail(row,
+                       "\"" + row.cells[0] +
+                           "\" is no kind of opening (dropped, kept, relative, verb, pronoun)");
+        kind->second->insert(kind->second->end(), row.cells.begin() + 1, row.cells.end());
+    }
+    return openings;
+}
+
+std::vector<SpellingSource> ReadSpelling(const std::filesystem::path& file,
+                                         const std::vector<TranslationSource>& translations) {
+    std::vector<SpellingSource> rules;
+    if (!std::filesystem::exists(file))
+        return rules;
+    const SourceTable table = SourceTable::Read(file);
+    for (const SourceRow& row : table.Rows()) {
+        table.ExpectCells(row, 3, 3);
+        if (std::none_of(translations.begin(), translations.end(),
+                         [&](const TranslationSource& t) { return t.code == row.cells[0]; }))
+            table.Fail(row, "translation \"" + row.cells[0] + "\" is not in translations.tsv");
+        rules.push_back({row.cells[0], row.cells[1], row.cells[2]});
+    }
+    return rules;
+}
+
 std::vector<LocalizedString> ReadStrings(const std::filesystem::path& file) {
     const SourceTable table = SourceTable::Read(file);
     std::vector<LocalizedString> strings;
@@ -151,19 +197,19 @@ std::vector<LanguageSource> ReadLanguages(const std::filesystem::path& folder) {
     std::vector<LanguageSource> languages;
     for (const SourceRow& row : table.Rows()) {
         table.ExpectCells(row, 4, 4);
-        LanguageSource language{row.cells[0],
-                                row.cells[1],
-                                ExpandAlphabet(table, row, 2),
-                                ExpandAlphabet(table, row, 3),
-                                {},
-                                {},
-                                {},
-                                {}};
-        language.stopWords = ReadWords(folder / "stopwords" / (language.code + ".txt"));
-        if (std::filesystem::exists(folder / "weakforms" / (language.code + ".txt")))
-            language.weakForms = ReadWords(folder / "weakforms" / (language.code + ".txt"));
-        if (std::filesystem::exists(folder / "wordforms" / (language.code + ".txt")))
-            language.wordForms = ReadWordGroups(folder / "wordforms" / (language.code + ".txt"));
+        LanguageSource language;
+        language.code = row.cells[0];
+        language.nativeName = row.cells[1];
+        language.mainAlphabet = ExpandAlphabet(table, row, 2);
+        language.secondAlphabet = ExpandAlphabet(table, row, 3);
+        const std::string file = language.code + ".txt";
+        language.stopWords = ReadWords(folder / "stopwords" / file);
+        language.stopForms = ReadOptionalWords(folder / "stopforms" / file);
+        language.weakForms = ReadOptionalWords(folder / "weakforms" / file);
+        language.grimWords = ReadOptionalWords(folder / "grimwords" / file);
+        if (std::filesystem::exists(folder / "wordforms" / file))
+            language.wordForms = ReadWordGroups(folder / "wordforms" / file);
+        language.openings = ReadOpenings(folder / "openings" / file);
         language.strings = ReadStrings(folder / "strings" / (language.code + ".tsv"));
         languages.push_back(std::move(language));
     }
@@ -310,10 +356,20 @@ ContentSources ContentSources::Load(const std::filesystem::path& folder) {
     sources.badWords = ReadBadWords(folder / "badwords.tsv", sources.languages);
     sources.errataFile = folder / "errata.tsv";
     sources.errata = ReadErrata(sources.errataFile, sources.translations);
+    sources.spelling = ReadSpelling(folder / "spelling.tsv", sources.translations);
     CheckChosenAnswers(sources.categories, sources.translations);
     CheckStrings(folder, sources.languages, sources.categories);
     sources.gameConfigJson = ReadGameConfig(folder / "GameConfig.json");
     return sources;
+}
+
+AnswerRules LanguageSource::Answers() const {
+    return {stopWords, WordEndings(weakForms), WordEndings(stopForms), WordList(grimWords),
+            wordForms};
+}
+
+OpeningRules LanguageSource::Openings() const {
+    return OpeningRules(openings, WordEndings(weakForms), stopWords);
 }
 
 const LanguageSource& ContentSources::Language(const std::string& code) const {

@@ -8,12 +8,22 @@
 //   translations.tsv          code, interface language, SWORD module, Debian package, own name
 //   languages.tsv             code, native name, main alphabet, second alphabet
 //   stopwords/<language>.txt  words that never become answers
+//   stopforms/<language>.txt  endings of forms that never become answers ("-iereis"), and words
+//                             that keep such an ending as ordinary words
 //   weakforms/<language>.txt  endings ("-eth") of forms taken only when a verse has no better word,
 //                             and words that keep such an ending as ordinary words ("forest")
 //   wordforms/<language>.txt  forms of one word that share no beginning ("keep kept"), a group a
-//   line errata.tsv                translation, verse, text as the module has it, text as it should
-//   be strings/<language>.tsv    table, key, text (every language has the same keys) badwords.tsv
-//   word, language (the user-name filter) GameConfig.json           the configuration record
+//                             line
+//   grimwords/<language>.txt  violent or dreadful words: never an answer, at most one a quotation
+//   openings/<language>.txt   kind, words: how a quotation opens (OpeningRules.h)
+//   spelling.tsv              translation, old spelling, new spelling (Spelling.h)
+//   errata.tsv                translation, verse, text as the module has it, text as it should be
+//   strings/<language>.tsv    table, key, text (every language has the same keys)
+//   badwords.tsv              word, language (the user-name filter)
+//   GameConfig.json           the configuration record
+#include "AnswerWordPicker.h"
+#include "OpeningRules.h"
+#include "Spelling.h"
 #include "VerseReference.h"
 
 #include <filesystem>
@@ -58,9 +68,15 @@ struct LanguageSource {
     std::string mainAlphabet;
     std::string secondAlphabet;
     std::vector<std::string> stopWords;
+    std::vector<std::string> stopForms;
     std::vector<std::string> weakForms;
     std::vector<std::vector<std::string>> wordForms;
+    std::vector<std::string> grimWords;
+    OpeningWords openings;
     std::vector<LocalizedString> strings;
+
+    AnswerRules Answers() const;
+    OpeningRules Openings() const;
 };
 
 // A typo of a module itself, mended wherever the verse is read.
@@ -85,6 +101,7 @@ struct ContentSources {
     std::vector<BadWordSource> badWords;
     std::vector<ErratumSource> errata;
     std::filesystem::path errataFile;
+    std::vector<SpellingSource> spelling;
     std::string gameConfigJson;
 
     static ContentSources Load(const std::filesystem::path& folder);

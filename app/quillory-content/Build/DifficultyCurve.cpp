@@ -1,26 +1,45 @@
 #include "DifficultyCurve.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Halvane::Quillory::Content {
+namespace {
+
+// Words by grid size, from 6 × 6 up.
+constexpr std::array<WordRange, 9> k_words = {{
+    {3, 4},
+    {3, 5},
+    {4, 5},
+    {4, 6},
+    {5, 7},
+    {6, 8},
+    {7, 9},
+    {8, 10},
+    {8, 10},
+}};
+
+} // namespace
+
+WordRange LevelProfile::Words(int size) const {
+    const size_t row = static_cast<size_t>(std::clamp(size - DifficultyCurve::k_smallestGrid, 0,
+                                                      static_cast<int>(k_words.size()) - 1));
+    WordRange range = k_words[row];
+    if (index < DifficultyCurve::k_firstLevels)
+        range.most = std::min<size_t>(range.most, 4);
+    return range;
+}
 
 LevelProfile DifficultyCurve::At(size_t index, size_t levelCount) {
     LevelProfile profile;
-    if (index < 5)
-        profile = {6, 7, 0, 4, true, false, 0};
-    else if (index < 10)
-        profile = {6, 8, 0, 6, false, true, 0};
-    else if (index < 20)
-        profile = {7, 10, 0, 7, false, true, 1};
-    else if (index < 30)
-        profile = {8, 11, 0, 7, false, true, 2};
-    else
-        profile = {9, 12, 0, 7, false, true, 3};
-    const int span = k_largestTarget - k_smallestGrid + 1;
-    const int ramp =
-        k_smallestGrid + static_cast<int>(index * span / std::max<size_t>(levelCount, 1));
+    profile.index = index;
+    profile.oneDiagonal = index < k_firstLevels;
+    profile.risingDiagonals = index >= k_firstLevels;
+    profile.maxBackward = index < 10 ? 0 : index < 20 ? 1 : index < 30 ? 2 : 3;
+    const int sizes = k_largestGrid - k_smallestGrid + 1;
     profile.targetGrid =
-        std::clamp(std::min(ramp, k_largestTarget), profile.smallestGrid, profile.largestGrid);
+        std::min(k_largestGrid, k_smallestGrid + static_cast<int>(index * sizes /
+                                                                  std::max<size_t>(levelCount, 1)));
     return profile;
 }
 

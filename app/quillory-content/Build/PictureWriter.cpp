@@ -11,6 +11,7 @@
 #include "Media/PictureSet.h"
 #include "Media/PictureTheme.h"
 
+#include <algorithm>
 #include <map>
 
 namespace Halvane::Quillory::Content {
@@ -37,10 +38,16 @@ void PictureWriter::WriteLevelPictures(const std::vector<LevelPicture>& pictures
         for (size_t i : members) {
             const LevelPicture& picture = pictures[i];
             std::vector<Media::VerseText> texts;
-            for (const auto& [language, text] : picture.verses)
+            std::vector<Media::Motif> named;
+            for (const auto& [language, text] : picture.verses) {
                 texts.push_back({language, text});
+                for (Media::Motif thing : Media::ThingsNamedIn(texts.back())) {
+                    if (std::find(named.begin(), named.end(), thing) == named.end())
+                        named.push_back(thing);
+                }
+            }
             set.push_back({NamedSeed(picture.categoryId + "/" + picture.imageName, seed),
-                           Media::MotifsOfVerse(texts)});
+                           Media::MotifsOfVerse(texts), std::move(named)});
         }
         Media::SetApart(Media::PictureThemeAt(pictures[members.front()].categoryIndex), set);
         for (size_t k = 0; k < members.size(); ++k)
@@ -48,24 +55,29 @@ void PictureWriter::WriteLevelPictures(const std::vector<LevelPicture>& pictures
     });
     ParallelFor(pictures.size(), jobs, [&](size_t i) {
         const LevelPicture& picture = pictures[i];
-        const auto jpeg = Media::EncodeJpeg(
-            Media::RenderPicture(Media::PictureThemeAt(picture.categoryIndex), plans[i].seed,
-                                 k_levelPictureSize, k_levelPictureSize, plans[i].motifs),
-            k_jpegQuality);
+        const Media::Scenery scene = Media::ComposeScenery(
+            Media::PictureThemeAt(picture.categoryIndex), plans[i].seed, 1.0f, plans[i].motifs);
+        const auto jpeg =
+            Media::EncodeJpeg(Media::PaintScenery(scene, k_levelPictureSize, k_levelPictureSize),
+                              k_jpegQuality, Media::Describe(scene));
         for (const auto& [folder, path] : picture.destinations)
             folder->Write(path, jpeg);
     });
 }
 
-void PictureWriter::WriteCategoryPictures(const std::vector<std::string>& categoryIds,
+void PictureWriter::WriteCategoryPictures(const std::vector<CategoryPicture>& categories,
                                           const AssetFolder& assets, std::uint32_t seed,
                                           unsigned jobs) {
-    ParallelFor(categoryIds.size(), jobs, [&](size_t i) {
+    ParallelFor(categories.size(), jobs, [&](size_t i) {
+        std::vector<Media::VerseText> names;
+        for (const auto& [language, name] : categories[i].names)
+            names.push_back({language, name});
         const auto jpeg = Media::EncodeJpeg(
-            Media::RenderPicture(Media::PictureThemeAt(i), NamedSeed(categoryIds[i], seed),
-                                 k_categoryPictureSize, k_categoryPictureSize),
+            Media::RenderPicture(Media::PictureThemeAt(i), NamedSeed(categories[i].id, seed),
+                                 k_categoryPictureSize, k_categoryPictureSize,
+                                 Media::MotifsOfVerse(names)),
             k_categoryJpegQuality);
-        assets.Write("Image Categories/" + categoryIds[i] + ".jpg", jpeg);
+        assets.Write("Image Categories/" + categories[i].id + ".jpg", jpeg);
     });
 }
 

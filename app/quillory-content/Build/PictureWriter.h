@@ -3,7 +3,9 @@
 // 512 × 512). A category's pictures share the theme at its place in the category list. A
 // level's scene comes from its verse reference and shows what the verse speaks of in any of
 // its translations, so the same verse shows the same picture in every translation; the
-// pictures of a category are set apart so that each differs visibly from the others.
+// pictures of a category are set apart so that no two look alike (PictureSet.h). Each level
+// picture carries the description of its scene in its comment marker (Scenery.h), which the
+// content check reads.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -23,6 +25,12 @@ struct LevelPicture {
     std::vector<std::pair<const AssetFolder*, std::filesystem::path>> destinations;
 };
 
+struct CategoryPicture {
+    std::string id;
+    // The category's name in every interface language: (language, name).
+    std::vector<std::pair<std::string, std::string>> names;
+};
+
 class PictureWriter {
 public:
     static constexpr int k_levelPictureSize = 1024;
@@ -34,8 +42,9 @@ public:
 
     static void WriteLevelPictures(const std::vector<LevelPicture>& pictures, std::uint32_t seed,
                                    unsigned jobs);
-    // "Image Categories/" + id, for every category id in list order.
-    static void WriteCategoryPictures(const std::vector<std::string>& categoryIds,
+    // "Image Categories/" + id, for every category in list order: its theme's scene, with
+    // what its names call up (the sea for "The Sea", flowers for "Gardens").
+    static void WriteCategoryPictures(const std::vector<CategoryPicture>& categories,
                                       const AssetFolder& assets, std::uint32_t seed, unsigned jobs);
 };
 

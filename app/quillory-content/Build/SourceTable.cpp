@@ -1,6 +1,7 @@
 #include "SourceTable.h"
 
 #include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -62,8 +63,9 @@ void SourceTable::Fail(const SourceRow& row, std::string_view message) const {
 void SourceTable::ExpectCells(const SourceRow& row, size_t minCells, size_t maxCells) const {
     if (row.cells.size() < minCells || row.cells.size() > maxCells) {
         const std::string wanted =
-            minCells == maxCells ? std::to_string(minCells)
-                                 : std::to_string(minCells) + " to " + std::to_string(maxCells);
+            minCells == maxCells   ? std::to_string(minCells)
+            : maxCells == SIZE_MAX ? std::to_string(minCells) + " or more"
+                                   : std::to_string(minCells) + " to " + std::to_string(maxCells);
         Fail(row, "expected " + wanted + " tab-separated cells, found " +
                       std::to_string(row.cells.size()));
     }

@@ -46,7 +46,8 @@ struct JpegMemory {
     ~JpegMemory() { std::free(data); }
 };
 
-void CompressJpeg(const Picture& picture, int quality, JpegMemory& memory) {
+void CompressJpeg(const Picture& picture, int quality, std::string_view comment,
+                  JpegMemory& memory) {
     jpeg_compress_struct info{};
     JpegErrorHandler handler;
     info.err = handler.Manager();
@@ -64,6 +65,10 @@ void CompressJpeg(const Picture& picture, int quality, JpegMemory& memory) {
     jpeg_set_quality(&info, quality, TRUE);
     info.optimize_coding = TRUE; // smaller files for a little more time
     jpeg_start_compress(&info, TRUE);
+    if (!comment.empty()) {
+        jpeg_write_marker(&info, JPEG_COM, reinterpret_cast<const JOCTET*>(comment.data()),
+                          static_cast<unsigned>(comment.size()));
+    }
     while (info.next_scanline < info.image_height) {
         auto* row = const_cast<JSAMPLE*>(picture.Pixel(0, static_cast<int>(info.next_scanline)));
         jpeg_write_scanlines(&info, &row, 1);
@@ -72,7 +77,9 @@ void CompressJpeg(const Picture& picture, int quality, JpegMemory& memory) {
     jpeg_destroy_compress(&info);
 }
 
-void DecompressJpeg(std::span<const uint8_t> bytes, Picture& picture) {
+// scale 1 or 8: the picture at full size or at an eighth; the comment marker's text to comment.
+void DecompressJpeg(std::span<const uint8_t> bytes, unsigned scale, Picture& picture,
+                    std::string& comment) {
     jpeg_decompress_struct info{};
     JpegErrorHandler handler;
     info.err = handler.Manager();
@@ -82,8 +89,17 @@ void DecompressJpeg(std::span<const uint8_t> bytes, Picture& picture) {
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_save_markers(&info, JPEG_COM, 0xFFFF);
     jpeg_read_header(&info, TRUE);
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker != nullptr;
+         marker = marker->next) {
+        if (marker->marker == JPEG_COM) {
+            comment.assign(reinterpret_cast<const char*>(marker->data), marker->data_length);
+        }
+    }
     info.out_color_space = JCS_RGB;
+    info.scale_num = 1;
+    info.scale_denom = scale;
     jpeg_start_decompress(&info);
     picture.width = static_cast<int>(info.output_width);
     picture.height = static_cast<int>(info.output_height);
@@ -107,17 +123,24 @@ png_image PngImageOf(const Picture& picture) {
 
 } // namespace
 
-std::vector<uint8_t> EncodeJpeg(const Picture& picture, int quality) {
+std::vector<uint8_t> EncodeJpeg(const Picture& picture, int quality, std::string_view comment) {
     RequirePixels(picture);
     JpegMemory memory;
-    CompressJpeg(picture, quality, memory);
+    CompressJpeg(picture, quality, comment, memory);
     return {memory.data, memory.data + memory.size};
 }
 
 Picture DecodeJpeg(std::span<const uint8_t> bytes) {
     Picture picture;
-    DecompressJpeg(bytes, picture);
+    std::string comment;
+    DecompressJpeg(bytes, 1, picture, comment);
     return picture;
+}
+
+JpegPreview DecodeJpegPreview(std::span<const uint8_t> bytes) {
+    JpegPreview preview;
+    DecompressJpeg(bytes, 8, preview.picture, preview.comment);
+    return preview;
 }
 
 std::vector<uint8_t> EncodePng(const Picture& picture) {

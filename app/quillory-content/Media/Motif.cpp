@@ -15,11 +15,22 @@ namespace Quillory::ContentMedia {
 namespace {
 
 constexpr std::array k_motifs = {
-    Motif::Sea,     Motif::River, Motif::Mountains, Motif::Desert, Motif::Sun,     Motif::Moon,
-    Motif::Stars,   Motif::Dawn,  Motif::Clouds,    Motif::Rain,   Motif::Rainbow, Motif::Snow,
-    Motif::Sheep,   Motif::Birds, Motif::Dove,      Motif::Fish,   Motif::Boat,    Motif::Trees,
-    Motif::Flowers, Motif::Vine,  Motif::Wheat,     Motif::Bread,  Motif::Lamp,    Motif::Door,
-    Motif::Path,    Motif::City};
+    Motif::Sea,     Motif::River,  Motif::Water,   Motif::Mountains, Motif::Valley, Motif::Desert,
+    Motif::Sun,     Motif::Moon,   Motif::Stars,   Motif::Dawn,      Motif::Clouds, Motif::Rain,
+    Motif::Rainbow, Motif::Snow,   Motif::Sheep,   Motif::Birds,     Motif::Dove,   Motif::Fish,
+    Motif::Boat,    Motif::Trees,  Motif::Flowers, Motif::Vine,      Motif::Wheat,  Motif::Bread,
+    Motif::Lamp,    Motif::Door,   Motif::Path,    Motif::City,      Motif::Rock,   Motif::Orchard,
+    Motif::House,   Motif::Tent,   Motif::Tower,   Motif::Crown,     Motif::Harp,   Motif::Cup,
+    Motif::Jar,     Motif::Shield, Motif::Fire,    Motif::People,    Motif::Lion,   Motif::Eagle,
+    Motif::Horse,   Motif::Cattle, Motif::Camel,   Motif::Deer,      Motif::Fox};
+
+constexpr std::array<std::string_view, k_motifs.size()> k_names = {
+    "sea",   "river", "water",  "mountains", "valley",  "desert",  "sun",   "moon",
+    "stars", "dawn",  "clouds", "rain",      "rainbow", "snow",    "sheep", "birds",
+    "dove",  "fish",  "boat",   "trees",     "flowers", "vine",    "wheat", "bread",
+    "lamp",  "door",  "path",   "city",      "rock",    "orchard", "house", "tent",
+    "tower", "crown", "harp",   "cup",       "jar",     "shield",  "fire",  "people",
+    "lion",  "eagle", "horse",  "cattle",    "camel",   "deer",    "fox"};
 
 struct WordList {
     Motif motif;
@@ -37,40 +48,76 @@ const std::vector<WordList>& English() {
     using enum Motif;
     static const std::vector<WordList> lists = {
         {Sea, {"sea", "ocean", "wave", "shore", "billow"}, {"deep", "deeps"}},
-        {River, {"river", "stream", "brook", "fountain", "spring"}, {"water"}},
-        {Mountains, {"mountain", "hill", "mount"}, {"rock", "fortress"}},
+        {River, {"river", "stream", "brook", "fountain", "spring"}, {}},
+        {Water, {"water", "lake", "pool"}, {}, {"rest", "quiet"}},
+        {Mountains, {"mountain", "hill", "mount"}, {}, {"endurance", "patience", "steadfast"}},
+        {Valley, {"valley", "vale"}, {}},
         {Desert, {"desert", "wilderness", "sand"}, {}},
         {Sun, {"sun", "sunrise", "noonday"}, {"light"}},
         {Moon, {"moon", "night"}, {"darkness"}},
         {Stars, {"star"}, {}},
-        {Dawn, {"morning", "dawn", "evening"}, {}},
+        {Dawn, {"morning", "dawn", "evening", "sunset"}, {}},
         {Clouds, {"cloud", "sky", "skies", "wind"}, {"heaven", "firmament"}},
-        {Rain, {"rain", "shower", "dew"}, {}},
+        {Rain, {"rain", "shower", "dew", "storm"}, {}},
         {Rainbow, {"rainbow"}, {}, {"hope", "hoped", "promise", "covenant", "faith", "believe"}},
-        {Snow, {"snow", "wool"}, {}},
-        {Sheep, {"sheep", "lamb", "flock", "shepherd", "pasture", "ewe"}, {}},
+        {Snow, {"snow", "wool", "frost", "hail", "ice"}, {"winter"}},
+        {Sheep, {"sheep", "lamb", "flock", "shepherd", "pasture", "ewe", "fold"}, {}},
         {Birds,
-         {"bird", "fowl", "sparrow", "eagle", "wing", "raven"},
+         {"bird", "fowl", "sparrow", "wing", "raven", "swallow", "feather", "nest"},
          {},
          {"joy", "rejoice", "glad", "sing", "praise"}},
         {Dove, {"dove", "olive"}, {"peace"}, {"grace", "gracious", "mercy", "merciful"}},
         {Fish, {"fish", "fisher", "fishermen"}, {}},
-        {Boat, {"boat", "ship", "net", "sail"}, {}},
-        {Trees, {"tree", "cedar", "forest", "palm", "oak"}, {"root", "wood"}},
+        {Boat, {"boat", "ship", "net", "sail", "anchor"}, {}},
+        {Trees,
+         {"tree", "cedar", "forest", "palm", "oak", "branch", "wood", "leaf", "leaves"},
+         {"root"}},
+        {Orchard, {"fruit", "fig", "apple", "pomegranate"}, {}, {"season"}},
         {Flowers,
-         {"flower", "lily", "lilies", "grass", "garden", "blossom", "rose"},
+         {"flower", "lily", "lilies", "grass", "garden", "blossom", "rose", "bloom"},
          {},
          {"love", "loved", "loveth", "charity", "beloved", "heart", "kind"}},
-        {Vine, {"vine", "vineyard", "grape", "branch", "wine"}, {"fruit"}},
-        {Wheat, {"wheat", "grain", "corn", "harvest", "sow", "reap", "field", "sheaf"}, {"seed"}},
-        {Bread, {"bread", "loaf", "loaves", "manna"}, {"table", "feast"}},
+        {Vine, {"vine", "vineyard", "grape", "wine", "cluster"}, {}},
+        {Wheat,
+         {"wheat", "grain", "corn", "harvest", "sow", "sower", "reap", "field", "sheaf", "sheaves",
+          "seed", "seedtime", "furrow", "plough", "plow"},
+         {},
+         {"work", "labour", "labor", "toil"}},
+        {Bread, {"bread", "loaf", "loaves", "manna", "table"}, {"feast"}},
         {Lamp,
          {"lamp", "candle", "candlestick", "lantern", "lampstand"},
-         {},
+         {"oil"},
          {"wisdom", "wise", "understanding", "knowledge", "word"}},
         {Door, {"door", "gate", "knock", "threshold"}, {}, {"pray", "prayer", "ask", "seek"}},
-        {Path, {"path", "road", "journey"}, {"way", "walk", "step"}},
-        {City, {"city", "cities", "jerusalem", "zion", "sion", "temple", "tower"}, {"house"}},
+        {Path, {"path", "road", "highway", "journey"}, {"way", "walk", "step"}},
+        {City, {"city", "cities", "jerusalem", "zion", "sion", "temple"}, {}},
+        {Rock, {"rock", "stone"}, {}},
+        {House, {"house", "home", "roof"}, {}},
+        {Tent, {"tent", "tabernacle", "pavilion"}, {}},
+        {Tower, {"tower", "fortress", "castle", "stronghold", "bulwark", "wall"}, {"refuge"}},
+        {Crown,
+         {"crown", "diadem"},
+         {"king", "throne", "gold", "jewel", "pearl", "ruby", "rubies"}},
+        {Harp, {"harp", "psaltery", "lyre"}, {"song", "music"}},
+        {Cup, {"cup", "chalice", "goblet"}, {}},
+        {Jar, {"honey", "honeycomb", "milk", "pitcher", "jar", "vessel", "cruse", "bottle"}, {}},
+        {Shield, {"shield", "buckler"}, {}},
+        {Fire, {"fire", "flame", "coal"}, {}},
+        {People,
+         {"father",    "mother", "child",   "children",  "daughter", "brother", "sister",
+          "friend",    "wife",   "husband", "babe",      "infant",   "family",  "families",
+          "household", "youth",  "maiden",  "neighbour", "neighbor", "parent"},
+         {"son", "sons", "brethren", "man", "men", "people", "person", "woman", "women",
+          "friendship"}},
+        {Lion, {"lion", "lioness"}, {}},
+        {Eagle, {"eagle"}, {}},
+        {Horse, {"horse", "chariot"}, {}},
+        {Cattle,
+         {"ox", "oxen", "cattle", "calf", "calves", "bullock", "kine", "herd", "cow", "heifer"},
+         {}},
+        {Camel, {"camel"}, {}},
+        {Deer, {"hart", "hind", "deer", "roe", "gazelle"}, {"animal", "creature", "beast"}},
+        {Fox, {"fox", "foxes"}, {}},
     };
     return lists;
 }
@@ -79,46 +126,84 @@ const std::vector<WordList>& English() {
 const std::vector<WordList>& Spanish() {
     using enum Motif;
     static const std::vector<WordList> lists = {
-        {Sea, {"mar", "mares", "ola", "onda", "oceano", "orilla"}, {"abismo"}},
-        {River, {"rio", "arroyo", "fuente", "manantial", "corriente"}, {"agua"}},
-        {Mountains, {"monte", "montana", "collado", "cerro"}, {"roca", "fortaleza"}},
+        {Sea, {"mar", "mares", "ola", "onda", "oceano", "orilla", "playa"}, {"abismo"}},
+        {River, {"rio", "arroyo", "fuente", "manantial", "corriente"}, {}},
+        {Water, {"agua", "lago", "estanque"}, {}, {"descanso", "reposo"}},
+        {Mountains,
+         {"monte", "montana", "collado", "cerro", "colina"},
+         {},
+         {"constancia", "paciencia"}},
+        {Valley, {"valle"}, {}},
         {Desert, {"desierto", "soledad", "arena", "yermo"}, {}},
         {Sun, {"sol", "lumbrera"}, {"luz", "luces"}},
         {Moon, {"luna", "noche"}, {"tinieblas", "oscuridad"}},
         {Stars, {"estrella", "lucero"}, {}},
         {Dawn, {"alba", "aurora", "madrugada", "amanecer", "manana", "tarde"}, {}},
         {Clouds, {"nube", "viento"}, {"cielo", "cielos", "firmamento"}},
-        {Rain, {"lluvia", "llover", "llovio", "rocio", "aguacero"}, {}},
+        {Rain, {"lluvia", "llover", "llovio", "rocio", "aguacero", "tempestad"}, {}},
         {Rainbow, {"arco"}, {}, {"esperanza", "esperad", "promesa", "pacto", "fe", "creer"}},
-        {Snow, {"nieve", "lana"}, {}},
-        {Sheep, {"oveja", "cordero", "rebano", "manada", "pastor", "aprisco", "pasto"}, {}},
+        {Snow, {"nieve", "lana", "escarcha", "granizo", "hielo"}, {"invierno"}},
+        {Sheep,
+         {"oveja", "cordero", "rebano", "manada", "pastor", "aprisco", "pasto", "majada"},
+         {}},
         {Birds,
-         {"ave", "pajaro", "pajarillo", "aguila", "ala", "gorrion", "cuervo"},
+         {"ave", "pajaro", "pajarillo", "ala", "gorrion", "cuervo", "golondrina", "nido", "pluma"},
          {},
          {"gozo", "alegria", "alegrad", "cantad", "alabad", "regocijo"}},
         {Dove, {"paloma", "olivo"}, {"paz"}, {"gracia", "misericordia"}},
         {Fish, {"pez", "peces", "pescado", "pescador"}, {}},
-        {Boat, {"barca", "barco", "nave", "navio", "red", "redes"}, {}},
-        {Trees, {"arbol", "cedro", "bosque", "palma", "encina"}, {"raiz", "raices"}},
+        {Boat, {"barca", "barco", "nave", "navio", "red", "redes", "ancla"}, {}},
+        {Trees,
+         {"arbol", "cedro", "bosque", "palma", "encina", "rama", "ramo", "hoja"},
+         {"raiz", "raices"}},
+        {Orchard,
+         {"fruto", "fruta", "higo", "higuera", "manzana", "manzano", "granada"},
+         {},
+         {"estacion", "estaciones"}},
         {Flowers,
          {"flor", "lirio", "hierba", "yerba", "heno", "huerto", "jardin", "rosa"},
          {},
          {"amor", "caridad", "amado", "amados", "corazon", "benigna"}},
-        {Vine, {"vid", "vides", "vina", "vinedo", "uva", "pampano", "racimo"}, {"fruto"}},
+        {Vine, {"vid", "vides", "vina", "vinedo", "uva", "pampano", "racimo"}, {}},
         {Wheat,
-         {"trigo", "grano", "mies", "siega", "cosecha", "sembrar", "siembra", "campo", "gavilla"},
-         {"semilla", "simiente"}},
-        {Bread, {"pan", "panes", "mana"}, {"mesa", "banquete"}},
+         {"trigo", "grano", "mies", "siega", "cosecha", "sembrar", "siembra", "campo", "gavilla",
+          "semilla", "simiente", "sementera", "sembrador", "segar", "surco", "arado"},
+         {},
+         {"trabajo", "labor", "obra"}},
+        {Bread, {"pan", "panes", "mana", "mesa"}, {"banquete"}},
         {Lamp,
          {"lampara", "candelero", "antorcha", "candela"},
-         {},
+         {"aceite"},
          {"sabiduria", "sabio", "inteligencia", "ciencia", "palabra"}},
         {Door,
          {"puerta", "portal", "llamad", "umbral"},
          {},
          {"orad", "oracion", "pedid", "buscad"}},
         {Path, {"senda", "sendero", "calzada"}, {"camino", "andar"}},
-        {City, {"ciudad", "ciudades", "jerusalen", "sion", "templo", "torre"}, {"casa"}},
+        {City, {"ciudad", "ciudades", "jerusalen", "sion", "templo"}, {}},
+        {Rock, {"roca", "pena", "piedra", "penasco"}, {}},
+        {House, {"casa", "hogar", "techo"}, {}},
+        {Tent, {"tienda", "tabernaculo", "pabellon"}, {}},
+        {Tower, {"torre", "fortaleza", "castillo", "baluarte", "muro"}, {"refugio"}},
+        {Crown, {"corona", "diadema"}, {"rey", "trono", "oro", "perla", "joya"}},
+        {Harp, {"arpa", "salterio", "lira"}, {"cancion", "cantico"}},
+        {Cup, {"copa", "caliz"}, {}},
+        {Jar, {"miel", "panal", "leche", "cantaro", "vasija", "tinaja", "redoma"}, {}},
+        {Shield, {"escudo", "adarga", "paves"}, {}},
+        {Fire, {"fuego", "llama", "brasa", "ascua"}, {}},
+        {People,
+         {"padre", "madre", "nino", "nina", "hija", "hermano", "hermana", "amigo", "amiga",
+          "esposa", "marido", "infante", "familia", "familias", "parentela", "projimo", "doncella",
+          "joven"},
+         {"hijo", "hijos", "hombre", "hombres", "pueblo", "varon", "varones", "gente", "mujer",
+          "mujeres", "amistad"}},
+        {Lion, {"leon", "leona", "leones"}, {}},
+        {Eagle, {"aguila"}, {}},
+        {Horse, {"caballo", "carro"}, {}},
+        {Cattle, {"buey", "bueyes", "vaca", "becerro", "novillo", "ganado", "vacada", "toro"}, {}},
+        {Camel, {"camello"}, {}},
+        {Deer, {"ciervo", "cierva", "corzo", "gacela", "venado"}, {"animal", "criatura", "bestia"}},
+        {Fox, {"zorra", "zorro", "raposa"}, {}},
     };
     return lists;
 }
@@ -177,6 +262,21 @@ std::string Folded(std::string_view text) {
     return std::string(reinterpret_cast<const char*>(folded), static_cast<std::size_t>(length));
 }
 
+// The words of a text, folded.
+std::vector<std::string> FoldedWords(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : Folded(text) + " ") {
+        if (c >= 'a' && c <= 'z') {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(std::move(word));
+            word.clear();
+        }
+    }
+    return words;
+}
+
 } // namespace
 
 std::span<const Motif> AllMotifs() {
@@ -184,11 +284,15 @@ std::span<const Motif> AllMotifs() {
 }
 
 std::string_view MotifName(Motif motif) {
-    static constexpr std::array<std::string_view, k_motifs.size()> names = {
-        "sea",     "river",   "mountains", "desert", "sun",   "moon", "stars", "dawn", "clouds",
-        "rain",    "rainbow", "snow",      "sheep",  "birds", "dove", "fish",  "boat", "trees",
-        "flowers", "vine",    "wheat",     "bread",  "lamp",  "door", "path",  "city"};
-    return names[static_cast<std::size_t>(motif)];
+    return k_names[static_cast<std::size_t>(motif)];
+}
+
+std::optional<Motif> MotifNamed(std::string_view name) {
+    const auto found = std::find(k_names.begin(), k_names.end(), name);
+    if (found == k_names.end()) {
+        return std::nullopt;
+    }
+    return k_motifs[static_cast<std::size_t>(found - k_names.begin())];
 }
 
 std::vector<Motif> MotifsOfVerse(std::span<const VerseText> texts) {
@@ -202,16 +306,7 @@ std::vector<Motif> MotifsOfVerse(std::span<const VerseText> texts) {
         if (lexicon == nullptr) {
             continue;
         }
-        std::vector<std::string> words;
-        std::string word;
-        for (char c : Folded(verse.text) + " ") {
-            if (c >= 'a' && c <= 'z') {
-                word += c;
-            } else if (!word.empty()) {
-                words.push_back(std::move(word));
-                word.clear();
-            }
-        }
+        const std::vector<std::string> words = FoldedWords(verse.text);
         std::map<Motif, Score> found;
         for (std::size_t i = 0; i < words.size(); ++i) {
             const auto match = lexicon->find(words[i]);
@@ -239,6 +334,22 @@ std::vector<Motif> MotifsOfVerse(std::span<const VerseText> texts) {
         return x.weight != y.weight ? x.weight > y.weight : x.firstShare < y.firstShare;
     });
     return motifs;
+}
+
+std::vector<Motif> ThingsNamedIn(const VerseText& text) {
+    std::vector<Motif> things;
+    const Lexicon* lexicon = LexiconOf(text.language);
+    if (lexicon == nullptr) {
+        return things;
+    }
+    for (const std::string& word : FoldedWords(text.text)) {
+        const auto match = lexicon->find(word);
+        if (match != lexicon->end() && match->second.weight == 1.0 &&
+            std::find(things.begin(), things.end(), match->second.motif) == things.end()) {
+            things.push_back(match->second.motif);
+        }
+    }
+    return things;
 }
 
 } // namespace Quillory::ContentMedia

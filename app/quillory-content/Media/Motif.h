@@ -1,6 +1,7 @@
 #pragma once
 // The things a level picture can show because its verse speaks of them: a vocabulary of
 // motifs, and the words of each language that call them up.
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,9 @@ enum class Motif {
     // where the scene is
     Sea,
     River,
+    Water,
     Mountains,
+    Valley,
     Desert,
     // the sky
     Sun,
@@ -37,6 +40,26 @@ enum class Motif {
     Door,
     Path,
     City,
+    Rock,
+    Orchard,
+    House,
+    Tent,
+    Tower,
+    Crown,
+    Harp,
+    Cup,
+    Jar,
+    Shield,
+    Fire,
+    People,
+    // animals, drawn as silhouettes
+    Lion,
+    Eagle,
+    Horse,
+    Cattle,
+    Camel,
+    Deer,
+    Fox,
 };
 
 // Every motif, in the order above.
@@ -55,5 +78,12 @@ struct VerseText {
 // the one whose word comes earlier. Words are matched without regard to case or accents, in
 // their plural forms too; a language without a word list finds nothing.
 std::vector<Motif> MotifsOfVerse(std::span<const VerseText> texts);
+
+// The motifs a text names by a word for the thing itself (sheep, lamp, river: not the light
+// that stands for the sun, nor the love that calls up flowers), in the order they first stand.
+std::vector<Motif> ThingsNamedIn(const VerseText& text);
+
+// The motif of a name MotifName gives, or none.
+std::optional<Motif> MotifNamed(std::string_view name);
 
 } // namespace Quillory::ContentMedia

@@ -1,6 +1,7 @@
 #include "Media/PictureMeasures.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -53,6 +54,28 @@ double MeanDifference(const Picture& a, const Picture& b) {
 double VisibleDifference(const Picture& a, const Picture& b) {
     constexpr int size = 32;
     return MeanDifference(Reduced(a, size, size), Reduced(b, size, size));
+}
+
+uint64_t AverageHash(const Picture& picture) {
+    const Picture cells = Reduced(picture, 8, 8);
+    double brightness[64];
+    double mean = 0.0;
+    for (int i = 0; i < 64; ++i) {
+        const uint8_t* rgb = &cells.rgb[static_cast<std::size_t>(i) * 3];
+        brightness[i] = 0.299 * rgb[0] + 0.587 * rgb[1] + 0.114 * rgb[2];
+        mean += brightness[i] / 64.0;
+    }
+    uint64_t hash = 0;
+    for (int i = 0; i < 64; ++i) {
+        if (brightness[i] > mean) {
+            hash |= uint64_t{1} << i;
+        }
+    }
+    return hash;
+}
+
+int HashDistance(uint64_t a, uint64_t b) {
+    return std::popcount(a ^ b);
 }
 
 } // namespace Quillory::ContentMedia

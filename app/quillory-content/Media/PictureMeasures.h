@@ -21,4 +21,11 @@ double VisibleDifference(const Picture& a, const Picture& b);
 // Pictures that differ at least this much are told apart at a glance.
 inline constexpr double k_visiblyDifferent = 12.0;
 
+// The average hash of a picture: its brightness at 8 x 8, each bit set where a cell is brighter
+// than the mean of the cells (row by row from the top left, the first cell in the lowest bit).
+// Pictures whose hashes differ in fewer than k_nearIdenticalBits bits look alike.
+uint64_t AverageHash(const Picture& picture);
+int HashDistance(uint64_t a, uint64_t b);
+inline constexpr int k_nearIdenticalBits = 8;
+
 } // namespace Quillory::ContentMedia

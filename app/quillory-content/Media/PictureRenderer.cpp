@@ -8,6 +8,8 @@
 // Shapes (sheep, a city, a boat, a doorway...) are painted with the layer they belong to.
 #include "Media/PictureRenderer.h"
 
+#include "Media/Silhouette.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -613,32 +615,10 @@ private:
         float minX, minY, maxX, maxY;
     };
 
+    // The pixels a shape's paint can reach, with a pixel to spare for its soft edge.
     ShapeBox BoxOf(const Shape& shape) const {
-        const float cx = PxU(shape.u);
-        const float cy = Px(shape.v);
-        switch (shape.kind) {
-        case ShapeKind::Ellipse:
-        case ShapeKind::Lens: {
-            const float reach = Px(std::max(shape.a, shape.b)) + 1.0f;
-            return {cx - reach, cy - reach, cx + reach, cy + reach};
-        }
-        case ShapeKind::Glow: {
-            const float reach = Px(shape.a) * 4.0f;
-            return {cx - reach, cy - reach, cx + reach, cy + reach};
-        }
-        case ShapeKind::Arch:
-            return {0.0f, 0.0f, static_cast<float>(m_width), static_cast<float>(m_height)};
-        case ShapeKind::Polygon:
-        case ShapeKind::Segment:
-            break;
-        }
-        ShapeBox box{1e9f, 1e9f, -1e9f, -1e9f};
-        for (const auto& [u, v] : shape.points) {
-            box = {std::min(box.minX, PxU(u)), std::min(box.minY, Px(v)),
-                   std::max(box.maxX, PxU(u)), std::max(box.maxY, Px(v))};
-        }
-        const float grow = shape.kind == ShapeKind::Segment ? Px(shape.b) / 2.0f + 1.0f : 1.0f;
-        return {box.minX - grow, box.minY - grow, box.maxX + grow, box.maxY + grow};
+        const Box box = BoundsOf(shape, m_aspect);
+        return {PxU(box.u0) - 1.0f, Px(box.v0) - 1.0f, PxU(box.u1) + 1.0f, Px(box.v1) + 1.0f};
     }
 
     // How far a pixel lies outside the shape's edge (negative inside), in pixels.
@@ -704,13 +684,38 @@ private:
                                 : std::hypot(px - cx, py - spring) - half;
         }
         case ShapeKind::Glow:
+        case ShapeKind::Cutout:
             break;
         }
         return 0.0f;
     }
 
+    // A silhouette in its box, mirrored when it faces left, shaded from its colour at the top to
+    // its lower colour at the foot.
+    void PaintCutout(const Shape& shape) {
+        const Box box = BoundsOf(shape, m_aspect);
+        const float left = PxU(box.u0), top = Px(box.v0);
+        const float width = std::max(PxU(box.u1) - left, 1.0f);
+        const float height = std::max(Px(box.v1) - top, 1.0f);
+        PaintShape(left, top, left + width, top + height, [&](float px, float py, Rgb& pixel) {
+            float x = (px - left) / width;
+            const float y = (py - top) / height;
+            if (shape.angle < 0.0f) {
+                x = 1.0f - x;
+            }
+            const float cover = shape.cutout->CoverageAt(x, y) * shape.alpha;
+            if (cover > 0.0f) {
+                pixel = Mix(pixel, Mix(shape.colour, shape.lower, Clamp01(y)), cover);
+            }
+        });
+    }
+
     void PaintShapes(const std::vector<Shape>& shapes) {
         for (const Shape& shape : shapes) {
+            if (shape.kind == ShapeKind::Cutout) {
+                PaintCutout(shape);
+                continue;
+            }
             const ShapeBox box = BoxOf(shape);
             if (shape.kind == ShapeKind::Glow) {
                 const float cx = PxU(shape.u);

@@ -3,19 +3,18 @@
 #include "Media/PictureMeasures.h"
 #include "Media/PictureRenderer.h"
 
+#include <algorithm>
 #include <limits>
+#include <map>
+#include <tuple>
 
 namespace Quillory::ContentMedia {
 
 namespace {
 
-// Pictures are compared as VisibleDifference compares them, from small renders: the renderer
-// scales, so a small render looks like the large picture reduced.
+// Scenes are compared from small paintings: the painter scales, so a small one looks like the
+// large picture reduced.
 constexpr int k_sketchSize = 96;
-constexpr int k_compareSize = 32;
-// Sketches and the finished pictures (scaled up and stored as JPEG) differ a little, so the
-// choice aims a little higher than the difference it must reach.
-constexpr double k_margin = 1.5;
 
 uint32_t VariantSeed(uint32_t seed, int variant) {
     uint32_t h = seed ^ (static_cast<uint32_t>(variant) * 0x9E3779B9u);
@@ -25,34 +24,55 @@ uint32_t VariantSeed(uint32_t seed, int variant) {
     return h;
 }
 
+bool ShowsANamedThing(const Scenery& scene, const std::vector<Motif>& named) {
+    return named.empty() || std::any_of(named.begin(), named.end(), [&](Motif motif) {
+               return std::find(scene.shown.begin(), scene.shown.end(), motif) != scene.shown.end();
+           });
+}
+
 } // namespace
 
 void SetApart(const PictureTheme& theme, std::vector<PicturePlan>& plans) {
-    std::vector<Picture> chosen;
+    std::vector<uint64_t> chosen;
+    std::map<TimeOfDay, std::size_t> times;
     for (PicturePlan& plan : plans) {
+        // A time of day the set already has its share of comes after the others: night scenes,
+        // set apart most easily by their darkness, would crowd out the days.
+        const auto welcome = [&](TimeOfDay time) {
+            const double share = time == TimeOfDay::Day    ? 0.45
+                                 : time == TimeOfDay::Dusk ? 0.35
+                                                           : 0.2;
+            return static_cast<double>(times[time]) <
+                   share * static_cast<double>(chosen.size() + 1) + 1.0;
+        };
         uint32_t bestSeed = plan.seed;
-        double bestDistance = -1.0;
-        Picture bestSketch;
+        std::tuple<bool, bool, int> best{false, false, -1};
+        uint64_t bestHash = 0;
+        TimeOfDay bestTime = TimeOfDay::Day;
         for (int variant = 0; variant < k_seedsPerPicture; ++variant) {
             const uint32_t seed = variant == 0 ? plan.seed : VariantSeed(plan.seed, variant);
-            Picture sketch =
-                Reduced(RenderPicture(theme, seed, k_sketchSize, k_sketchSize, plan.motifs),
-                        k_compareSize, k_compareSize);
-            double distance = std::numeric_limits<double>::infinity();
-            for (const Picture& other : chosen) {
-                distance = std::min(distance, MeanDifference(sketch, other));
+            const Scenery scene = ComposeScenery(theme, seed, 1.0f, plan.motifs);
+            const uint64_t hash = AverageHash(PaintScenery(scene, k_sketchSize, k_sketchSize));
+            int distance = std::numeric_limits<int>::max();
+            for (uint64_t other : chosen) {
+                distance = std::min(distance, HashDistance(hash, other));
             }
-            if (distance > bestDistance) {
+            const std::tuple<bool, bool, int> score{ShowsANamedThing(scene, plan.named),
+                                                    welcome(scene.time),
+                                                    std::min(distance, k_aimedBits)};
+            if (score > best) {
+                best = score;
                 bestSeed = seed;
-                bestDistance = distance;
-                bestSketch = std::move(sketch);
+                bestHash = hash;
+                bestTime = scene.time;
             }
-            if (bestDistance >= k_visiblyDifferent + k_margin) {
+            if (best == std::tuple{true, true, k_aimedBits}) {
                 break;
             }
         }
         plan.seed = bestSeed;
-        chosen.push_back(std::move(bestSketch));
+        chosen.push_back(bestHash);
+        ++times[bestTime];
     }
 }
 

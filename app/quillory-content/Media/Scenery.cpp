@@ -7,6 +7,7 @@
 
 #include "Media/Random.h"
 #include "Media/SceneMotifs.h"
+#include "Media/Silhouette.h"
 
 #include <algorithm>
 #include <array>
@@ -78,12 +79,18 @@ Palette Relit(const Palette& own, const Light& light) {
 // Night: the sky deepens to blue, the land darkens under it, every colour keeping some of the
 // theme's own hue.
 constexpr Light k_night = {0x141833, 0x4A4A7E, 0xFFF4D8, 0x9C8BE0,
-                           0x3E4070, 0x1C1F38, 0x2E3462, {0.78f, 0.68f, 0.6f, 0.7f, 0.72f, 0.68f}};
+                           0x3E4070, 0x1C1F38, 0x2E3462, {0.84f, 0.74f, 0.66f, 0.78f, 0.8f, 0.74f}};
 // Dusk: a violet sky over a rose horizon and warmer land.
 constexpr Light k_dusk = {0x6C5BB8, 0xFFB08A, 0xFFE8C0, 0xFFB890,
                           0xB07A9A, 0x4A3058, 0xC08AA0, {0.55f, 0.55f, 0.55f, 0.4f, 0.4f, 0.35f}};
 
-constexpr double k_duskChance = 0.28;
+// Morning in a theme of night scenes: a pale sky, the land in the soft light of early day.
+constexpr Light k_morning = {
+    0x9DB8E8, 0xFFE6CE, 0xFFF8E6, 0xFFD9B0,
+    0xB8C4DE, 0x5E6E96, 0x8FB0D8, {0.85f, 0.85f, 0.8f, 0.75f, 0.7f, 0.75f}};
+
+constexpr double k_duskChance = 0.3;
+constexpr double k_nightChance = 0.14;
 
 bool Contains(std::span<const Motif> motifs, Motif motif) {
     return std::find(motifs.begin(), motifs.end(), motif) != motifs.end();
@@ -105,10 +112,63 @@ TimeOfDay TimeFor(const PictureTheme& theme, std::span<const Motif> motifs, Rand
             break;
         }
     }
-    if (random.Chance(k_duskChance)) {
+    const double draw = random.Unit();
+    if (draw < k_duskChance) {
         return TimeOfDay::Dusk;
     }
+    if (draw < k_duskChance + k_nightChance) {
+        return TimeOfDay::Night;
+    }
+    // A theme of night scenes has its mornings too.
+    if (theme.night && random.Chance(0.25)) {
+        return TimeOfDay::Day;
+    }
     return theme.night ? TimeOfDay::Night : TimeOfDay::Day;
+}
+
+// The season the verse asks for (snow: winter; blossom: spring; harvest and grapes: summer or
+// autumn); without one, any.
+Season SeasonFor(std::span<const Motif> motifs, Random& random) {
+    for (Motif motif : motifs) {
+        switch (motif) {
+        case Motif::Snow:
+            return Season::Winter;
+        case Motif::Flowers:
+        case Motif::Orchard:
+            return random.Chance(0.6) ? Season::Spring : Season::Summer;
+        case Motif::Wheat:
+        case Motif::Vine:
+            return random.Chance(0.5) ? Season::Summer : Season::Autumn;
+        default:
+            break;
+        }
+    }
+    return static_cast<Season>(random.Index(4));
+}
+
+// The land in the colours of its season: fresh greens in spring, warm ochre and rust in autumn,
+// snow in winter; summer keeps the theme's own.
+Palette InSeason(Palette palette, Season season) {
+    switch (season) {
+    case Season::Spring:
+        palette.landNear = Mix(palette.landNear, Rgb::Hex(0x7FBF7A), 0.3f);
+        palette.landFar = Mix(palette.landFar, Rgb::Hex(0xCFE8C4), 0.25f);
+        palette.accent = Mix(palette.accent, Rgb::Hex(0xF7A1C4), 0.5f);
+        break;
+    case Season::Autumn:
+        palette.landNear = Mix(palette.landNear, Rgb::Hex(0xB8662E), 0.4f);
+        palette.landFar = Mix(palette.landFar, Rgb::Hex(0xE9B27C), 0.35f);
+        palette.accent = Mix(palette.accent, Rgb::Hex(0xE8743B), 0.6f);
+        break;
+    case Season::Winter:
+        palette.landNear = Mix(palette.landNear, Rgb::Hex(0xDDE6F0), 0.6f);
+        palette.landFar = Mix(palette.landFar, Rgb::Hex(0xF1F4F9), 0.55f);
+        palette.water = Mix(palette.water, Rgb::Hex(0xBFD3E6), 0.35f);
+        break;
+    case Season::Summer:
+        break;
+    }
+    return palette;
 }
 
 // Nights range from deep ones to the blue hour, when the sky still holds some light.
@@ -119,16 +179,16 @@ Palette LitNight(Palette night, float lift) {
     return night;
 }
 
-Palette PaletteFor(const PictureTheme& theme, TimeOfDay time, Random& random) {
-    const Palette own = VariedPalette(theme, random);
-    const auto lift = static_cast<float>(random.Range(0.0, 0.45));
+Palette PaletteFor(const PictureTheme& theme, TimeOfDay time, Season season, Random& random) {
+    const Palette own = InSeason(VariedPalette(theme, random), season);
+    const auto lift = static_cast<float>(random.Range(0.0, 0.3));
     switch (time) {
     case TimeOfDay::Dusk:
         return Relit(own, k_dusk);
     case TimeOfDay::Night:
         return LitNight(theme.night ? own : Relit(own, k_night), lift);
     case TimeOfDay::Day:
-        break;
+        return theme.night ? Relit(own, k_morning) : own;
     }
     return own;
 }
@@ -229,7 +289,44 @@ float Ridge::CrestAt(float u) const {
     if (onlyRises) {
         height = std::max(0.0f, height * 2.0f - 0.6f);
     }
-    return base - amplitude * height;
+    return base - amplitude * height + tilt * (u - 0.5f);
+}
+
+Box BoundsOf(const Shape& shape, float aspect) {
+    switch (shape.kind) {
+    case ShapeKind::Ellipse:
+    case ShapeKind::Lens: {
+        // An ellipse's a and b are its radii, a lens's its length and width; a lens lies inside
+        // the ellipse of half its length and width. The box holds the ellipse as it is turned.
+        const float half = shape.kind == ShapeKind::Lens ? 0.5f : 1.0f;
+        const float a = shape.a * half, b = shape.b * half;
+        const float cos = std::cos(shape.angle), sin = std::sin(shape.angle);
+        const float across = std::hypot(a * cos, b * sin);
+        const float down = std::hypot(a * sin, b * cos);
+        return {shape.u - across / aspect, shape.v - down, shape.u + across / aspect,
+                shape.v + down};
+    }
+    case ShapeKind::Glow: {
+        const float reach = shape.a * 4.0f;
+        return {shape.u - reach / aspect, shape.v - reach, shape.u + reach / aspect,
+                shape.v + reach};
+    }
+    case ShapeKind::Arch:
+        return {0.0f, 0.0f, 1.0f, 1.0f};
+    case ShapeKind::Cutout: {
+        const float half = shape.b * shape.cutout->Aspect() / 2.0f / aspect;
+        return {shape.u - half, shape.v - shape.b, shape.u + half, shape.v};
+    }
+    case ShapeKind::Polygon:
+    case ShapeKind::Segment:
+        break;
+    }
+    Box box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const auto& [u, v] : shape.points) {
+        box = {std::min(box.u0, u), std::min(box.v0, v), std::max(box.u1, u), std::max(box.v1, v)};
+    }
+    const float grow = shape.kind == ShapeKind::Segment ? shape.b / 2.0f : 0.0f;
+    return {box.u0 - grow / aspect, box.v0 - grow, box.u1 + grow / aspect, box.v1 + grow};
 }
 
 float GroundStrip::CentreAt(float t) const {
@@ -248,10 +345,13 @@ public:
     Composer(const PictureTheme& theme, uint32_t seed, float aspect, std::span<const Motif> motifs)
         : m_theme(theme), m_random(Mix64(seed, theme.name)), m_aspect(aspect), m_motifs(motifs),
           m_time(TimeFor(theme, motifs, m_random)), m_night(m_time == TimeOfDay::Night),
-          m_palette(PaletteFor(theme, m_time, m_random)) {}
+          m_season(SeasonFor(motifs, m_random)),
+          m_palette(PaletteFor(theme, m_time, m_season, m_random)) {}
 
     Scenery Compose() {
         m_scene.landscape = ChooseLandscape();
+        m_scene.composition = ChooseComposition();
+        m_scene.season = m_season;
         m_scene.time = m_time;
         m_scene.night = m_night;
         m_scene.skyTop = m_palette.skyTop;
@@ -283,7 +383,10 @@ public:
             ComposeValley();
             break;
         }
-        if (Has(Motif::Snow)) {
+        if (m_scene.composition == Composition::Slope) {
+            Slope();
+        }
+        if (m_season == Season::Winter) {
             CoverPeaksInSnow();
         }
         m_scene.trees.resize(m_scene.ridges.size());
@@ -293,12 +396,17 @@ public:
         if (!Has(Motif::Door) && !Has(Motif::Vine)) {
             ComposeLeaves();
         }
-        AddMotifs();
-        if (m_scene.landscape == Landscape::Valley) {
-            if (const auto floor = Ground()) {
-                SceneContext context{m_scene, m_random, m_palette, m_aspect, m_night};
-                AddGroves(context, *floor);
-            }
+        SceneContext context(m_scene, m_random, m_palette, m_aspect, m_night);
+        // The sun or moon stays clear of the things in the sky.
+        const float reach = m_scene.sun.radius * 1.3f;
+        context.obstacles.push_back({m_scene.sun.u - reach / m_aspect, m_scene.sun.v - reach,
+                                     m_scene.sun.u + reach / m_aspect, m_scene.sun.v + reach});
+        if (m_sprig) {
+            context.obstacles.push_back(*m_sprig);
+        }
+        AddMotifs(context);
+        if (const auto floor = Ground(); floor && m_scene.landscape == Landscape::Valley) {
+            AddGroves(context, *floor);
         }
         return std::move(m_scene);
     }
@@ -306,36 +414,116 @@ public:
 private:
     bool Has(Motif motif) const { return Contains(m_motifs, motif); }
 
+    // Whether a motif of the verse stands on land in front of the water.
+    bool NeedsGround() const {
+        using enum Motif;
+        return std::any_of(m_motifs.begin(), m_motifs.end(), [](Motif motif) {
+            switch (motif) {
+            case Flowers:
+            case Sheep:
+            case Rock:
+            case House:
+            case Tent:
+            case Fire:
+            case People:
+            case Orchard:
+            case Lion:
+            case Horse:
+            case Cattle:
+            case Camel:
+            case Deer:
+            case Fox:
+                return true;
+            default:
+                return false;
+            }
+        });
+    }
+
     // The first motif that names a kind of place sets the landscape; then one that needs
-    // water or open land; without either, the theme's own kinds.
+    // water or open land; without either, any landscape, the theme's own kinds twice as often.
     Landscape ChooseLandscape() {
         using enum Motif;
+        auto either = [&](Landscape a, Landscape b) { return m_random.Chance(0.5) ? a : b; };
         for (Motif motif : m_motifs) {
             switch (motif) {
             case Sea:
                 return Landscape::Sea;
             case River:
             case Path:
+            case Motif::Valley:
                 return Landscape::Valley;
+            case Water:
+                return std::array{Landscape::Lake, Landscape::Valley,
+                                  Landscape::Sea}[m_random.Index(3)];
             case Desert:
                 return Landscape::Dunes;
+            case Camel:
+            case Tent:
+                return either(Landscape::Dunes, Landscape::Valley);
             case Mountains:
             case Snow:
+            case Rock:
+            case Eagle:
                 m_peaks = true;
                 return std::array{Landscape::Mountains, Landscape::Lake,
                                   Landscape::Valley}[m_random.Index(3)];
             case Fish:
             case Boat:
-                return m_random.Chance(0.5) ? Landscape::Sea : Landscape::Lake;
+                return either(Landscape::Sea, Landscape::Lake);
             case Sheep:
             case City:
             case Trees:
-                return m_random.Chance(0.5) ? Landscape::Hills : Landscape::Valley;
+            case Orchard:
+            case House:
+            case Tower:
+            case People:
+            case Lion:
+            case Horse:
+            case Cattle:
+            case Deer:
+            case Fox:
+            case Fire:
+                return either(Landscape::Hills, Landscape::Valley);
             default:
                 break;
             }
         }
-        return m_theme.landscapes[m_random.Index(m_theme.landscapes.size())];
+        std::vector<Landscape> kinds = {Landscape::Hills, Landscape::Mountains, Landscape::Lake,
+                                        Landscape::Sea,   Landscape::Dunes,     Landscape::Valley};
+        kinds.insert(kinds.end(), m_theme.landscapes.begin(), m_theme.landscapes.end());
+        return kinds[m_random.Index(kinds.size())];
+    }
+
+    // A slope needs land in front; water is seen wide or deep.
+    Composition ChooseComposition() {
+        const bool water =
+            m_scene.landscape == Landscape::Sea || m_scene.landscape == Landscape::Lake;
+        const double draw = m_random.Unit();
+        if (draw < 0.4) {
+            return Composition::Wide;
+        }
+        if (draw < 0.72 || water) {
+            return Composition::Deep;
+        }
+        return Composition::Slope;
+    }
+
+    // Where the sky meets the land: a deep view lifts the horizon high.
+    float Horizon(double low, double high) {
+        const float horizon = Range(low, high);
+        return m_scene.composition == Composition::Deep ? std::max(0.3f, horizon - 0.17f) : horizon;
+    }
+
+    // The nearest land rises across the picture from one side, high enough to fill a corner.
+    void Slope() {
+        const auto ground = Ground();
+        if (!ground) {
+            return;
+        }
+        Ridge& ridge = m_scene.ridges[*ground];
+        ridge.tilt = Range(0.22, 0.36) * (m_random.Chance(0.5) ? 1.0f : -1.0f);
+        ridge.amplitude *= 0.6f;
     }
 
     void CoverPeaksInSnow() {
@@ -371,16 +559,30 @@ private:
     }
 
     // Adds what the verse's motifs show, most telling first: up to four things, at most two of
-    // them frames in front of the scene, the doorway before the things seen through it.
-    void AddMotifs() {
+    // them frames in front of the scene, the doorway before the things seen through it; flowers,
+    // ground cover rather than a thing, come after the others, in the room they leave.
+    void AddMotifs(SceneContext& context) {
         using enum Motif;
-        SceneContext context{m_scene, m_random, m_palette, m_aspect, m_night};
         const auto show = [this](Motif motif) { m_scene.shown.push_back(motif); };
         for (Motif motif : m_motifs) {
             switch (motif) {
             case Sea:
             case Desert:
                 if (m_scene.landscape == (motif == Sea ? Landscape::Sea : Landscape::Dunes)) {
+                    show(motif);
+                }
+                break;
+            case Water:
+                if (m_scene.water.v >= 1.0f && m_scene.landscape == Landscape::Valley &&
+                    m_scene.strips.empty() && Ground()) {
+                    AddStrip(context, *Ground(), true);
+                }
+                if (m_scene.water.v < 1.0f || !m_scene.strips.empty()) {
+                    show(motif);
+                }
+                break;
+            case Motif::Valley:
+                if (m_scene.landscape == Landscape::Valley) {
                     show(motif);
                 }
                 break;
@@ -407,9 +609,8 @@ private:
                 }
                 break;
             case Snow:
-                if (m_snowy) {
-                    show(motif);
-                }
+                AddSnowfall(context);
+                show(motif);
                 break;
             case Trees:
                 if (m_planted) {
@@ -434,74 +635,170 @@ private:
             ++m_frames;
             ++m_things;
         }
+        // Things that stand on a sill: the sill first, so that the scene keeps above it.
+        for (Motif motif : m_motifs) {
+            if (motif == Bread || motif == Lamp || motif == Cup || motif == Crown ||
+                motif == Harp || motif == Jar || motif == Shield) {
+                AddSill(context);
+                break;
+            }
+        }
         for (Motif motif : m_motifs) {
             if (m_things >= 4) {
                 break;
             }
-            if (AddThing(context, motif)) {
+            if (motif != Flowers && AddThing(context, motif)) {
                 show(motif);
                 ++m_things;
             }
         }
+        if (Has(Flowers) && AddThing(context, Flowers)) {
+            show(Flowers);
+        }
+    }
+
+    // A silhouette of clip art for the animals a verse names: standing on the land, or in the
+    // sky for the eagle.
+    struct CutoutArt {
+        Motif motif;
+        std::string_view file;
+        float height; // at the front of the land, in v units
+    };
+
+    static const CutoutArt* ArtFor(Motif motif) {
+        static constexpr CutoutArt art[] = {
+            {Motif::Lion, "animals/mammals/big_cats/leone_01_architetto_fran_01.svg", 0.22f},
+            {Motif::Eagle, "animals/birds/eagle_01.svg", 0.12f},
+            {Motif::Horse, "animals/mammals/horses/cavallo_architetto_franc_01.svg", 0.22f},
+            {Motif::Cattle, "animals/mammals/vacca_pezzata_rossa_val_01.svg", 0.17f},
+            {Motif::Camel, "animals/mammals/contour_camel.svg", 0.26f},
+            {Motif::Deer, "animals/mammals/deer_matt_todd_01.svg", 0.24f},
+            {Motif::Fox, "animals/mammals/contour_fox.svg", 0.14f},
+            {Motif::Harp, "recreation/music/harp_mo_01.svg", 0.3f},
+        };
+        for (const CutoutArt& entry : art) {
+            if (entry.motif == motif) {
+                return &entry;
+            }
+        }
+        return nullptr;
     }
 
     bool AddThing(SceneContext& context, Motif motif) {
         using enum Motif;
         const bool water = m_scene.water.v < 1.0f;
         const auto ground = Ground();
-        const bool frame = motif == Bread || motif == Lamp || motif == Vine || motif == Wheat;
+        const bool frame = motif == Bread || motif == Lamp || motif == Vine || motif == Wheat ||
+                           motif == Crown || motif == Cup || motif == Harp || motif == Jar ||
+                           motif == Shield;
         if (frame && m_frames >= 2) {
             return false;
         }
-        m_frames += frame ? 1 : 0;
+        bool added = false;
         switch (motif) {
         case Sheep:
-            return ground && (AddSheep(context, *ground), true);
+            added = ground && AddSheep(context, *ground);
+            break;
         case Flowers:
             if (const auto land = ground ? ground : m_sandRidge) {
-                AddFlowers(context, *land);
-                return true;
+                added = AddFlowers(context, *land);
             }
-            return false;
+            break;
         case City:
             if (const auto far = FarLand()) {
-                AddCity(context, *far);
-                return true;
+                added = AddCity(context, *far);
             }
-            return false;
+            break;
+        case Tower:
+            if (const auto far = FarLand()) {
+                added = AddTower(context, *far);
+            }
+            break;
         case River:
         case Path:
-            if (m_scene.landscape != Landscape::Valley || !m_scene.strips.empty() || !ground) {
-                return false;
+            if (m_scene.landscape == Landscape::Valley && m_scene.strips.empty() && ground) {
+                AddStrip(context, *ground, motif == River);
+                added = true;
             }
-            AddStrip(context, *ground, motif == River);
-            return true;
+            break;
         case Boat:
-            return water && (AddBoat(context), true);
+            added = water && AddBoat(context);
+            break;
         case Fish:
-            return water && (AddFish(context), true);
+            added = water && AddFish(context);
+            break;
         case Birds:
-            AddFlock(5 + static_cast<int>(m_random.Index(5)), true);
-            return true;
+            added = AddFlock(context, 5 + static_cast<int>(m_random.Index(5)));
+            break;
         case Dove:
-            AddDove(context);
-            return true;
+            added = AddDove(context);
+            break;
         case Bread:
-            AddBread(context);
-            return true;
+            added = AddBread(context);
+            break;
         case Lamp:
-            AddLamp(context);
-            return true;
+            added = AddLamp(context);
+            break;
+        case Cup:
+            added = AddCup(context);
+            break;
+        case Crown:
+            added = AddCrown(context);
+            break;
+        case Jar:
+            added = AddJar(context);
+            break;
+        case Shield:
+            added = AddShield(context);
+            break;
         case Vine:
-            AddVine(context);
-            return true;
+            added = AddVine(context);
+            break;
         case Wheat:
-            AddWheat(context);
-            return true;
+            added = AddWheat(context);
+            break;
+        case Rock:
+            added = ground && AddRocks(context, *ground);
+            break;
+        case Orchard:
+            added = ground && AddOrchard(context, *ground);
+            break;
+        case House:
+            added = ground && AddHouse(context, *ground);
+            break;
+        case Tent:
+            added = ground && AddTent(context, *ground);
+            break;
+        case Fire:
+            added = ground && AddFire(context, *ground);
+            break;
+        case People:
+            added = ground && AddPeople(context, *ground);
+            break;
+        case Eagle:
+            added = AddCutout(context, Silhouette::Of(ArtFor(motif)->file), motif, std::nullopt,
+                              ArtFor(motif)->height);
+            break;
+        case Harp:
+            added = AddCutout(context, Silhouette::Of(ArtFor(motif)->file), motif, std::nullopt,
+                              ArtFor(motif)->height, true);
+            break;
+        case Lion:
+        case Horse:
+        case Cattle:
+        case Camel:
+        case Deer:
+        case Fox:
+            added = ground && AddCutout(context, Silhouette::Of(ArtFor(motif)->file), motif,
+                                        *ground, ArtFor(motif)->height);
+            break;
         default:
-            return false;
+            break;
         }
+        m_frames += added && frame ? 1 : 0;
+        return added;
     }
+
     static uint64_t Mix64(uint32_t seed, std::string_view name) {
         uint64_t hash = 1469598103934665603ull; // FNV-1a of the name keeps themes apart
         for (char c : name) {
@@ -537,7 +834,7 @@ private:
     }
 
     void ComposeHills() {
-        m_scene.horizon = Range(0.5, 0.62);
+        m_scene.horizon = Horizon(0.5, 0.62);
         const int layers = 3 + static_cast<int>(m_random.Index(3));
         const float nearest = Range(0.86, 0.93);
         const float farAmplitude = Range(0.03, 0.06);
@@ -547,7 +844,7 @@ private:
     }
 
     void ComposeMountains() {
-        m_scene.horizon = Range(0.5, 0.6);
+        m_scene.horizon = Horizon(0.5, 0.6);
         const int ranges = 1 + static_cast<int>(m_random.Index(2));
         const float farAmplitude = Range(0.14, 0.22);
         const float nearAmplitude = Range(0.1, 0.16);
@@ -567,7 +864,7 @@ private:
     }
 
     void ComposeLake() {
-        const float waterline = Range(0.58, 0.66);
+        const float waterline = Horizon(0.58, 0.66);
         m_scene.horizon = waterline;
         const RidgeShape shape =
             m_peaks || m_random.Chance(0.6) ? RidgeShape::Peaks : RidgeShape::Rolling;
@@ -581,14 +878,14 @@ private:
         }
         m_scene.ridgesBehindWater = m_scene.ridges.size();
         AddWater(waterline);
-        if (m_random.Chance(0.8) || Has(Motif::Flowers)) {
+        if (m_random.Chance(0.8) || NeedsGround()) {
             const float shore = Range(0.89, 0.95);
             AddLandLayers(RidgeShape::Rolling, 1, shore, shore, 0.03f, 0.04f, 0.9f);
         }
     }
 
     void ComposeSea() {
-        m_scene.horizon = Range(0.5, 0.6);
+        m_scene.horizon = Horizon(0.5, 0.6);
         if (m_random.Chance(0.45)) {
             // A far island or headland, low on the horizon.
             Ridge island =
@@ -631,7 +928,7 @@ private:
     }
 
     void ComposeDunes() {
-        m_scene.horizon = Range(0.52, 0.62);
+        m_scene.horizon = Horizon(0.52, 0.62);
         const int dunes = 3 + static_cast<int>(m_random.Index(2));
         const float nearest = Range(0.85, 0.92);
         const float nearAmplitude = Range(0.07, 0.11);
@@ -644,7 +941,7 @@ private:
     }
 
     void ComposeValley() {
-        m_scene.horizon = Range(0.44, 0.54);
+        m_scene.horizon = Horizon(0.44, 0.54);
         const RidgeShape far =
             m_peaks || m_random.Chance(0.4) ? RidgeShape::Peaks : RidgeShape::Rolling;
         const int ranges = 1 + static_cast<int>(m_random.Index(2));
@@ -758,6 +1055,25 @@ private:
 
     // A few birds far off; or, when the verse speaks of them, a flock flying near, scattered
     // or in a V, larger the nearer they are.
+    // The flock of a verse that speaks of birds, in a part of the sky no other thing takes.
+    bool AddFlock(SceneContext& context, int birds) {
+        const std::vector<Bird> far = m_scene.birds;
+        for (int attempt = 0; attempt < 14; ++attempt) {
+            AddFlock(birds, true);
+            Box box{1e9f, 1e9f, -1e9f, -1e9f};
+            for (const Bird& bird : m_scene.birds) {
+                const float half = bird.span / 2.0f;
+                box = {std::min(box.u0, bird.u - half / m_aspect), std::min(box.v0, bird.v - half),
+                       std::max(box.u1, bird.u + half / m_aspect), std::max(box.v1, bird.v + half)};
+            }
+            if (context.Claim(Motif::Birds, box, Placement::Sky)) {
+                return true;
+            }
+        }
+        m_scene.birds = far;
+        return false;
+    }
+
     void AddFlock(int birds, bool near = false) {
         const float u = Range(0.15, 0.85);
         const float v = Range(0.15, std::max(0.16f, m_scene.horizon - 0.15f));
@@ -769,8 +1085,8 @@ private:
                       Range(-0.3, 0.5)};
             if (near) {
                 bird.span = Range(0.03, 0.06);
-                bird.u = u + Range(-0.25, 0.25);
-                bird.v = v + Range(-0.09, 0.09);
+                bird.u = u + Range(-0.18, 0.18);
+                bird.v = v + Range(-0.07, 0.07);
             }
             if (formation) {
                 // Two arms trailing back from the leader.
@@ -794,6 +1110,9 @@ private:
         if (flora == Flora::None) {
             return;
         }
+        // Round trees blossom in spring.
+        const Flora kind =
+            flora == Flora::RoundTrees && m_season == Season::Spring ? Flora::Blossoms : flora;
         // Trees grow on the land ridges in front of the water and on the nearer hills.
         for (std::size_t r = m_scene.ridgesBehindWater; r < m_scene.ridges.size(); ++r) {
             const Ridge& ridge = m_scene.ridges[r];
@@ -815,11 +1134,18 @@ private:
                     tree.u = centre +
                              Range(-0.5, 0.5) * size * static_cast<float>(count) * 0.55f / m_aspect;
                     tree.height = size * Range(0.7, 1.25);
-                    tree.kind = flora;
+                    tree.kind = kind;
                     const Rgb wood = ridge.bottom * 0.82f;
-                    tree.colour =
-                        flora == Flora::Blossoms ? Mix(m_palette.accent, wood, 0.15f) : wood;
-                    tree.highlight = Mix(tree.colour, m_palette.sun, m_night ? 0.08f : 0.22f);
+                    tree.colour = kind == Flora::Blossoms ? Mix(m_palette.accent, wood, 0.15f)
+                                  : m_season == Season::Autumn && kind == Flora::RoundTrees
+                                      ? Mix(wood, m_palette.accent, Range(0.35, 0.65))
+                                  : m_season == Season::Winter ? Mix(wood, Rgb{1, 1, 1}, 0.25f)
+                                                               : wood;
+                    tree.highlight =
+                        Mix(tree.colour, m_season == Season::Winter ? Rgb{1, 1, 1} : m_palette.sun,
+                            m_night                      ? 0.08f
+                            : m_season == Season::Winter ? 0.5f
+                                                         : 0.22f);
                     m_scene.trees[r].push_back(tree);
                     m_planted = true;
                 }
@@ -830,14 +1156,17 @@ private:
         }
     }
 
+    // Leaves in the air in autumn; in a theme of leafy scenes, a sprig in a top corner or leaves
+    // in the air now and then; none in winter.
     void ComposeLeaves() {
-        if (!m_theme.leaves) {
+        const bool autumn = m_season == Season::Autumn;
+        if ((!m_theme.leaves && !autumn) || m_season == Season::Winter) {
             return;
         }
         const Rgb green = m_palette.landNear * 0.85f;
-        if (m_random.Chance(0.55)) {
+        if (!autumn && m_random.Chance(0.55)) {
             AddSprig(green);
-        } else if (m_random.Chance(0.6)) {
+        } else if (autumn || m_random.Chance(0.6)) {
             const int count = 5 + static_cast<int>(m_random.Index(8));
             for (int i = 0; i < count; ++i) {
                 const float length = Range(0.014, 0.026);
@@ -886,6 +1215,14 @@ private:
         m_scene.leaves.push_back({u + std::cos(angle) * length * 0.45f / m_aspect,
                                   v + std::sin(angle) * length * 0.45f, angle, length,
                                   length * 0.42f, green, Mix(green, m_palette.sun, 0.35f)});
+        // No thing of the verse hides behind the sprig.
+        Box box{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const Leaf& leaf : m_scene.leaves) {
+            const float reach = leaf.length / 2.0f;
+            box = {std::min(box.u0, leaf.u - reach / m_aspect), std::min(box.v0, leaf.v - reach),
+                   std::max(box.u1, leaf.u + reach / m_aspect), std::max(box.v1, leaf.v + reach)};
+        }
+        m_sprig = box;
     }
 
     const PictureTheme& m_theme;
@@ -894,6 +1231,7 @@ private:
     std::span<const Motif> m_motifs;
     TimeOfDay m_time;
     bool m_night;
+    Season m_season;
     Palette m_palette;
     Scenery m_scene;
     bool m_peaks = false;                   // the verse asks for mountains: ranges have peaks
@@ -902,6 +1240,7 @@ private:
     int m_things = 0;                       // motifs added as things
     int m_frames = 0;                       // of them, frames in front of the scene
     std::optional<std::size_t> m_sandRidge; // the beach of a sea
+    std::optional<Box> m_sprig;             // where a leafy sprig reaches into the sky
 };
 
 } // namespace
@@ -909,6 +1248,62 @@ private:
 Scenery ComposeScenery(const PictureTheme& theme, uint32_t seed, float aspect,
                        std::span<const Motif> motifs) {
     return Composer(theme, seed, aspect, motifs).Compose();
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 6> k_landscapeNames = {"hills", "mountains", "lake",
+                                                              "sea",   "dunes",     "valley"};
+constexpr std::array<std::string_view, 3> k_compositionNames = {"wide", "deep", "slope"};
+constexpr std::array<std::string_view, 3> k_timeNames = {"day", "dusk", "night"};
+constexpr std::array<std::string_view, 4> k_seasonNames = {"spring", "summer", "autumn", "winter"};
+
+template <class Names, class Value> std::string_view NameOf(const Names& names, Value value) {
+    return names[static_cast<std::size_t>(value)];
+}
+
+} // namespace
+
+std::string Describe(const Scenery& scene) {
+    std::string shows;
+    for (Motif motif : scene.shown) {
+        shows += (shows.empty() ? "" : ",") + std::string(MotifName(motif));
+    }
+    return "layout=" + std::string(NameOf(k_landscapeNames, scene.landscape)) + "-" +
+           std::string(NameOf(k_compositionNames, scene.composition)) +
+           " time=" + std::string(NameOf(k_timeNames, scene.time)) +
+           " season=" + std::string(NameOf(k_seasonNames, scene.season)) + " shows=" + shows;
+}
+
+SceneDescription ReadDescription(std::string_view text) {
+    SceneDescription description;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(' '), text.size());
+        const std::string_view part = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        const std::size_t equals = part.find('=');
+        if (equals == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view key = part.substr(0, equals);
+        const std::string_view value = part.substr(equals + 1);
+        if (key == "layout") {
+            description.layout = value;
+        } else if (key == "time") {
+            description.time = value;
+        } else if (key == "season") {
+            description.season = value;
+        } else if (key == "shows") {
+            for (std::string_view rest = value; !rest.empty();) {
+                const std::size_t comma = std::min(rest.find(','), rest.size());
+                if (const auto motif = MotifNamed(rest.substr(0, comma))) {
+                    description.shows.push_back(*motif);
+                }
+                rest.remove_prefix(std::min(comma + 1, rest.size()));
+            }
+        }
+    }
+    return description;
 }
 
 } // namespace Quillory::ContentMedia

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace Quillory::ContentMedia {
@@ -29,6 +30,7 @@ struct RidgeWave {
 struct Ridge {
     RidgeShape shape = RidgeShape::Rolling;
     float base = 0.7f;      // mean height of the crest line
+    float tilt = 0.0f;      // how far the crest falls from the left edge to the right (a slope)
     float amplitude = 0.1f; // how far the crest rises above (and falls below) its base
     std::array<RidgeWave, 4> waves{};
     bool onlyRises = false; // flat where the waves dip: an island on the horizon
@@ -115,6 +117,8 @@ struct StemSegment {
     float thickness;
 };
 
+class Silhouette;
+
 enum class ShapeKind {
     Ellipse, // centre (u, v), radii a across and b down, turned by angle; a ring when ring > 0
     Lens,    // centre (u, v), length a along angle, width b: a leaf, a wing, a flame
@@ -123,6 +127,8 @@ enum class ShapeKind {
     Glow,    // light spreading from (u, v), falling to a third at a
     Arch,    // a wall with an arched opening: centre u, half width a, the arch's round top
              // starting at v; the opening runs down to the bottom edge
+    Cutout,  // a silhouette standing on (u, v), its foot in the middle: b high, as wide as its
+             // drawing is for that height; mirrored when angle < 0
 };
 
 // A flat-coloured shape painted over what is behind it. Sizes are in v units (fractions of the
@@ -137,6 +143,24 @@ struct Shape {
     Rgb colour;
     Rgb lower; // the colour at the bottom of the shape; for an arch, the shade of its reveal
     float alpha = 1.0f;
+    const Silhouette* cutout = nullptr;
+};
+
+// A rectangle of the picture in u and v.
+struct Box {
+    float u0 = 0.0f, v0 = 0.0f, u1 = 0.0f, v1 = 0.0f;
+    bool Overlaps(const Box& other) const {
+        return u0 < other.u1 && other.u0 < u1 && v0 < other.v1 && other.v0 < v1;
+    }
+};
+
+// Where a shape's paint can reach, in u and v; a glow's light spreads wider than this.
+Box BoundsOf(const Shape& shape, float aspect);
+
+// A thing of the verse standing in the scene, and the box its shapes fill: no two overlap.
+struct Thing {
+    Motif motif;
+    Box box;
 };
 
 // A river or a path winding over the ground from its far end down to the bottom edge, wider
@@ -182,9 +206,17 @@ struct Rainbow {
 
 enum class TimeOfDay { Day, Dusk, Night };
 
+enum class Season { Spring, Summer, Autumn, Winter };
+
+// How the view is framed: a wide sky over low land, a high view over deep land, or a slope
+// that rises across the picture.
+enum class Composition { Wide, Deep, Slope };
+
 struct Scenery {
     Landscape landscape = Landscape::Hills;
+    Composition composition = Composition::Wide;
     TimeOfDay time = TimeOfDay::Day;
+    Season season = Season::Summer;
     bool night = false; // the time is night: a moon and stars instead of the sun
     Rgb skyTop, skyHorizon, glow, sunColour, starColour;
     float horizon = 0.6f; // where the sky meets the land or water
@@ -209,13 +241,29 @@ struct Scenery {
     std::vector<Shape> nearShapes;               // in front of the land: leaping fish, rain
     std::vector<Shape> frameShapes;              // in front of everything: a doorway, a sill
     std::vector<Motif> shown;                    // the verse's motifs the scene shows
+    std::vector<Thing> things;                   // of them, the things standing in it
     float vignette = 0.08f;
 };
 
 // The aspect (width / height) keeps round things round and spreads things over wide pictures.
 // Motifs, most telling first, put what a verse speaks of into the scene: they choose the
-// landscape, the time of day and the weather, and add up to a few things to the scene.
+// landscape, the time of day, the season and the weather, and add up to a few things to the
+// scene, none of them in front of another. Without them, the seed chooses.
 Scenery ComposeScenery(const PictureTheme& theme, uint32_t seed, float aspect,
                        std::span<const Motif> motifs = {});
+
+// What a scene is, for the people and checks that read pictures: its layout (the landscape and
+// the composition), time of day, season and the motifs it shows, as
+// "layout=lake-deep time=dusk season=autumn shows=boat,fish".
+std::string Describe(const Scenery& scene);
+
+// The parts of such a description.
+struct SceneDescription {
+    std::string layout;
+    std::string time;
+    std::string season;
+    std::vector<Motif> shows;
+};
+SceneDescription ReadDescription(std::string_view text);
 
 } // namespace Quillory::ContentMedia

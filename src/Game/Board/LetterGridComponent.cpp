@@ -90,7 +90,16 @@ Engine::Task LetterGridComponent::SizeLettersNextFrame() {
     Engine::LayoutSystem::ForceRebuild(Transform());
     TextAutoSizeHelper::AutoSize(m_texts);
     if (AccessibilityOptions::IsOn(AccessibilityOption::LargeLetters) && !m_texts.empty()) {
-        const float size = m_texts.front()->FontSize() * largeLetterScale;
+        // On a large board the letters nearly fill their cells already: the widest grows at
+        // most until it keeps largeLetterGap of the pitch from its neighbour.
+        float widest = 0;
+        for (const Engine::Label* label : m_texts)
+            widest = std::max(widest, label->PreferredWidth());
+        const FlexibleGridLayout* layout = m_parts.layout.Get();
+        const float spacing = layout ? layout->spacing.x : 0;
+        const float pitch = m_texts.front()->Transform().ParentRect().width + spacing;
+        const float room = widest > 0 ? pitch * (1 - largeLetterGap) / widest : largeLetterScale;
+        const float size = m_texts.front()->FontSize() * std::clamp(room, 1.0f, largeLetterScale);
         for (Engine::Label* label : m_texts)
             label->SetFontSize(size);
     }

@@ -4,7 +4,9 @@
 // spaceSizeRatio at any grid size; every letter gets one common font size a frame after the
 // board becomes active (or is built while active), when the layout has sized the cells. With
 // large letters (AccessibilityOptions) that size is largeLetterScale times the size that fits
-// the letter's box; the board keeps its size and the letters reach further into the gaps.
+// the letter's box; the board keeps its size and the letters reach further into the gaps, but
+// never so far that the widest letter comes within largeLetterGap of the pitch (cell and gap)
+// of its neighbour: on the largest boards they grow less, and never shrink below that size.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Math/Color.h"
@@ -41,6 +43,7 @@ public:
     Engine::Color defaultTextColor = Engine::Color::Black();
     Engine::Color selectedTextColor = Engine::Color::White();
     float largeLetterScale = 1.3f;
+    float largeLetterGap = 0.1f; // of the pitch
 
     // Builds the board for a filled grid; [x, y] is the cell of grid position (x, y).
     Tessivar::Utils::Array2D<LetterComponent*> Create(const LetterGrid& grid);

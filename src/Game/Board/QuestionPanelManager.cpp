@@ -117,8 +117,9 @@ void QuestionPanelManager::Fit() {
     label->SetFontSizeRange(sizes.min, sizes.max);
     label->SetAutoSizing(true);
     label->ForceUpdate();
-    if (large && label->FontSize() <= sizes.min && label->PreferredHeight() > panelHeight) {
-        // Even the smallest large size does not fit: the text grows and the panel scrolls.
+    if (label->FontSize() <= sizes.min && label->PreferredHeight() > panelHeight) {
+        // Even the smallest size does not fit (a long passage, or large letters): the text
+        // grows and the panel scrolls.
         label->SetAutoSizing(false);
         label->SetFontSize(sizes.min);
         rect.sizeDelta.y += label->PreferredHeight() - panelHeight;

@@ -8,8 +8,9 @@
 // break the text: the placeholder is shown as written and the level is logged once.
 //
 // The text takes the largest size of its range that fits the panel. With large letters
-// (AccessibilityOptions) the range is larger; a text that does not fit even at the smallest
-// size of that range grows below the panel's edge and the panel scrolls. While the word marks
+// (AccessibilityOptions) the range is larger. A text that does not fit even at the smallest
+// size of its range (a longer passage, or large letters) grows below the panel's edge and the
+// panel scrolls. While the word marks
 // are shown (WordMark.h), every word found or hinted carries its mark after it.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"

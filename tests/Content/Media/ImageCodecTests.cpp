@@ -42,6 +42,16 @@ TEST(ImageCodecTest, JpegIsCloseToThePictureAndQualityTradesSizeForFidelity) {
     EXPECT_LT(fineError, MeanDifference(DecodeJpeg(coarse), Sample()));
 }
 
+TEST(ImageCodecTest, AJpegCarriesItsCommentAndPreviewsAtAnEighth) {
+    const auto jpeg = EncodeJpeg(Sample(), 85, "layout=hills-wide time=day");
+    const JpegPreview preview = DecodeJpegPreview(jpeg);
+    EXPECT_EQ(preview.comment, "layout=hills-wide time=day");
+    EXPECT_EQ(preview.picture.width, 20);
+    EXPECT_EQ(preview.picture.height, 12);
+    EXPECT_LT(MeanDifference(preview.picture, Reduced(Sample(), 20, 12)), 4.0);
+    EXPECT_EQ(DecodeJpegPreview(EncodeJpeg(Sample())).comment, "");
+}
+
 TEST(ImageCodecTest, BytesOfAnotherKindAreRefused) {
     const std::vector<uint8_t> png = EncodePng(Sample());
     const std::vector<uint8_t> truncated(png.begin(),

@@ -30,11 +30,15 @@ TEST(MotifTest, EachLanguageFindsTheThingsItsVersesName) {
         {"en",
          "The LORD is my shepherd; I shall not want. He maketh me to lie down in green "
          "pastures: he leadeth me beside the still waters.",
-         {Sheep, River}},
+         {Sheep, Water}},
         {"es",
          "Jehová es mi pastor; nada me faltará. En lugares de delicados pastos me hará "
          "yacer: Junto á aguas de reposo me pastoreará.",
-         {Sheep, River}},
+         {Sheep, Water}},
+        {"en", "The lion shall eat straw like the ox.", {Lion, Cattle}},
+        {"es", "El león comerá paja como el buey.", {Lion, Cattle}},
+        {"en", "Honour thy father and thy mother.", {People}},
+        {"es", "Honra a tu padre y a tu madre.", {People}},
         {"en",
          "But ask now the beasts, and they shall teach thee; and the fowls of the air, and "
          "they shall tell thee:",
@@ -83,6 +87,27 @@ TEST(MotifTest, WhatTheTranslationsAgreeOnComesFirstAndSymbolsYieldToThings) {
     const std::vector<Motif> garden = Of("en", "Peace, and the flowers of the garden");
     ASSERT_GE(garden.size(), 2u);
     EXPECT_EQ(garden.front(), Flowers);
+}
+
+TEST(MotifTest, ThingsNamedAreTheWordsForThingsNotTheirSymbolsOrIdeas) {
+    using enum Motif;
+    EXPECT_EQ(ThingsNamedIn({"en", "Thy word is a lamp unto my feet, and a light unto my path."}),
+              (std::vector<Motif>{Lamp, Path}))
+        << "light stands for the sun only as a symbol, word for the lamp only as an idea";
+    EXPECT_EQ(ThingsNamedIn({"es", "Bienaventurados los pacificadores."}), std::vector<Motif>{});
+    EXPECT_EQ(ThingsNamedIn({"en", "Love is patient, love is kind."}), std::vector<Motif>{});
+    EXPECT_EQ(ThingsNamedIn({"en", "The sons of God shouted for joy"}), std::vector<Motif>{})
+        << "the Son is named, but not as a figure to draw";
+    EXPECT_EQ(ThingsNamedIn({"es", "Como el ciervo brama por las corrientes de las aguas"}),
+              (std::vector<Motif>{Deer, River, Water}));
+    EXPECT_EQ(ThingsNamedIn({"fr", "Le lion"}), std::vector<Motif>{});
+}
+
+TEST(MotifTest, EveryMotifHasAName) {
+    for (Motif motif : AllMotifs()) {
+        EXPECT_EQ(MotifNamed(MotifName(motif)), motif);
+    }
+    EXPECT_FALSE(MotifNamed("unicorn"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The pictures the content build writes: compact category pictures, and level pictures that
-// differ from one another within a category.
+// differ from one another within a category and describe their scenes.
 #include "AssetFolder.h"
 #include "NamedSeed.h"
 #include "PictureWriter.h"
@@ -10,6 +10,7 @@
 #include "Media/ImageCodec.h"
 #include "Media/PictureMeasures.h"
 #include "Media/PictureRenderer.h"
+#include "Media/Scenery.h"
 
 #include <gtest/gtest.h>
 
@@ -18,20 +19,26 @@ namespace Media = Quillory::ContentMedia;
 
 namespace {
 
-TEST(PictureWriterTest, CategoryPicturesTakeAThirdOfThePngBytesAtTheSameLook) {
+TEST(PictureWriterTest, CategoryPicturesShowWhatTheirNamesCallUpInAThirdOfThePngBytes) {
     ContentTests::FixtureFolder fixture;
-    const std::vector<std::string> ids = {"love", "hope", "wisdom"};
+    const std::vector<CategoryPicture> categories = {
+        {"love", {{"en", "Love"}, {"es", "Amor"}}},
+        {"sea", {{"en", "The Sea"}, {"es", "El mar"}}},
+        {"wisdom", {{"en", "Wisdom"}, {"es", "Sabiduría"}}},
+    };
     AssetFolder assets(fixture.Root() / "assets");
-    PictureWriter::WriteCategoryPictures(ids, assets, 7, 2);
+    PictureWriter::WriteCategoryPictures(categories, assets, 7, 2);
     assets.Commit();
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        const auto jpeg = Media::ReadBinaryFile(fixture.Root() / "assets" / "Image Categories" /
-                                                (ids[i] + ".jpg"));
+    for (std::size_t i = 0; i < categories.size(); ++i) {
+        const std::string& id = categories[i].id;
+        const auto jpeg =
+            Media::ReadBinaryFile(fixture.Root() / "assets" / "Image Categories" / (id + ".jpg"));
+        const Media::VerseText names[] = {{"en", categories[i].names[0].second}};
         const Media::Picture picture = Media::RenderPicture(
-            Media::PictureThemeAt(i), NamedSeed(ids[i], 7), PictureWriter::k_categoryPictureSize,
-            PictureWriter::k_categoryPictureSize);
-        EXPECT_LE(3 * jpeg.size(), Media::EncodePng(picture).size()) << ids[i];
-        EXPECT_LT(Media::MeanDifference(Media::DecodeJpeg(jpeg), picture), 2.0) << ids[i];
+            Media::PictureThemeAt(i), NamedSeed(id, 7), PictureWriter::k_categoryPictureSize,
+            PictureWriter::k_categoryPictureSize, Media::MotifsOfVerse(names));
+        EXPECT_LE(3 * jpeg.size(), Media::EncodePng(picture).size()) << id;
+        EXPECT_LT(Media::MeanDifference(Media::DecodeJpeg(jpeg), picture), 2.0) << id;
     }
 }
 
@@ -71,10 +78,21 @@ TEST(PictureWriterTest, LevelPicturesGoToEveryDestinationAndDifferWithinTheirCat
                                                  (pictures[i].imageName + ".jpg")));
         decoded.push_back(Media::DecodeJpeg(english));
         EXPECT_EQ(decoded.back().width, PictureWriter::k_levelPictureSize);
+        // The scene described in the file: the shepherd's verses show their sheep.
+        const Media::SceneDescription scene =
+            Media::ReadDescription(Media::DecodeJpegPreview(english).comment);
+        EXPECT_FALSE(scene.layout.empty());
+        if (i < 2) {
+            EXPECT_NE(std::find(scene.shows.begin(), scene.shows.end(), Media::Motif::Sheep),
+                      scene.shows.end())
+                << i;
+        }
     }
     for (std::size_t i = 0; i < decoded.size(); ++i) {
         for (std::size_t j = i + 1; j < decoded.size(); ++j) {
-            EXPECT_GE(Media::VisibleDifference(decoded[i], decoded[j]), Media::k_visiblyDifferent)
+            EXPECT_GE(
+                Media::HashDistance(Media::AverageHash(decoded[i]), Media::AverageHash(decoded[j])),
+                Media::k_nearIdenticalBits)
                 << i << " and " << j;
         }
     }

@@ -15,12 +15,19 @@ protected:
     const PictureTheme& Theme() const { return PictureThemes()[GetParam()]; }
 };
 
-TEST_P(SceneryOfEachTheme, EveryLandscapeOfTheThemeTurnsUpAmongAFewDozenSeeds) {
-    std::set<Landscape> seen;
-    for (uint32_t seed = 0; seed < 40; ++seed) {
-        seen.insert(ComposeScenery(Theme(), seed, 1.0f).landscape);
+TEST_P(SceneryOfEachTheme, EveryLandscapeCompositionTimeAndSeasonTurnsUpAmongAFewDozenSeeds) {
+    std::set<std::string> layouts;
+    std::set<TimeOfDay> times;
+    std::set<Season> seasons;
+    for (uint32_t seed = 0; seed < 60; ++seed) {
+        const Scenery scene = ComposeScenery(Theme(), seed, 1.0f);
+        layouts.insert(ReadDescription(Describe(scene)).layout);
+        times.insert(scene.time);
+        seasons.insert(scene.season);
     }
-    EXPECT_EQ(seen, std::set<Landscape>(Theme().landscapes.begin(), Theme().landscapes.end()));
+    EXPECT_GE(layouts.size(), 12u);
+    EXPECT_EQ(times.size(), 3u);
+    EXPECT_EQ(seasons.size(), 4u);
 }
 
 TEST_P(SceneryOfEachTheme, ScenesKeepTheirLayersInOrder) {
@@ -55,6 +62,50 @@ TEST_P(SceneryOfEachTheme, ScenesKeepTheirLayersInOrder) {
             }
         }
     }
+}
+
+// Verses that name many things at once: whatever each gets, no two of the things stand one in
+// front of the other, none covers the sun, and each stands whole in the picture.
+TEST(SceneryTest, ThingsNeverOverlapOneAnother) {
+    using enum Motif;
+    const std::vector<std::vector<Motif>> verses = {
+        {Sheep, Lamp, Bread, Dove}, {Lion, Sheep, Flowers, Birds}, {House, People, Fire, Orchard},
+        {Crown, Harp, Cup, Eagle},  {Door, Sheep, Tent, Camel},    {Vine, Wheat, Cattle, Horse},
+        {Boat, Fish, Rock, Deer},   {Jar, Shield, City, Tower},
+    };
+    for (std::size_t theme = 0; theme < PictureThemes().size(); theme += 3) {
+        for (uint32_t seed = 0; seed < 12; ++seed) {
+            for (const std::vector<Motif>& motifs : verses) {
+                const Scenery scene = ComposeScenery(PictureThemes()[theme], seed, 1.0f, motifs);
+                for (std::size_t a = 0; a < scene.things.size(); ++a) {
+                    // A vine or an ear of wheat frames the scene, reaching in from an edge.
+                    const Motif motif = scene.things[a].motif;
+                    const Box& box = scene.things[a].box;
+                    EXPECT_TRUE(motif == Vine || motif == Wheat ||
+                                (box.u0 >= 0 && box.v0 >= 0 && box.u1 <= 1 && box.v1 <= 1))
+                        << MotifName(motif) << " leaves the picture, seed " << seed;
+                    for (std::size_t b = a + 1; b < scene.things.size(); ++b) {
+                        EXPECT_FALSE(scene.things[a].box.Overlaps(scene.things[b].box))
+                            << MotifName(scene.things[a].motif) << " and "
+                            << MotifName(scene.things[b].motif) << ", seed " << seed;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(SceneryTest, ADescriptionReadsBack) {
+    const Motif motifs[] = {Motif::Boat, Motif::Fish};
+    const Scenery scene = ComposeScenery(PictureThemeAt(3), 11, 1.0f, motifs);
+    const std::string text = Describe(scene);
+    const SceneDescription description = ReadDescription(text);
+    EXPECT_TRUE(text.starts_with("layout=" + description.layout + " time=")) << text;
+    EXPECT_NE(description.layout.find('-'), std::string::npos) << text;
+    EXPECT_FALSE(description.time.empty());
+    EXPECT_FALSE(description.season.empty());
+    EXPECT_EQ(description.shows, scene.shown);
+    EXPECT_TRUE(ReadDescription("nonsense").layout.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, SceneryOfEachTheme,

@@ -112,7 +112,7 @@ TEST_F(AccessibilityTest, SafeColoursAndMarksTellFoundWordsApartAndFollowTheOpti
     EXPECT_EQ(parts.controller->CurrentDraggingColor(), moved);
 }
 
-TEST_F(AccessibilityTest, LargeLettersGrowTheBoardsLettersAndTheQuotationWhichScrollsWhenLong) {
+TEST_F(AccessibilityTest, LargeLettersGrowTheBoardsLettersAndALongQuotationScrollsAtAnySize) {
     LevelAsset level = SmallLevel();
     std::string longText = "The {0}, the {1} and the {2}";
     for (int i = 0; i < 12; ++i)
@@ -124,7 +124,10 @@ TEST_F(AccessibilityTest, LargeLettersGrowTheBoardsLettersAndTheQuotationWhichSc
     const float letterSize = Cell(0, 0)->TextComponent()->FontSize();
     const auto board = parts.view->GetObject()->Find("Board")->Transform().WorldCorners();
     const float viewport = quotation->Transform().ParentRect().height;
-    EXPECT_NEAR(quotation->Transform().LocalRect().height, viewport, 0.5f);
+    // Too long for the card even at the smallest plain size: it grows, and the card scrolls.
+    const float plainHeight = quotation->Transform().LocalRect().height;
+    EXPECT_GT(plainHeight, viewport);
+    EXPECT_EQ(quotation->FontSize(), Style::TypeSize::Small);
 
     AccessibilityOptions::Set(AccessibilityOption::LargeLetters, true);
     Run(0.2);
@@ -133,7 +136,7 @@ TEST_F(AccessibilityTest, LargeLettersGrowTheBoardsLettersAndTheQuotationWhichSc
         EXPECT_EQ(cell->TextComponent()->FontSize(), Cell(0, 0)->TextComponent()->FontSize());
     EXPECT_EQ(parts.view->GetObject()->Find("Board")->Transform().WorldCorners(), board);
     EXPECT_GE(quotation->FontSize(), Style::TypeSize::LargeQuotationMin);
-    EXPECT_GT(quotation->Transform().LocalRect().height, viewport * 2) << "grown to scroll";
+    EXPECT_GT(quotation->Transform().LocalRect().height, plainHeight) << "grown further";
 
     // A short quotation fits the card at a large size and does not scroll.
     Open(SmallLevel());
