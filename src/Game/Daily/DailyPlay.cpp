@@ -1,5 +1,7 @@
 #include "Game/Daily/DailyPlay.h"
 
+#include "Game/Coins/CoinCredit.h"
+
 #include "Game/Daily/DailyProgress.h"
 #include "Game/Daily/DailyVerse.h"
 
@@ -13,8 +15,10 @@ void DailyPlay::Awake() {
             DailyProgress::Found(word);
     });
     Listen(m_parts.events->OnVictory, [this] {
-        if (IsDaily())
-            DailyProgress::Solve();
+        if (!IsDaily() || !DailyProgress::Solve())
+            return;
+        if (const int coins = DailyProgress::TakeStreakReward(); coins > 0)
+            CoinCredit::Credit(coins);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps the record of the daily puzzle in play: each answer found as it is found, and the day
-// solved with the last one. Sits beside the board's events and ignores every other level.
+// solved with the last one, with the streak rewards it earns. Sits beside the board's events and
+// ignores every other level.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Game/Board/GameplaceEventsHandler.h"

@@ -1,5 +1,6 @@
 #include "Game/Daily/DailyProgress.h"
 
+#include "Game/Common/GameConfig.h"
 #include "Game/Save/SaveSystem.h"
 
 #include <algorithm>
@@ -56,6 +57,27 @@ bool DailyProgress::Solve() {
     record.SolvedDays.insert(at, record.Day);
     SaveSystem::Save(record);
     return true;
+}
+
+int DailyProgress::TakeStreakReward() {
+    DailySaveData record = Load();
+    const GameConfig& config = GameConfig::Current();
+    const std::pair<int, int> rewards[] = {{3, config.RewardDailyStreak3},
+                                           {7, config.RewardDailyStreak7},
+                                           {14, config.RewardDailyStreak14},
+                                           {30, config.RewardDailyStreak30}};
+    const int streak = Streak(record, record.Day);
+    int coins = 0;
+    for (auto [days, reward] : rewards) {
+        auto& paid = record.StreakRewardsPaid;
+        if (streak >= days && std::find(paid.begin(), paid.end(), days) == paid.end()) {
+            paid.push_back(days);
+            coins += reward;
+        }
+    }
+    if (coins > 0)
+        SaveSystem::Save(record);
+    return coins;
 }
 
 } // namespace Halvane::Quillory

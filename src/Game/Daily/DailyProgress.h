@@ -24,6 +24,9 @@ public:
     static void Found(int wordIndex);
     // Records the day opened as solved; false (and nothing changes) when it already was.
     static bool Solve();
+    // The coins of the streak rewards the streak up to the day opened has earned and that were
+    // not paid before, marked paid (the caller credits them).
+    static int TakeStreakReward();
 };
 
 } // namespace Halvane::Quillory

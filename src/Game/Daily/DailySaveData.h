@@ -1,6 +1,6 @@
 #pragma once
 // The daily puzzles' own save record ("daily_verse"): the day being played and the answers found
-// in it so far, and every day solved.
+// in it so far, every day solved, and the streak rewards paid.
 #include "Game/Save/SaveDataBase.h"
 #include "Tessivar/Utils/JsonMember.h"
 
@@ -24,6 +24,8 @@ public:
     std::vector<int> FoundWords;
     // Every day solved, in ascending order.
     std::vector<int> SolvedDays;
+    // The streak rewards paid, by their number of days.
+    std::vector<int> StreakRewardsPaid;
 
     static constexpr auto JsonMembers() {
         using Tessivar::Utils::JsonMember;
@@ -31,6 +33,7 @@ public:
                           JsonMember{"TranslationCode", &DailySaveData::TranslationCode},
                           JsonMember{"FoundWords", &DailySaveData::FoundWords},
                           JsonMember{"SolvedDays", &DailySaveData::SolvedDays},
+                          JsonMember{"StreakRewardsPaid", &DailySaveData::StreakRewardsPaid},
                           JsonMember{"SaveFileID", &DailySaveData::SaveFileID}};
     }
 };

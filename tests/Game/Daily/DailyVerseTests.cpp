@@ -111,3 +111,49 @@ TEST_F(DailyProgressTest, TheDayNeverGoesBackAndItsFoundWordsOutliveTheRun) {
     EXPECT_FALSE(DailyProgress::IsSolved(record, 101));
     EXPECT_EQ(record.SolvedDays, std::vector<int>{100});
 }
+
+// A month of days played one after the other: a day missed, the clock put back, a time zone
+// further west. The streak counts days solved in a row; each reward is paid once.
+TEST_F(DailyProgressTest, AMonthOfDaysPaysEachStreakRewardOnceAndNoDayTwice) {
+    constexpr int k_first = 20819;
+    int paid = 0;
+    auto play = [&](int today) {
+        const int day = DailyProgress::DayToPlay(DailyProgress::Load(), today);
+        DailyProgress::Open(day, "en-kjv");
+        if (DailyProgress::Solve())
+            paid += DailyProgress::TakeStreakReward();
+        return day;
+    };
+    struct Step {
+        int today;       // from the first day
+        int streak;      // afterwards
+        int paidInTotal; // afterwards
+    };
+    for (Step s : {Step{0, 1, 0},
+                   {1, 2, 0},
+                   {2, 3, 30},
+                   {2, 3, 30}, // played again: nothing
+                   {1, 3, 30}, // the clock put back
+                   {3, 4, 30},
+                   {4, 5, 30},
+                   {5, 6, 30},
+                   {6, 7, 110},
+                   {8, 1, 110}, // day 7 missed: a new streak, and 3 and 7 were paid
+                   {9, 2, 110},
+                   {10, 3, 110}}) {
+        SCOPED_TRACE("day " + std::to_string(s.today));
+        play(k_first + s.today);
+        const int today = DailyProgress::DayToPlay(DailyProgress::Load(), k_first + s.today);
+        EXPECT_EQ(DailyProgress::Streak(DailyProgress::Load(), today), s.streak);
+        EXPECT_EQ(paid, s.paidInTotal);
+    }
+    for (int d = 11; d < 8 + 30; ++d)
+        play(k_first + d);
+    EXPECT_EQ(paid, 30 + 80 + 150 + 300);
+    // Late on day 37 the player flies west, back into day 36: the day already played stays.
+    EXPECT_EQ(play(k_first + 36), k_first + 37);
+    EXPECT_EQ(paid, 30 + 80 + 150 + 300);
+    // The streak waits for today until the day is over.
+    EXPECT_EQ(DailyProgress::Streak(DailyProgress::Load(), k_first + 38), 30);
+    EXPECT_EQ(DailyProgress::Streak(DailyProgress::Load(), k_first + 39), 0);
+}

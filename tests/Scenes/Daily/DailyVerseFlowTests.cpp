@@ -109,10 +109,10 @@ TEST_F(DailyVerseFlow, TheCardOpensTheDaysPuzzleWhoseAnswersOutliveTheRunAndWhic
     Quit();
 
     LaunchToTheMenu(morning + std::chrono::hours(5), true);
-    EXPECT_EQ(CardText(), "Daily verse solved · 1 in a row");
+    EXPECT_EQ(CardText(), "Daily verse solved · streak: 1");
     SavePng("daily-card-solved-en");
     // The clock put back to yesterday: still the day already played, nothing to play again.
     Quit();
     LaunchToTheMenu(morning - std::chrono::hours(12));
-    EXPECT_EQ(CardText(), "Daily verse solved · 1 in a row");
+    EXPECT_EQ(CardText(), "Daily verse solved · streak: 1");
 }
