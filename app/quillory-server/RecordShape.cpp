@@ -1,5 +1,7 @@
 #include "RecordShape.h"
 
+#include "Tessivar/Utils/DisplayName.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -48,10 +50,14 @@ std::string RecordShape::Problem(const Engine::TreeJson& record) {
     auto name = data->find("username");
     if (name == data->end() || !name->is_string())
         return "\"data\" / \"username\" must be a text";
-    std::size_t length = CodePoints(name->get_ref<const std::string&>());
+    const std::string& text = name->get_ref<const std::string&>();
+    std::size_t length = CodePoints(text);
     if (length == 0 || length > k_maxNameCharacters)
         return "\"data\" / \"username\" must be 1 to " + std::to_string(k_maxNameCharacters) +
                " characters long";
+    if (!Tessivar::Utils::DisplayName::IsAcceptable(text))
+        return "\"data\" / \"username\" holds a character that is not seen: a control, a line "
+               "break, a direction mark or a zero-width character";
     auto type = data->find("type");
     if (type == data->end() || !IsWholeNumber(*type) ||
         (type->is_number_unsigned() &&

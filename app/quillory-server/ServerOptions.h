@@ -12,7 +12,7 @@ struct ServerOptions {
     TreeServerSettings server;
     // An SQLite file, or a PostgreSQL connection URI (postgresql://… or postgres://…).
     std::string database = "quillory-server.sqlite";
-    int connections = 16; // PostgreSQL connections per process
+    int connections = 16; // PostgreSQL connections per process, for reads
     bool help = false;
     bool version = false;
 

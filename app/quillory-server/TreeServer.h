@@ -6,33 +6,33 @@
 //   PUT /<path>.json                                   replaces a device's own record
 //   GET /storage/<file>                                the cloud file storage, read-only
 //
-// Each request is logged with its outcome (never with its Authorization header).
-#include "RateLimiter.h"
+// Requests arrive on the HTTP layer's threads; what waits for the storage or the disk goes to a
+// pool of threads of its own, and a write is answered from the storage's thread once it is
+// durable. Ordered answers come from TopQueryCache.
+#include "Http/HttpServer.h"
+#include "Http/StaticFiles.h"
 #include "TopQueryCache.h"
+#include "WorkerPool.h"
+#include "WritePolicy.h"
 
 #include "Engine/Services/JsonTree/JsonTreeStore.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <filesystem>
-#include <memory>
-#include <string>
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-} // namespace httplib
+#include <mutex>
+#include <optional>
 
 namespace Quillory::Server {
 
+struct RequestTarget;
+
 struct TreeServerSettings {
-    std::string address = "127.0.0.1";
-    int port = 8787;
+    HttpServerSettings http;
     std::filesystem::path files; // empty: no file storage
-    int threads = 128;
-    double writeBurst = 10;
-    double writeRate = 0.5;
+    int storageThreads = 32;
+    WritePolicySettings writes;
     bool cache = true;
-    bool requestLog = true;
     // Also answer GET /_bench/constant with a constant copy of the first index's top 100: the
     // same body through the same HTTP layer, without the storage, for measuring that layer.
     bool benchConstant = false;
@@ -41,12 +41,15 @@ struct TreeServerSettings {
 
 class TreeServer {
 public:
-    static constexpr std::size_t k_maxBodyBytes = 4096;
     static constexpr int k_maxLimit = 1000;
-    // Set to "hit" on an answer that came from the memory of recent answers.
+    // Set to "hit" on an answer that came from the memory of ordered answers.
     static constexpr const char* k_cacheHeader = "X-Quillory-Cache";
+    // How often the allowances that are full again are forgotten.
+    static constexpr std::chrono::minutes k_forgetEvery{10};
 
+    // Makes the write policy's tables in the store.
     TreeServer(Engine::JsonTreeStore& store, TreeServerSettings settings);
+    // Waits for the writes in progress.
     ~TreeServer();
     TreeServer(const TreeServer&) = delete;
     TreeServer& operator=(const TreeServer&) = delete;
@@ -58,17 +61,30 @@ public:
     void Stop();
 
 private:
-    void HandleGet(const httplib::Request& request, httplib::Response& response);
-    void HandlePut(const httplib::Request& request, httplib::Response& response);
-    void LogRequest(const httplib::Request& request, const httplib::Response& response);
+    using Respond = HttpServer::Respond;
+
+    void Handle(HttpRequest request, Respond respond);
+    void HandleGet(const Engine::TreePath& path, const RequestTarget& target, Respond respond);
+    void HandlePut(const HttpRequest& request, const Engine::TreePath& path, Respond respond);
+    // Runs work on the pool, answering a failure of the storage.
+    void OnPool(Respond respond, std::function<HttpResponse()> work);
+    void ForgetFullAllowancesNowAndThen();
 
     Engine::JsonTreeStore& m_store;
     TreeServerSettings m_settings;
+    WritePolicy m_policy;
     TopQueryCache m_cache;
-    RateLimiter m_writeLimiter;
-    std::string m_constantBody;
-    std::unique_ptr<httplib::Server> m_http;
-    int m_listeningSocket = -1;
+    std::optional<StaticFiles> m_files;
+    std::shared_ptr<const std::string> m_constantBody;
+    std::atomic<std::int64_t> m_nextForget{0}; // steady-clock ticks
+
+    std::mutex m_writesMutex;
+    std::condition_variable m_writesDone;
+    int m_writesInProgress = 0; // guarded by m_writesMutex
+
+    // The pool goes first, then the HTTP layer, whose answers the pool's jobs send.
+    HttpServer m_http;
+    WorkerPool m_pool;
 };
 
 } // namespace Quillory::Server

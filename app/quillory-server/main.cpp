@@ -8,7 +8,9 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <malloc.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <thread>
 
 using namespace Quillory::Server;
@@ -35,6 +37,16 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    // Memory freed by one request is soon wanted by the next: giving it back to the system each
+    // time (glibc trims its heaps as they shrink) costs more than the requests themselves.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_TOP_PAD, 16 << 20);
+    // Every open connection takes a descriptor: as many as the system lets this process have.
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+    }
 
     std::unique_ptr<Engine::JsonTreeStore> store;
     std::string storage;
@@ -50,7 +62,7 @@ int main(int argc, char** argv) {
         }
         TreeServer server(*store, options->server);
         int port = server.Bind();
-        std::cout << "quillory-server: listening on http://" << options->server.address << ":"
+        std::cout << "quillory-server: listening on http://" << options->server.http.address << ":"
                   << port << " (storage: " << storage << ")" << std::endl;
         std::thread stopper([&] {
             int signal = 0;

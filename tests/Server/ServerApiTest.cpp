@@ -1,11 +1,11 @@
-// quillory-server over HTTP, on each storage: what it answers, what it refuses, and that an
-// acknowledged write survives a killed process.
-#include "ServerBackends.h"
-#include "Support/ServerProcess.h"
+// quillory-server over HTTP, on each storage: what it answers, what it refuses, that an
+// acknowledged write survives a killed process, and that a stop ends it at any moment.
+#include "ServerFixture.h"
 
-#include <gtest/gtest.h>
-#include <httplib.h>
-#include <nlohmann/json.hpp>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <atomic>
 #include <fstream>
@@ -18,49 +18,7 @@ namespace {
 using nlohmann::json;
 using ServiceTests::ServerProcess;
 
-const std::string k_secretA = "a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1";
-const std::string k_secretB = "b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2";
-const std::string k_board = "/leaderboard_v2/alltime";
-
-std::string Record(std::int64_t score, const std::string& name = "Ann", int type = 0) {
-    return json{{"score", score}, {"data", {{"username", name}, {"type", type}}}}.dump();
-}
-
-class ServerApiTest : public ::testing::TestWithParam<Backend> {
-protected:
-    ServerApiTest() : database(NewDatabase(GetParam(), folder)) {}
-
-    void Start(std::vector<std::string> extra = {}) {
-        std::vector<std::string> arguments{"--database", database};
-        arguments.insert(arguments.end(), extra.begin(), extra.end());
-        server = std::make_unique<ServerProcess>(arguments);
-        client = std::make_unique<httplib::Client>(server->Url());
-    }
-
-    httplib::Result Put(const std::string& path, const std::string& body,
-                        const std::string& secret) {
-        httplib::Headers headers;
-        if (!secret.empty())
-            headers.emplace("Authorization", "Bearer " + secret);
-        return client->Put(path.c_str(), headers, body, "application/json");
-    }
-    json GetJson(const std::string& target) {
-        auto answer = client->Get(target.c_str());
-        EXPECT_TRUE(answer) << target;
-        if (!answer)
-            return nullptr;
-        EXPECT_EQ(answer->status, 200) << target << ": " << answer->body;
-        return json::parse(answer->body);
-    }
-    json Top(int limit) {
-        return GetJson(k_board + ".json?orderBy=%22score%22&limitToLast=" + std::to_string(limit));
-    }
-
-    ServiceTests::ServiceTestFolder folder;
-    std::string database;
-    std::unique_ptr<ServerProcess> server;
-    std::unique_ptr<httplib::Client> client;
-};
+using ServerApiTest = ServerFixture;
 
 TEST_P(ServerApiTest, AnswersReadsAndTheDevicesOwnWrites) {
     Start();
@@ -134,6 +92,22 @@ TEST_P(ServerApiTest, RefusesWhatItMustAndChangesNothing) {
          400},
         {"an empty name", "PUT", k_board + "/dev-a.json", Record(1, ""), k_secretA, 400},
         {"a name too long", "PUT", k_board + "/dev-a.json", Record(1, tooLong), k_secretA, 400},
+        {"a name with NUL", "PUT", k_board + "/dev-a.json", Record(1, std::string("A\0B", 3)),
+         k_secretA, 400},
+        {"a name with a control character", "PUT", k_board + "/dev-a.json",
+         Record(1, "A\x01"
+                   "B"),
+         k_secretA, 400},
+        {"a name with a line break", "PUT", k_board + "/dev-a.json", Record(1, "Ann\nBob"),
+         k_secretA, 400},
+        {"a name with a right-to-left override", "PUT", k_board + "/dev-a.json",
+         Record(1, "A\u202EnnA"), k_secretA, 400},
+        {"a name with a directional isolate", "PUT", k_board + "/dev-a.json",
+         Record(1, "\u2067Ann"), k_secretA, 400},
+        {"a name with a zero-width space", "PUT", k_board + "/dev-a.json", Record(1, "An\u200Bn"),
+         k_secretA, 400},
+        {"a name with a byte order mark", "PUT", k_board + "/dev-a.json", Record(1, "\uFEFFAnn"),
+         k_secretA, 400},
         {"a text type", "PUT", k_board + "/dev-a.json",
          R"({"score":1,"data":{"username":"A","type":"0"}})", k_secretA, 400},
         {"an extra member", "PUT", k_board + "/dev-a.json",
@@ -157,6 +131,9 @@ TEST_P(ServerApiTest, RefusesWhatItMustAndChangesNothing) {
          400},
         {"an unquoted key", "GET", k_board + ".json?orderBy=score&limitToLast=5", "", "", 400},
         {"an unknown parameter", "GET", k_board + ".json?shallow=true", "", "", 400},
+        {"a parameter name that is no UTF-8", "GET", k_board + ".json?%FF=1", "", "", 400},
+        {"a parameter value that is no UTF-8", "GET",
+         k_board + ".json?orderBy=%22%FF%22&limitToLast=5", "", "", 400},
         {"another method", "DELETE", k_board + "/dev-a.json", "", k_secretA, 405},
     };
     for (const Case& refusal : refusals) {
@@ -292,6 +269,43 @@ TEST_P(ServerApiTest, ServesTheFileStorageReadOnly) {
     ASSERT_TRUE(write);
     EXPECT_GE(write->status, 400);
     EXPECT_EQ(client->Get("/storage/images/en-kjv/p.jpg")->body, "JPEG");
+}
+
+TEST_P(ServerApiTest, AStopEndsItAtAnyMomentOfItsStart) {
+    // From before the signals are caught, through opening the storage, to listening and beyond.
+    for (int delayMs : {0, 1, 3, 10, 30, 60, 100, 200, 400}) {
+        SCOPED_TRACE(delayMs);
+        std::vector<std::string> arguments{
+            ServerProcess::Binary().string(), "--port", "0", "--database", database, "--quiet"};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t pid = -1;
+        ASSERT_EQ(posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&quiet);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        kill(pid, SIGTERM);
+        int status = 0;
+        bool ended = false;
+        for (int i = 0; i < 1000 && !ended; ++i) {
+            ended = waitpid(pid, &status, WNOHANG) == pid;
+            if (!ended)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        ASSERT_TRUE(ended) << "still running 10 s after SIGTERM";
+        // Before it catches the signal, the signal ends it.
+        EXPECT_TRUE((WIFEXITED(status) && WEXITSTATUS(status) == 0) ||
+                    (WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM))
+            << "status " << status;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Storages, ServerApiTest,

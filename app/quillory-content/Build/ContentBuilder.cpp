@@ -14,6 +14,7 @@
 #include "ParallelFor.h"
 #include "PictureWriter.h"
 #include "QuotationReader.h"
+#include "ScoreLimitsWriter.h"
 #include "SourceTable.h"
 #include "VerseCleaner.h"
 
@@ -342,6 +343,7 @@ BuildSummary ContentBuilder::Run(const BuildOptions& options, std::ostream& repo
         badWords.push_back({word.word, word.language});
     assets.WriteTable("BadWords.txt", badWords);
     assets.Write("GameConfig.json", sources.gameConfigJson);
+    ScoreLimitsWriter::Write(assets, groups, sources.gameConfigJson);
     LocalizationWriter::Write(sources, assets);
     progress.End();
     if (options.synthesizeAudio) {

@@ -1,9 +1,9 @@
 #pragma once
 // Builds the assets folder of the game from the curated sources and the SWORD Bible modules:
 // the category list, the sealed level files of every translation and category, the quotation
-// tables, the localisation files, the configuration record and the user-name filter. Level
-// pictures go to the shipped folder for the first levels of a category and to the local
-// cloud-storage folder beside it for the rest.
+// tables, the localisation files, the configuration record, the user-name filter and the score
+// limits of the server (ScoreLimitsWriter). Level pictures go to the shipped folder for the
+// first levels of a category and to the local cloud-storage folder beside it for the rest.
 #include <cstdint>
 #include <filesystem>
 #include <optional>

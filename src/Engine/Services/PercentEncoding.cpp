@@ -21,4 +21,28 @@ std::string PercentEncode(std::string_view text, std::string_view alsoKept) {
     return encoded;
 }
 
+std::optional<std::string> PercentDecode(std::string_view text, bool plusIsSpace) {
+    auto digit = [](char c) {
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                      : -1;
+    };
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%') {
+            int high = i + 2 < text.size() ? digit(text[i + 1]) : -1;
+            int low = high >= 0 ? digit(text[i + 2]) : -1;
+            if (low < 0)
+                return std::nullopt;
+            decoded += char(high * 16 + low);
+            i += 2;
+        } else {
+            decoded += plusIsSpace && text[i] == '+' ? ' ' : text[i];
+        }
+    }
+    return decoded;
+}
+
 } // namespace Engine

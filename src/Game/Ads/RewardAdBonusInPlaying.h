@@ -1,5 +1,5 @@
 #pragma once
-// The in-play bonus: a small panel over the puzzle that offers coins for a rewarded ad. It is
+// The in-play bonus: a small card beside the hint row that offers coins for a rewarded ad. It is
 // offered only to players who have solved more than five levels, at most once per level, ten
 // seconds or more after the level opened and only while an ad is ready. Accepting shows the ad;
 // the coins come only with its reward; the panel closes when the ad is over or is declined.

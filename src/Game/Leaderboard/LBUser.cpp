@@ -1,6 +1,7 @@
 #include "Game/Leaderboard/LBUser.h"
 
 #include "Engine/Core/Object.h"
+#include "Tessivar/Utils/DisplayName.h"
 
 #include <cstdio>
 
@@ -33,7 +34,7 @@ void LBUser::SetData(const LeaderboardList::Element& element) {
         p.orderText->color = p.otherTextColor;
         p.scoreText->color = p.otherTextColor;
     }
-    p.usernameText->SetText(element.Playername);
+    p.usernameText->SetText(Tessivar::Utils::DisplayName::Stripped(element.Playername));
     p.scoreText->SetText("<sprite name=\"score\"> " + std::to_string(element.Point));
     p.avatarImg->SetSprite(element.Type != 0 ? p.alternateTexture : p.normalTexture);
 }

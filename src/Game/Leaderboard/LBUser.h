@@ -1,6 +1,7 @@
 #pragma once
 // One row of the leaderboard: medal or rank, avatar, name and score, coloured by rank. The name
-// is another player's text and is shown as it is, tags included (its label has rich text off).
+// is another player's text and is shown as it is, tags included (its label has rich text off),
+// but without the characters that are not seen (a name stored before the server refused them).
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Render/Sprite.h"

@@ -9,6 +9,7 @@
 #include "Game/Leaderboard/LeaderboardPopup.h"
 #include "Game/Save/SaveSystem.h"
 #include "Game/Shell/Toast.h"
+#include "Tessivar/Utils/DisplayName.h"
 
 #include <charconv>
 
@@ -36,7 +37,10 @@ LeaderboardList::~LeaderboardList() = default;
 void LeaderboardList::LoadLeaderboard(std::function<void()> completed) {
     const AppSaveData& app = SaveSystem::LoadApp();
     UserIndex playerUser{Engine::DeviceInfo::Instance().DeviceUniqueIdentifier(), {app.Score, {}}};
-    playerUser.value.Set("username", std::make_shared<const Json>(app.Username));
+    // A name saved before the name input dropped what is not seen goes without it, or the
+    // server would refuse every write of the player.
+    playerUser.value.Set("username", std::make_shared<const Json>(
+                                         Tessivar::Utils::DisplayName::Stripped(app.Username)));
     playerUser.value.Set("type", std::make_shared<const Json>(0));
 
     ShowPlayer(-100);

@@ -2,6 +2,7 @@
 
 #include "Game/Leaderboard/BadWordFilter.h"
 #include "Game/Save/SaveSystem.h"
+#include "Tessivar/Utils/DisplayName.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,11 +10,13 @@
 namespace Halvane::Quillory {
 
 std::optional<std::string> UsernameInput::Accept(const std::string& typed) {
-    const bool blank = std::all_of(typed.begin(), typed.end(),
-                                   [](unsigned char c) { return std::isspace(c) != 0; });
+    // What the leaderboard would refuse or not show is dropped before anything else.
+    const std::string seen = Tessivar::Utils::DisplayName::Stripped(typed);
+    const bool blank =
+        std::all_of(seen.begin(), seen.end(), [](unsigned char c) { return std::isspace(c) != 0; });
     if (blank)
         return std::nullopt;
-    return BadWordFilter::Clean(typed);
+    return BadWordFilter::Clean(seen);
 }
 
 void UsernameInput::Awake() {

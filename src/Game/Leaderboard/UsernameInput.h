@@ -17,7 +17,8 @@ public:
     };
     explicit UsernameInput(const Parts& parts) : m_parts(parts) {}
 
-    // What a name typed in becomes: the filtered name, or none for a blank one.
+    // What a name typed in becomes: the filtered name without the characters a name may not
+    // hold (Tessivar::Utils::DisplayName), or none for one left blank.
     static std::optional<std::string> Accept(const std::string& typed);
 
 protected:

@@ -15,6 +15,13 @@ void TutorialManager::Awake() {
             *this, [this](const std::shared_ptr<GameplaceState>& state) { CheckTutorial(*state); });
         Listen(events->OnAnswerCorrect,
                [this](int index) { HandleGameplaceAnswerCorrectEvent(index); });
+        // A selection shows its letters where the caption is: the caption makes way.
+        Listen(events->OnSelectedLettersChanged, [this](const auto& letters) {
+            if (!letters.empty())
+                for (const Engine::Ref<TutorialView>& pointer : m_pointers)
+                    if (pointer)
+                        pointer->DismissCaption();
+        });
     }
 }
 

@@ -12,7 +12,8 @@
 //   4               all four                   rotate
 //   5 or more       all four                   none
 //
-// A replay presents nothing. A pointer still shown when the next level loads goes then.
+// A replay presents nothing. A pointer still shown when the next level loads goes then. A
+// pointer's caption makes way for the letters of a selection as soon as the player starts one.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"

@@ -39,11 +39,29 @@ void TutorialView::OpenAnim(std::function<void()> onAnimCompleted) {
     m_fingerAnim.Kill();
     if (!Motion::IsReduced())
         Beat();
-    m_captionAnim.Kill();
     if (CanvasGroup* words = m_parts.caption.Get()) {
+        words->GetObject()->SetActive(true);
         words->alpha = 1;
-        m_captionAnim = TweenAlpha(*words, 0, 0.5).SetDelay(k_captionSeconds);
     }
+    FadeCaption(0.5, k_captionSeconds);
+}
+
+void TutorialView::DismissCaption() {
+    if (m_parts.caption && m_parts.caption->GetObject()->ActiveSelf())
+        FadeCaption(0.2, 0);
+}
+
+void TutorialView::FadeCaption(double seconds, double delay) {
+    OwnerScope owner(GetObject());
+    m_captionAnim.Kill();
+    CanvasGroup* words = m_parts.caption.Get();
+    if (!words)
+        return;
+    Ref<Object> bubble(words->GetObject());
+    m_captionAnim = TweenAlpha(*words, 0, seconds).SetDelay(delay).OnComplete([bubble] {
+        if (bubble)
+            bubble->SetActive(false);
+    });
 }
 
 void TutorialView::Beat() {

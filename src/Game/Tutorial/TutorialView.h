@@ -1,8 +1,9 @@
 #pragma once
 // The pointer of the tutorial: it marks the hint button that a level introduces. Made from its
 // template for one use: it fades in over its target, a finger nudges towards the button and a
-// caption says what the hint does (the caption leaves after a while, the finger stays); it
-// closes after the button's first successful use (Used), fading out and destroying itself.
+// caption says what the hint does (the caption leaves after a while, or sooner when the player
+// starts a selection; the finger stays); it closes after the button's first successful use
+// (Used), fading out and destroying itself.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Ref.h"
@@ -35,10 +36,14 @@ public:
     // Fades out over 0.5 s, then goes; nothing when it is not shown.
     void CloseAnimThenDestroy();
     bool IsOpening() const { return m_isOpening; }
+    // Lets the caption go at once, fading over 0.2 s: the player has begun to play.
+    void DismissCaption();
 
 private:
     // Starts the finger's endless beat towards the target.
     void Beat();
+    // Fades the caption out over seconds after delay, then takes it off the screen.
+    void FadeCaption(double seconds, double delay);
 
     const Parts m_parts;
     Engine::Ref<Engine::RectTransform> m_target;

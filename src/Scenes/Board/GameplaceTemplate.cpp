@@ -34,12 +34,14 @@ namespace Palette = Style::Palette;
 
 // The column of the quotation and the board, from the middle of the 1080 × 1920 canvas.
 // From the top of the 1080 × 1920 canvas: the top bar 58 … 146, the quotation 170 … 506, the
-// pill 518 … 602, the board 614 … 1550, the hint buttons 1562 … 1708, the banner's room below.
+// pill (or a message) 518 … 602, the board 614 … 1550, the hint buttons 1562 … 1708, the banner's
+// room below.
 constexpr float k_side = 936;                      // the board card, and the quotation's width
 constexpr float k_questionHeight = 336;            // the quotation card
 constexpr float k_questionMiddle = 338 - 960;      // its centre, from the screen's
 constexpr float k_boardMiddle = 1082 - 960;        // the board's centre, from the screen's
 constexpr float k_pillHeight = 84, k_pillGap = 12; // the pill, above the board
+constexpr float k_messageMiddle = k_boardMiddle - k_side / 2 - k_pillGap - k_pillHeight / 2;
 constexpr float k_praiseHeight = 216, k_bandWidth = 560, k_bandAlpha = 0.7f;
 constexpr float k_letterReach = 14;
 constexpr float k_hintLineAlpha = 0.3f; // the band and its running fill, each
@@ -197,6 +199,10 @@ GameplaceController::RewardGate ThroughInterstitial(GameplaceInterstitialAdPlace
 
 } // namespace
 
+Place GameplaceTemplate::MessageBand() {
+    return Place::Middle(0, k_messageMiddle, k_side, k_pillHeight);
+}
+
 GameplaceController* GameplaceTemplate::CreateBoard(Object* parent, const Place& question,
                                                     const Place& board,
                                                     CanvasGroup* gameInteraction) {
@@ -279,9 +285,10 @@ GameplaceView* GameplaceTemplate::Create(Object* parent) {
     GameplaceController* controller =
         CreateBoard(root, Place::Middle(0, k_questionMiddle, k_side, k_questionHeight),
                     Place::Middle(0, k_boardMiddle, k_side, k_side), gameInteraction);
-    // Over the hint row; it stays usable when the board stops taking touches.
+    Object* bonus =
+        Kit::Node(root, k_bonusPlace, Place::Bottom(k_hintsBottom, k_hintsHeight, Style::k_margin));
     RewardAdBonusInPlayingTemplate::Create(
-        root, root->GetComponentInChildren<GameplaceEventsHandler>(true));
+        bonus, root->GetComponentInChildren<GameplaceEventsHandler>(true));
     Kit::Node(root, k_tutorialPlace, Place::Fill());
     return view.Add<GameplaceView>(
         GameplaceView::Parts{.frame = view.parts,

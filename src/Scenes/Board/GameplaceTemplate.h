@@ -25,9 +25,16 @@ public:
     // The row of hints: its lower edge above the banner's room, from the screen's bottom, and
     // its height.
     static constexpr float k_hintsBottom = Style::k_bannerRoom + Style::k_grid, k_hintsHeight = 146;
+    // The band of the hint row outside the controls, for the coin bonus that is offered beside
+    // the row: it stays usable when the board stops taking touches.
+    static constexpr const char* k_bonusPlace = "Bonus";
     // A full-screen layer over everything else of the view that takes no touch: the tutorial's
     // pointer.
     static constexpr const char* k_tutorialPlace = "Tutorial";
+    // In a parent that fills the screen, the band between the quotation and the board, as wide
+    // as they are: the selected letters float there during a drag, and a message of a moment
+    // (the tutorial's caption) shows there, over no letter and no line of the quotation.
+    static Place MessageBand();
     // The two rectangles the rotate hint turns: the found lines (with the hint dots and the hint
     // line) and the letter cells.
     static constexpr const char* k_linesPath = "Board/Card/Lines";

@@ -20,9 +20,9 @@ using namespace Engine;
 namespace Palette = Style::Palette;
 using Icon = void (*)(Object* face, float side);
 
-constexpr float k_slotWidth = 168, k_slotHeight = 146, k_spacing = 36;
+constexpr float k_slotWidth = HintButtonsTemplate::k_slotWidth;
+constexpr float k_slotHeight = GameplaceTemplate::k_hintsHeight;
 constexpr float k_chipWidth = 112, k_chipHeight = 44;
-constexpr float k_captionGap = 24, k_captionHeight = 104, k_captionSide = 24;
 
 // The same icon in greys: what a hint that cannot be paid for or used shows.
 void Grey(Object* icon) {
@@ -92,7 +92,7 @@ TutorialManager* HintButtonsTemplate::Create(GameplaceView* view) {
     auto* layout = row->AddComponent<HorizontalLayoutGroup>();
     layout->SetChildControl(false, false);
     layout->SetChildForceExpand(false, false);
-    layout->SetSpacing(k_spacing);
+    layout->SetSpacing(HintButtonsTemplate::k_spacing);
     layout->SetChildAlignment(TextAnchor::MiddleCenter);
 
     auto* events = Find<GameplaceEventsHandler>(view);
@@ -117,21 +117,20 @@ TutorialManager* HintButtonsTemplate::Create(GameplaceView* view) {
         RotateHintButton::Board{&viewRoot->Find(GameplaceTemplate::k_linesPath)->Transform(),
                                 &viewRoot->Find(GameplaceTemplate::k_charactersPath)->Transform()});
 
-    // The caption of a pointer: a band just above the row of hints.
-    const Place caption = Place::Bottom(GameplaceTemplate::k_hintsBottom +
-                                            GameplaceTemplate::k_hintsHeight + k_captionGap,
-                                        k_captionHeight, Style::k_margin + k_captionSide);
-    auto pointer = [caption](const char* key) {
-        return [key, caption](Object* parent) {
-            return TutorialViewTemplate::Create(parent, LocalizedString("Tutorial", key), caption);
+    // A pointer's caption, with its hint's icon, goes where it covers no letter, no button and
+    // no part of the quotation.
+    auto pointer = [](const char* key, Icon icon) {
+        return [key, icon](Object* parent) {
+            return TutorialViewTemplate::Create(parent, LocalizedString("Tutorial", key), icon,
+                                                GameplaceTemplate::MessageBand());
         };
     };
     return hints.Add<TutorialManager>(TutorialManager::Parts{
         .eventsHandler = events,
-        .rotateTutorialPrefab = pointer("rotateHint"),
-        .letterTutorialPrefab = pointer("letterHint"),
-        .wordTutorialPrefab = pointer("wordHint"),
-        .windTutorialPrefab = pointer("windHint"),
+        .rotateTutorialPrefab = pointer("rotateHint", Icons::RotateHint),
+        .letterTutorialPrefab = pointer("letterHint", Icons::LetterHint),
+        .wordTutorialPrefab = pointer("wordHint", Icons::WordHint),
+        .windTutorialPrefab = pointer("windHint", Icons::WindHint),
         .rotateHintButton = rotateButton,
         .letterHintButton = letterButton,
         .wordHintButton = wordButton,

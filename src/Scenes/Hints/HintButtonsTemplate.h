@@ -15,6 +15,10 @@ class GameplaceView;
 class HintButtonsTemplate {
 public:
     static constexpr float k_diameter = 116;
+    // A button's slot (the button with its chip under it), and the room between two slots.
+    static constexpr float k_slotWidth = 120, k_spacing = 40;
+    // The row with every button shown: what lies beside it keeps clear of this width, centred.
+    static constexpr float k_fullRowWidth = 4 * k_slotWidth + 3 * k_spacing;
 
     static TutorialManager* Create(GameplaceView* view);
 };

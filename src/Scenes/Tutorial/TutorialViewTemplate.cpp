@@ -14,6 +14,9 @@ namespace {
 // A capsule around a hint button and its chip, and the hand beside it.
 constexpr float k_ringWidth = 156, k_ringHeight = 180, k_ringThickness = 10;
 constexpr float k_fingerOffset = 132; // from the button's centre to the hand's
+// The caption's room round its icon (its text takes the whole height, for two lines), and the
+// least size its text shrinks to.
+constexpr float k_captionInset = 8, k_captionLeast = 26;
 
 // A hand pointing left: its outline first, then its white inside over it.
 Object* Finger(Object* space) {
@@ -33,7 +36,7 @@ Object* Finger(Object* space) {
 } // namespace
 
 TutorialView* TutorialViewTemplate::Create(Object* parent, const LocalizedString& caption,
-                                           const Place& captionPlace) {
+                                           Kit::Icon icon, const Place& captionPlace) {
     Kit::Subtree pointer(parent, "Tutorial Pointer", Place::Fill());
     auto* fade = pointer.Add<CanvasGroup>();
     fade->blocksRaycasts = false;
@@ -45,13 +48,21 @@ TutorialView* TutorialViewTemplate::Create(Object* parent, const LocalizedString
     ring->SetType(Image::Type::Sliced);
     Object* finger = Finger(space);
 
+    // A dark pill, so that it reads as a passing tip and not as a card of the screen: the
+    // hint's icon on a white disc, then what the hint does.
     Object* bubble = Kit::Node(pointer, "Caption", captionPlace);
     auto* captionFade = bubble->AddComponent<CanvasGroup>();
     captionFade->blocksRaycasts = false;
-    Object* card = Kit::Card(bubble, "Card", Place::Fill(), captionPlace.sizeDelta.y / 2);
-    Label* text = Kit::Text(card, "Text", Place::Fill(Style::k_margin, 12, Style::k_margin, 12),
-                            caption, Style::Face::BodyBold, Style::TypeSize::Small);
-    text->SetFontSizeRange(24, Style::TypeSize::Small);
+    const float height = captionPlace.sizeDelta.y;
+    Kit::Shape(bubble, Palette::PrimaryText, height / 2);
+    const float disc = height - 2 * k_captionInset;
+    Object* badge = Kit::Node(bubble, "Icon", Place::MiddleLeft(k_captionInset, disc, disc));
+    Kit::Shape(badge, Palette::Light, disc / 2);
+    icon(badge, disc);
+    Label* text = Kit::Text(bubble, "Text", Place::Fill(height + Style::k_grid, 0, height / 2, 0),
+                            caption, Style::Face::BodyBold, Style::TypeSize::Small,
+                            Palette::OnColour, HorizontalAlignment::Left);
+    text->SetFontSizeRange(k_captionLeast, Style::TypeSize::Small);
     text->SetAutoSizing(true);
 
     pointer.Root()->SetActive(false);

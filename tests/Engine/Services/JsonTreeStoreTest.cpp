@@ -1,10 +1,13 @@
 // The JSON tree on SQLite: keys, subtree writes, the ordered index as writes reach it from
-// every depth, guarded writes, and what survives reopening.
+// every depth, guarded writes in their order, and what survives reopening.
 #include "Engine/Services/JsonTree/SqliteJsonTreeStore.h"
 
 #include "Support/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -126,16 +129,71 @@ TEST_F(JsonTreeStoreTest, IndexesAreBuiltOverWhatIsStoredAndDroppedWhenNoLongerD
     EXPECT_TRUE(store->IsIndexed(Path("board"), "rank"));
 }
 
-TEST_F(JsonTreeStoreTest, GuardedWritesBelongToTheirFirstWriter) {
+TEST_F(JsonTreeStoreTest, WhatIsReadBackIsTheStoredFormOfWhatWasWritten) {
     auto store = Open();
-    EXPECT_EQ(store->Write(Path("r/1"), 1, "hash-a"), WriteOutcome::Written);
-    EXPECT_EQ(store->Write(Path("r/1"), 2, "hash-b"), WriteOutcome::WriterRefused);
-    EXPECT_EQ(store->Write(Path("r/1"), 3, "hash-a"), WriteOutcome::Written);
-    EXPECT_EQ(Read(*store, "r/1"), 3);
+    const Engine::TreeJson values[] = {
+        {{"a", Engine::TreeJson::array({1, nullptr, {{"b", Engine::TreeJson::object()}}, "x"})}},
+        {{"a", nullptr}, {"b", {{"c", Engine::TreeJson::object()}}}},
+        Engine::TreeJson::array(),
+        "text",
+    };
+    for (const auto& value : values) {
+        store->Write(Path("v"), value);
+        EXPECT_EQ(Read(*store, "v"), Json(Engine::StoredForm(value))) << value.dump();
+    }
+}
+
+// Admits a write while its table of written paths holds fewer than `allowed` rows.
+class CountingGuard : public Engine::WriteGuard {
+public:
+    explicit CountingGuard(int allowed) : m_allowed(allowed) {}
+    std::vector<std::string> LockNames() const override { return {"written"}; }
+    bool Admit(Engine::SqlSession& session, const TreePath&, const Engine::TreeJson&) override {
+        int rows = 0;
+        session.Execute("SELECT count(*) FROM written", {}, [&](const Engine::SqlRow& row) {
+            rows = std::stoi(std::string(row.Text(0)));
+        });
+        return rows < m_allowed;
+    }
+    void Written(Engine::SqlSession& session, const TreePath& path,
+                 const Engine::TreeJson&) override {
+        session.Execute("INSERT INTO written VALUES (?)", {path.Text()});
+    }
+
+private:
+    int m_allowed;
+};
+
+TEST_F(JsonTreeStoreTest, AGuardDecidesInsideTheWritesTransaction) {
+    auto store = Open();
+    store->Maintain(
+        [](Engine::SqlSession& session) { session.Execute("CREATE TABLE written (path TEXT)"); });
+    auto guard = std::make_shared<CountingGuard>(2);
+    EXPECT_EQ(store->Write(Path("a"), 1, guard), WriteOutcome::Written);
+    EXPECT_EQ(store->Write(Path("b"), 2, guard), WriteOutcome::Written);
+    EXPECT_EQ(store->Write(Path("a"), 3, guard), WriteOutcome::Refused);
+    EXPECT_EQ(Read(*store, ""), Json({{"a", 1}, {"b", 2}}));
+    // What the guard keeps is stored with the tree.
     store.reset();
     store = Open();
-    EXPECT_EQ(store->Write(Path("r/1"), 4, "hash-b"), WriteOutcome::WriterRefused);
-    EXPECT_EQ(Read(*store, "r/1"), 3);
+    EXPECT_EQ(store->Write(Path("c"), 4, guard), WriteOutcome::Refused);
+    EXPECT_EQ(store->Write(Path("c"), 4), WriteOutcome::Written);
+}
+
+TEST_F(JsonTreeStoreTest, WritesToOnePathAreDoneInTheOrderTheyCame) {
+    auto store = Open();
+    std::mutex mutex;
+    std::vector<int> done;
+    for (int i = 0; i < 300; ++i)
+        store->WriteAsync(Path("p"), i, nullptr, [&, i](std::exception_ptr failure, WriteOutcome) {
+            EXPECT_FALSE(failure);
+            std::lock_guard lock(mutex);
+            done.push_back(i);
+        });
+    store.reset(); // commits what is queued first
+    ASSERT_EQ(done.size(), 300u);
+    EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
+    EXPECT_EQ(Read(*Open(), "p"), 299);
 }
 
 TEST_F(JsonTreeStoreTest, OneProcessOwnsTheFile) {

@@ -1,5 +1,6 @@
-// The player's name: the bad-word filter over the shipped list, and the two places a name is
-// typed (the free input and the rename popup), which must judge every name alike.
+// The player's name: the bad-word filter over the shipped list, the characters a name may not
+// hold, and the two places a name is typed (the free input and the rename popup), which must
+// judge every name alike.
 #include "Game/Leaderboard/BadWordFilter.h"
 #include "Game/Leaderboard/ChangeUsernamePopup.h"
 #include "Game/Leaderboard/UsernameInput.h"
@@ -130,13 +131,35 @@ TEST_F(PlayerNameTest, TheFreeInputShowsSavesAndRestoresTheName) {
     EXPECT_EQ(SaveSystem::LoadApp().Username, "*storm");
 }
 
+TEST_F(PlayerNameTest, WhatANameMayNotHoldIsDroppedAsItIsTyped) {
+    UsernameInput* name = MakeInput();
+    Run(0.1);
+    Engine::InputField& field = FieldOf(name);
+    const struct {
+        std::string typed;
+        const char* kept;
+    } cases[] = {
+        {"A\u202Enna", "Anna"},                     // a right-to-left override
+        {"\u2066Ann\u2069 \u200EB", "Ann B"},       // an isolate, a direction mark
+        {"Zo\u200B\u200D\uFEFF\u00EB", "Zo\u00EB"}, // zero-width characters
+        {std::string("Ann\0\nBob\x01", 9), "AnnBob"},
+        {"shit\u200B", "*"}, // what is hidden cannot slip a listed word past the filter
+        {"\u200B\u202E\u2060", "Player204913"}, // nothing seen is a blank name
+    };
+    for (const auto& c : cases) {
+        SaveSystem::LoadApp().Username = "Player204913";
+        EXPECT_EQ(Typed(field, c.typed), c.kept) << c.typed;
+        EXPECT_EQ(SaveSystem::LoadApp().Username, c.kept) << c.typed;
+    }
+}
+
 TEST_F(PlayerNameTest, BothPlacesJudgeEveryNameAlike) {
     UsernameInput* input = MakeInput();
     ChangeUsernamePopup* popup = MakePopup();
     popup->Open({});
     Run(1);
-    for (const char* typed :
-         {"Amara", "pussycat", "bitchshit", "Mierda", "la puta madre", " ", "", "cabrón"}) {
+    for (const char* typed : {"Amara", "pussycat", "bitchshit", "Mierda", "la puta madre", " ", "",
+                              "cabrón", "Am\u202Eara", "\u200B"}) {
         SCOPED_TRACE(typed);
         SaveSystem::LoadApp().Username = "Player204913";
         std::string fromPopup = Typed(FieldOf(popup), typed);

@@ -7,7 +7,7 @@
 // own back or home button does.
 #include "Scenes/Game/GameScenes.h"
 
-#include "Scenes/SceneFixture.h"
+#include "Scenes/GameSceneFixture.h"
 
 #include "Engine/Core/Scene.h"
 #include "Engine/UI/Label.h"
@@ -40,7 +40,6 @@
 #include "Game/Shell/ViewManager.h"
 #include "Game/Startup/RequestNotificationPopup.h"
 #include "Game/Startup/RequestTrackingPopup.h"
-#include "Scenes/Game/PersistentObjects.h"
 
 #include <chrono>
 #include <cmath>
@@ -69,54 +68,12 @@ const Setting k_settings[] = {
     {"keyboard", AccessibilityOption::KeyboardFocus, 1080},
 };
 
-class AccessibleScreensTest : public SceneTests::SceneFixture,
+class AccessibleScreensTest : public SceneTests::GameSceneFixture,
                               public ::testing::WithParamInterface<Setting> {
 protected:
-    AccessibleScreensTest() : SceneFixture(GetParam().width, 1920) { SaveSystem::UnloadApp(); }
-    ~AccessibleScreensTest() override {
-        SaveSystem::UnloadApp();
-        QuestionManager::Clear();
-        CategoryManager::Clear();
-    }
+    AccessibleScreensTest() : GameSceneFixture(GetParam().width, 1920) {}
 
     bool Is(AccessibilityOption option) const { return GetParam().option == option; }
-    // Long frames: what settles is the end of animations, not their course.
-    void Settle(double seconds) {
-        for (int i = 0, n = int(std::ceil(seconds / 0.25)); i < n; ++i)
-            runtime.Step(0.25);
-    }
-
-    // The game scene as a returning player meets it, with the setting's option on, at the
-    // main menu.
-    void StartGame() {
-        WaitForLanguages();
-        AppSaveData& app = SaveSystem::LoadApp();
-        app.SessionCount = 5; // no language question
-        app.TranslationCode = "en-kjv";
-        SaveSystem::Save(app);
-        if (GetParam().option)
-            AccessibilityOptions::Set(*GetParam().option, true);
-        AccessibilityOptions::Apply();
-        PersistentObjects::Create();
-        GameScenes::BuildGameScene();
-        // The questions of the start, answered with Escape.
-        for (int i = 0; i < 40; ++i) {
-            Settle(0.25);
-            if (!OpenPopup())
-                break;
-            BackOnEscape::GoBack();
-        }
-        Settle(1);
-        ASSERT_EQ(ViewManager::Instance()->PeekOnCurrentStack(),
-                  Engine::Scene::Find<MainMenuView>());
-    }
-    static bool Shown(Engine::Component* popup) {
-        return popup && popup->GetObject()->ActiveSelf();
-    }
-    static bool OpenPopup() {
-        return Shown(RequestNotificationPopup::Instance()) ||
-               Shown(RequestTrackingPopup::Instance()) || Shown(LanguagePopup::Instance());
-    }
 
     // Draws the screen, keeps its PNG, and checks what every screen must hold with the option.
     void Look(const std::string& screen) {
@@ -361,7 +318,7 @@ protected:
 };
 
 TEST_P(AccessibleScreensTest, EveryScreenDrawsAndFitsWithTheOption) {
-    StartGame();
+    StartGame(GetParam().option);
     Look("main-menu");
     LookAtTheLevelChoice();
     LookAtThePuzzle();

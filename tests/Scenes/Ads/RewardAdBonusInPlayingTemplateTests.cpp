@@ -1,5 +1,6 @@
 // The in-play bonus on the puzzle view with a real level: offered ten seconds in, in the house
-// style, over the hint row and clear of the quotation, every letter cell and the banner.
+// style, at the end of the hint row beside every hint, clear of the quotation, every letter cell
+// and the banner. (Scenes/Board/GameplaceOverlayTests checks it against the hints as well.)
 #include "Scenes/Ads/RewardAdBonusInPlayingTemplate.h"
 
 #include "Scenes/SceneFixture.h"
@@ -10,6 +11,7 @@
 #include "Game/Save/SaveSystem.h"
 #include "Game/Shell/ViewManager.h"
 #include "Scenes/Board/GameplaceTemplate.h"
+#include "Scenes/Hints/HintButtonsTemplate.h"
 #include "Support/TestAds.h"
 #include "Support/TestDevice.h"
 #include "Tessivar/Ads/AdsManager.h"
@@ -50,7 +52,7 @@ protected:
 
 } // namespace
 
-TEST_F(RewardAdBonusTest, OpensOverTheHintRowClearOfTheQuotationTheCellsAndTheBanner) {
+TEST_F(RewardAdBonusTest, OpensBesideTheHintRowClearOfTheQuotationTheCellsAndTheBanner) {
     SaveSystem::LoadApp().TotalSolvedCount = 6;
     Tessivar::Ads::AdsManagerTemplate::Create();
     Tessivar::Ads::AdsManager::GetAdUnit<Tessivar::Ads::RewardedAdUnit>()->SetDelayFirstRequestCall(
@@ -65,12 +67,12 @@ TEST_F(RewardAdBonusTest, OpensOverTheHintRowClearOfTheQuotationTheCellsAndTheBa
     view->SetData(levels->front());
     view->OpenAnim({});
     Wait(10.75);
-    Engine::Object* panel = view->GetObject()->Find("RewardAdBonus/Panel");
+    Engine::Object* panel = view->GetObject()->Find(std::string(GameplaceTemplate::k_bonusPlace) +
+                                                    "/RewardAdBonus/Panel");
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->ActiveSelf()) << "offered ten seconds in";
     EXPECT_EQ(panel->Find("Card/Reward/Amount")->GetComponent<Engine::Label>()->Text(), "+45");
-    EXPECT_EQ(panel->Find("Card/Offer")->GetComponent<Engine::Label>()->Text(),
-              "Watch a video for 45 coins");
+    EXPECT_EQ(panel->Find("Card/Watch/Face/Label")->GetComponent<Engine::Label>()->Text(), "Watch");
     SavePng("reward-ad-bonus");
 
     const Engine::Rect offer = RectOf(panel->Find("Card"));
@@ -80,5 +82,7 @@ TEST_F(RewardAdBonusTest, OpensOverTheHintRowClearOfTheQuotationTheCellsAndTheBa
             EXPECT_FALSE(Overlap(
                 offer, RectOf(view->Controller()->CurrentState()->LettersArray(x, y)->GetObject())))
                 << x << ", " << y;
-    EXPECT_GE(offer.y, RewardAdBonusInPlayingTemplate::k_bottom - 0.5f) << "above the banner";
+    EXPECT_GE(offer.y, GameplaceTemplate::k_hintsBottom - 0.5f) << "above the banner";
+    EXPECT_GE(offer.x, (1080 + HintButtonsTemplate::k_fullRowWidth) / 2) << "beside the row";
+    EXPECT_LE(offer.x + offer.width, 1080 - Style::k_margin + 0.5f) << "inside the margin";
 }

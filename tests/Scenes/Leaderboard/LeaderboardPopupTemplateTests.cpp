@@ -179,12 +179,16 @@ TEST_F(LeaderboardPopupTest, RowsTakeTheLookOfTheirRank) {
     EXPECT_EQ(avatar->GetSprite(), pictures.avatar);
     row->SetData({5, "Name", 1, 3});
     EXPECT_EQ(avatar->GetSprite(), pictures.alternateAvatar);
+    // A name stored before the server refused what is not seen shows without it.
+    row->SetData({5, std::string("\u202EAnn\0a\n\u200B", 12), 1, 0});
+    EXPECT_EQ(row->GetObject()->Find("Name")->GetComponent<Engine::Label>()->Text(), "Anna");
 }
 
 TEST_F(LeaderboardPopupTest, APlayerFrom20PointsIsWrittenWithTheLocalScoreAndName) {
     const std::string me = Engine::DeviceInfo::Instance().DeviceUniqueIdentifier();
     Store(me, 900, "Old name");
-    Player(20, "New name");
+    // Saved before the name input dropped what is not seen: written without it.
+    Player(20, "New\u200B name\u202E");
     Build();
     OpenAndLoad();
     // The local score wins over the stored one: alone on the board, with the gold medal.

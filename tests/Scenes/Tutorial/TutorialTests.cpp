@@ -1,6 +1,7 @@
 // The tutorial through the frame loop: which hint buttons a player sees and which one is
 // presented (with a pointer, free for the level) by the number of levels solved for the first
-// time; the first level's free word lines; replays present nothing.
+// time; how long the pointer's caption stays; the first level's free word lines; replays
+// present nothing.
 #include "Scenes/Hints/HintFixture.h"
 
 #include "Engine/Core/Object.h"
@@ -136,6 +137,30 @@ TEST_F(TutorialTest, ThePointersFingerBeatsTowardsTheButtonUnlessMotionIsReduced
             EXPECT_GT(furthest, 5);
         EXPECT_TRUE(Pointer()->IsOpening()) << reduced;
     }
+}
+
+TEST_F(TutorialTest, TheCaptionLeavesAfterItsTimeOrAsSoonAsASelectionBeginsAndTheFingerStays) {
+    SetTotalSolved(1);
+    Open(Shipped(0)); // the pointer opened 0.2 s ago
+    ASSERT_TRUE(Pointer());
+    Engine::Object* caption = Pointer()->GetObject()->Find("Caption");
+    EXPECT_TRUE(caption->ActiveSelf());
+    Run(TutorialView::k_captionSeconds);
+    EXPECT_TRUE(caption->ActiveSelf()) << "still fading";
+    Run(0.5);
+    EXPECT_FALSE(caption->ActiveSelf()) << "gone after its time";
+    EXPECT_TRUE(Pointer()->IsOpening());
+
+    SetTotalSolved(2);
+    Open(Shipped(1));
+    Run(0.2);
+    ASSERT_TRUE(Pointer());
+    caption = Pointer()->GetObject()->Find("Caption");
+    ASSERT_TRUE(caption->ActiveSelf());
+    Drag(Centre({0, 0}), Centre({1, 0})); // the selected letters show where the caption is
+    Run(0.3);
+    EXPECT_FALSE(caption->ActiveSelf()) << "it made way for the selection";
+    EXPECT_TRUE(Pointer()->IsOpening());
 }
 
 TEST_F(TutorialTest, AReplayPresentsNothingByTheLevelsOwnTranslation) {

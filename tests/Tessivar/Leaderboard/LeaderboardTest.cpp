@@ -81,8 +81,10 @@ class LeaderboardTest : public ::testing::TestWithParam<std::tuple<Storage, int>
 protected:
     LeaderboardTest() {
         if (std::get<0>(GetParam()) == Storage::Server) {
+            // One device fills the whole board here: more than a device may write otherwise.
             server.emplace(std::vector<std::string>{
-                "--database", (folder.Root() / "server.sqlite").string(), "--quiet"});
+                "--database", (folder.Root() / "server.sqlite").string(), "--quiet",
+                "--write-burst", "1000", "--new-records-per-hour", "1000"});
             JsonTreeDatabase::Install(
                 std::make_unique<Engine::HttpJsonTreeDatabase>(server->Url()));
         } else {
@@ -131,8 +133,9 @@ TEST_P(LeaderboardTest, ListsTheStoredRecordsWithThePlayerMergedIn) {
         EXPECT_GE(users[i - 1].value.score, users[i].value.score);
     // Every stored record is above the player, who comes last: 101st with 100 records.
     EXPECT_EQ(users.back().key, "me");
-    if (stored > 0)
+    if (stored > 0) {
         EXPECT_EQ(users.front().value.GetData("username", ""), "P" + std::to_string(stored - 1));
+    }
 }
 
 // The second parameter 0 runs it without the write back, the others with it.

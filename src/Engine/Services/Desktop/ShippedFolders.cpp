@@ -8,11 +8,13 @@ ShippedFolders ShippedFolders::Around(const std::filesystem::path& executable) {
     std::error_code ignored;
     for (std::filesystem::path folder = executable.parent_path(); !folder.empty();
          folder = folder.parent_path()) {
-        if (std::filesystem::is_directory(folder / "share" / "quillory", ignored))
-            return {folder / "share" / "quillory",
-                    folder / "share" / "quillory-server" / "cloud-storage"};
+        const std::filesystem::path share = folder / "share";
+        if (std::filesystem::is_directory(share / "quillory", ignored) ||
+            std::filesystem::is_directory(share / "quillory-server", ignored))
+            return {share / "quillory", share / "quillory-server" / "cloud-storage",
+                    share / "quillory-server"};
         if (std::filesystem::is_directory(folder / "assets", ignored))
-            return {folder / "assets", folder / "cloud-storage"};
+            return {folder / "assets", folder / "cloud-storage", folder / "assets"};
         if (folder == folder.parent_path())
             break;
     }

@@ -11,7 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <exception>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +29,10 @@ struct TreeIndex {
     std::string childKey;
 };
 
+// The value as the tree keeps it and reads it back: arrays as objects keyed "0", "1", ...,
+// without nulls and empty objects (null when nothing of it is kept).
+TreeJson StoredForm(const TreeJson& value);
+
 // A request the storage refuses, as opposed to a storage failure (SqlError).
 class JsonTreeError : public std::runtime_error {
 public:
@@ -39,7 +45,29 @@ private:
     Kind m_kind;
 };
 
-enum class WriteOutcome { Written, WriterRefused };
+enum class WriteOutcome { Written, Refused };
+
+class SqlSession;
+
+// What a write must meet beyond the tree's own rules, checked inside the write's transaction
+// before the tree changes. A guard may keep tables of its own there (made with
+// JsonTreeStore::Maintain); what it changes in them commits with the write.
+class WriteGuard {
+public:
+    virtual ~WriteGuard() = default;
+    // Names of what the guard's tables hold for this write, beside its path: writes that share
+    // a name never commit side by side, in this process or another.
+    virtual std::vector<std::string> LockNames() const = 0;
+    // True to let the write go on; false refuses it, and then the guard has changed nothing
+    // either.
+    virtual bool Admit(SqlSession& session, const TreePath& path, const TreeJson& value) = 0;
+    // Once the tree holds the write, in the same transaction.
+    virtual void Written(SqlSession& session, const TreePath& path, const TreeJson& value) = 0;
+};
+
+// Called once a write is durable or refused (failure empty), or when it failed; it must not
+// throw.
+using WriteDone = std::function<void(std::exception_ptr failure, WriteOutcome outcome)>;
 
 class JsonTreeStore {
 public:
@@ -55,21 +83,29 @@ public:
     // are left out. NotIndexed when no index is declared for path and childKey.
     virtual std::string ReadLastByChild(const TreePath& path, std::string_view childKey,
                                         int limit) = 0;
-    // Replaces the value at path. With a writer hash, the write is guarded: the first guarded
-    // write to a path binds the hash to it, and a later one with another hash is refused and
-    // changes nothing.
-    virtual WriteOutcome Write(const TreePath& path, const TreeJson& value,
-                               std::string_view writerHash = {}) = 0;
+    // Replaces the value at path once the guard (when there is one) admits it, and calls done
+    // on a thread of the store: once the change is durable, or refused, or failed. Writes to
+    // one path are done in the order they came. Throws BadValue at once when the value cannot
+    // be stored there.
+    virtual void WriteAsync(TreePath path, TreeJson value, std::shared_ptr<WriteGuard> guard,
+                            WriteDone done) = 0;
+    // The same, waiting for it; throws what failed.
+    WriteOutcome Write(const TreePath& path, const TreeJson& value,
+                       std::shared_ptr<WriteGuard> guard = nullptr);
+    // Runs work in a write transaction of its own, for tables kept beside the tree; waits for
+    // its commit and throws what failed.
+    virtual void Maintain(const std::function<void(SqlSession&)>& work) = 0;
 
     virtual bool IsIndexed(const TreePath& path, std::string_view childKey) const = 0;
     // Builds the index (when it is new) and keeps it from then on.
     virtual void DeclareIndex(const TreeIndex& index) = 0;
-    // Called (on a thread of the store's) when another process may have changed the tree at or
-    // below a path. `following` false says that such changes cannot be followed for now (what
-    // was kept from earlier reads must not be trusted); true again once they can. Stores that
-    // no other process can change never call it.
-    virtual void
-    SetExternalChangeHandler(std::function<void(const TreePath& path, bool following)> handler) {
+    // Called (on a thread of the store's) when another process changed the tree at or below
+    // a path, with the value written there when the store knows it. `following` false says
+    // that such changes cannot be followed for now (what was kept from earlier reads must not
+    // be trusted); true again once they can. Stores that no other process can change never
+    // call it.
+    virtual void SetExternalChangeHandler(
+        std::function<void(const TreePath& path, const TreeJson* value, bool following)> handler) {
         (void)handler;
     }
 };

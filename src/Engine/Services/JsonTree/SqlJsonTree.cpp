@@ -92,16 +92,6 @@ std::optional<double> NumberOf(const TreeJson* value) {
     return std::nullopt;
 }
 
-bool SameText(std::string_view a, std::string_view b) {
-    // Compared in full whatever the content, so timing does not tell how much of a hash matched.
-    if (a.size() != b.size())
-        return false;
-    unsigned char difference = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return difference == 0;
-}
-
 } // namespace
 
 SqlJsonTree::SqlJsonTree(std::vector<TreeIndex> indexes) : m_indexes(std::move(indexes)) {}
@@ -121,8 +111,6 @@ void SqlJsonTree::Prepare(SqlSession& session, bool keepBuilt) {
                     "ON tree_order (parent, child_key, number, child)");
     session.Execute("CREATE TABLE IF NOT EXISTS tree_indexes (parent " + text + ", child_key " +
                     text + ", PRIMARY KEY (parent, child_key))" + withoutRowid);
-    session.Execute("CREATE TABLE IF NOT EXISTS tree_writers (path " + text +
-                    " PRIMARY KEY, writer_hash TEXT NOT NULL)" + withoutRowid);
     std::vector<TreeIndex> built;
     session.Execute("SELECT parent, child_key FROM tree_indexes", {}, [&](const SqlRow& row) {
         if (auto parent = TreePath::Parse(row.Text(0)))
@@ -252,27 +240,39 @@ void SqlJsonTree::CheckValue(const TreePath& path, const TreeJson& value) const 
 }
 
 WriteOutcome SqlJsonTree::Write(SqlSession& session, const TreePath& path, const TreeJson& value,
-                                std::string_view writerHash) const {
-    if (!writerHash.empty() && !ClaimWriter(session, path, writerHash))
-        return WriteOutcome::WriterRefused;
-    Range range = SubtreeRange(path);
-    session.Execute("DELETE FROM tree_leaves WHERE " + range.where, Parameters(range.bounds));
-    // A leaf above the path turns into the object that holds the new value.
-    if (!path.IsRoot()) {
-        std::vector<SqlValue> ancestors;
-        std::vector<std::string> texts{""};
-        for (std::size_t depth = 1; depth < path.Keys().size(); ++depth)
-            texts.push_back(texts.back() + (depth > 1 ? "/" : "") + path.Keys()[depth - 1]);
-        std::string placeholders;
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            placeholders += i ? ", ?" : "?";
-        session.Execute("DELETE FROM tree_leaves WHERE path IN (" + placeholders + ")",
-                        Parameters(texts));
-    }
+                                WriteGuard* guard) const {
+    if (guard && !guard->Admit(session, path, value))
+        return WriteOutcome::Refused;
     std::vector<std::pair<std::string, std::string>> leaves;
     Flatten(path.Text(), value, leaves);
     // Several rows per statement: fewer round trips to a database server.
     constexpr std::size_t k_rowsPerInsert = 64;
+    // What goes: the leaves of the subtree that the value does not hold again (the others are
+    // replaced in place, which keeps the rows of a record that is written again and again
+    // where they are), and a leaf above the path, which turns into the object that holds the
+    // new value.
+    Range gone = SubtreeRange(path);
+    if (!path.IsRoot()) {
+        std::string ancestor;
+        gone.where += " OR path IN (?";
+        gone.bounds.push_back(ancestor);
+        for (std::size_t depth = 1; depth < path.Keys().size(); ++depth) {
+            ancestor += (depth > 1 ? "/" : "") + path.Keys()[depth - 1];
+            gone.where += ", ?";
+            gone.bounds.push_back(ancestor);
+        }
+        gone.where += ")";
+    }
+    // No new leaf is an ancestor; so written, each side of the OR can be found by the index.
+    if (!leaves.empty() && leaves.size() <= k_rowsPerInsert) {
+        gone.where = "(" + gone.where + ") AND path NOT IN (?";
+        for (std::size_t i = 0; i < leaves.size(); ++i) {
+            gone.where += i ? ", ?" : "";
+            gone.bounds.push_back(leaves[i].first);
+        }
+        gone.where += ")";
+    }
+    session.Execute("DELETE FROM tree_leaves WHERE " + gone.where, Parameters(gone.bounds));
     for (std::size_t first = 0; first < leaves.size(); first += k_rowsPerInsert) {
         std::size_t last = std::min(leaves.size(), first + k_rowsPerInsert);
         std::string sql = "INSERT INTO tree_leaves (path, value) VALUES ";
@@ -282,21 +282,13 @@ WriteOutcome SqlJsonTree::Write(SqlSession& session, const TreePath& path, const
             parameters.emplace_back(leaves[i].first);
             parameters.emplace_back(leaves[i].second);
         }
-        session.Execute(sql, parameters);
+        session.Execute(sql + " ON CONFLICT (path) DO UPDATE SET value = excluded.value",
+                        parameters);
     }
     UpdateOrder(session, path, value);
+    if (guard)
+        guard->Written(session, path, value);
     return WriteOutcome::Written;
-}
-
-bool SqlJsonTree::ClaimWriter(SqlSession& session, const TreePath& path,
-                              std::string_view writerHash) const {
-    session.Execute("INSERT INTO tree_writers (path, writer_hash) VALUES (?, ?) "
-                    "ON CONFLICT (path) DO NOTHING",
-                    {path.Text(), writerHash});
-    bool same = false;
-    session.Execute("SELECT writer_hash FROM tree_writers WHERE path = ?", {path.Text()},
-                    [&](const SqlRow& row) { same = SameText(row.Text(0), writerHash); });
-    return same;
 }
 
 void SqlJsonTree::UpdateOrder(SqlSession& session, const TreePath& path,
@@ -339,11 +331,14 @@ void SqlJsonTree::UpdateOrder(SqlSession& session, const TreePath& path,
         } else if (keys.size() == depth + 2) {
             number = NumberOf(&value);
         }
-        session.Execute("DELETE FROM tree_order WHERE parent = ? AND child_key = ? AND child = ?",
-                        {parent, key, keys[depth]});
         if (number)
-            session.Execute("INSERT INTO tree_order VALUES (?, ?, ?, ?)",
+            session.Execute("INSERT INTO tree_order VALUES (?, ?, ?, ?) ON CONFLICT "
+                            "(parent, child_key, child) DO UPDATE SET number = excluded.number",
                             {parent, key, keys[depth], *number});
+        else
+            session.Execute(
+                "DELETE FROM tree_order WHERE parent = ? AND child_key = ? AND child = ?",
+                {parent, key, keys[depth]});
     }
 }
 

@@ -4,7 +4,6 @@
 //   tree_leaves  (path, value)                  one row per leaf, value as JSON text
 //   tree_order   (parent, child_key, child, number)  the numbers of the declared indexes
 //   tree_indexes (parent, child_key)            the indexes built so far
-//   tree_writers (path, writer_hash)            the writer bound to a guarded path
 //
 // A subtree is a range of paths: those that start with its path and "/" (the byte after "/" is
 // "0"), so paths compare as bytes. The caller runs each operation inside a transaction.
@@ -31,14 +30,14 @@ public:
                                 std::string_view childKey, int limit) const;
     // Throws BadValue (before touching the database) when the value cannot be stored at path.
     void CheckValue(const TreePath& path, const TreeJson& value) const;
+    // Replaces the value at path once the guard (when there is one) admits it.
     WriteOutcome Write(SqlSession& session, const TreePath& path, const TreeJson& value,
-                       std::string_view writerHash) const;
+                       WriteGuard* guard) const;
 
     bool IsIndexed(const TreePath& path, std::string_view childKey) const;
 
 private:
     void BuildIndex(SqlSession& session, const TreeIndex& index) const;
-    bool ClaimWriter(SqlSession& session, const TreePath& path, std::string_view writerHash) const;
     void UpdateOrder(SqlSession& session, const TreePath& path, const TreeJson& value) const;
 
     // Read by every thread, changed only by the writing one.

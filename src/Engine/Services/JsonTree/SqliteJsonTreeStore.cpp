@@ -6,14 +6,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <future>
+
 namespace Engine {
-
-namespace {
-
-// Writes queued beyond this wait for the next transaction, so one commit stays short.
-constexpr std::size_t k_maxBatch = 512;
-
-} // namespace
 
 // A reader connection borrowed from the pool for one read, handed back after it.
 class SqliteJsonTreeStore::ReaderLease {
@@ -64,16 +59,12 @@ SqliteJsonTreeStore::SqliteJsonTreeStore(std::filesystem::path file, std::vector
         ::close(m_lock);
         throw;
     }
-    m_writeThread = std::thread([this] { WriteLoop(); });
+    m_writes = std::make_unique<GroupCommit>(
+        1, [this](std::size_t, const GroupCommit::Batch& batch) { return CommitBatch(batch); });
 }
 
 SqliteJsonTreeStore::~SqliteJsonTreeStore() {
-    {
-        std::lock_guard lock(m_queueMutex);
-        m_stopping = true;
-    }
-    m_queueChanged.notify_all();
-    m_writeThread.join();
+    m_writes.reset();
     m_idleReaders.clear();
     m_writer.reset();
     ::close(m_lock);
@@ -84,9 +75,16 @@ bool SqliteJsonTreeStore::IsIndexed(const TreePath& path, std::string_view child
 }
 
 void SqliteJsonTreeStore::DeclareIndex(const TreeIndex& index) {
-    PendingWrite declaration;
-    declaration.index = &index;
-    Enqueue(declaration);
+    Maintain([&](SqlSession& session) { m_tree.AddIndex(session, index); });
+}
+
+void SqliteJsonTreeStore::Maintain(const std::function<void(SqlSession&)>& work) {
+    std::promise<void> committed;
+    std::future<void> arrived = committed.get_future();
+    m_writes->Push({{}, {}, nullptr, work, [&committed](std::exception_ptr failure, WriteOutcome) {
+                        failure ? committed.set_exception(failure) : committed.set_value();
+                    }});
+    arrived.get();
 }
 
 template <class Query> std::string SqliteJsonTreeStore::ReadWith(Query query) {
@@ -114,72 +112,33 @@ std::string SqliteJsonTreeStore::ReadLastByChild(const TreePath& path, std::stri
     });
 }
 
-WriteOutcome SqliteJsonTreeStore::Write(const TreePath& path, const TreeJson& value,
-                                        std::string_view writerHash) {
+void SqliteJsonTreeStore::WriteAsync(TreePath path, TreeJson value,
+                                     std::shared_ptr<WriteGuard> guard, WriteDone done) {
     m_tree.CheckValue(path, value);
-    PendingWrite write;
-    write.path = &path;
-    write.value = &value;
-    write.writerHash = writerHash;
-    return Enqueue(write);
+    m_writes->Push({std::move(path), std::move(value), std::move(guard), {}, std::move(done)});
 }
 
-WriteOutcome SqliteJsonTreeStore::Enqueue(PendingWrite& write) {
-    std::future<WriteOutcome> outcome = write.outcome.get_future();
-    {
-        std::lock_guard lock(m_queueMutex);
-        if (m_stopping)
-            throw SqlError("the store is closing");
-        m_queue.push_back(&write);
-    }
-    m_queueChanged.notify_one();
-    return outcome.get();
-}
-
-void SqliteJsonTreeStore::WriteLoop() {
-    for (;;) {
-        std::deque<PendingWrite*> batch;
-        {
-            std::unique_lock lock(m_queueMutex);
-            m_queueChanged.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
-            if (m_queue.empty())
-                return; // stopping, with nothing left to write
-            while (!m_queue.empty() && batch.size() < k_maxBatch) {
-                batch.push_back(m_queue.front());
-                m_queue.pop_front();
-            }
-        }
-        CommitBatch(batch);
-    }
-}
-
-void SqliteJsonTreeStore::CommitBatch(std::deque<PendingWrite*>& batch) {
+std::vector<WriteOutcome> SqliteJsonTreeStore::CommitBatch(const GroupCommit::Batch& batch) {
     std::vector<WriteOutcome> outcomes;
+    m_writer->Execute("BEGIN IMMEDIATE");
     try {
-        m_writer->Execute("BEGIN IMMEDIATE");
-        for (PendingWrite* write : batch) {
-            if (write->index) {
-                m_tree.AddIndex(*m_writer, *write->index);
-                outcomes.push_back(WriteOutcome::Written);
-            } else {
-                outcomes.push_back(
-                    m_tree.Write(*m_writer, *write->path, *write->value, write->writerHash));
-            }
+        for (GroupCommit::Write* write : batch) {
+            if (write->job)
+                write->job(*m_writer);
+            outcomes.push_back(write->job ? WriteOutcome::Written
+                                          : m_tree.Write(*m_writer, write->path, write->value,
+                                                         write->guard.get()));
         }
         m_writer->Execute("COMMIT");
     } catch (...) {
-        auto error = std::current_exception();
         try {
             m_writer->Execute("ROLLBACK");
         } catch (const SqlError&) {
             // Nothing was committed either way.
         }
-        for (PendingWrite* write : batch)
-            write->outcome.set_exception(error);
-        return;
+        throw;
     }
-    for (std::size_t i = 0; i < batch.size(); ++i)
-        batch[i]->outcome.set_value(outcomes[i]);
+    return outcomes;
 }
 
 } // namespace Engine

@@ -1,19 +1,15 @@
 #pragma once
 // The JSON tree in one SQLite file. One process owns the file (a second one is refused at
 // open). Writes go to one writer thread that commits whatever has queued up meanwhile in one
-// transaction with a full sync — many writes, one sync — and a write returns only after its
-// transaction is durable. Reads run on the calling thread with a connection of their own, each
-// on one consistent snapshot, beside the writer (write-ahead log).
-#include "Engine/Services/JsonTree/JsonTreeStore.h"
+// transaction with a full sync — many writes, one sync (GroupCommit) — and a write is done only
+// after its transaction is durable. Reads run on the calling thread with a connection of their own,
+// each on one consistent snapshot, beside the writer (write-ahead log).
+#include "Engine/Services/JsonTree/GroupCommit.h"
 #include "Engine/Services/JsonTree/SqlJsonTree.h"
 
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 namespace Engine {
 
@@ -32,40 +28,27 @@ public:
     std::string Read(const TreePath& path) override;
     std::string ReadLastByChild(const TreePath& path, std::string_view childKey,
                                 int limit) override;
-    WriteOutcome Write(const TreePath& path, const TreeJson& value,
-                       std::string_view writerHash = {}) override;
+    void WriteAsync(TreePath path, TreeJson value, std::shared_ptr<WriteGuard> guard,
+                    WriteDone done) override;
+    void Maintain(const std::function<void(SqlSession&)>& work) override;
     bool IsIndexed(const TreePath& path, std::string_view childKey) const override;
     void DeclareIndex(const TreeIndex& index) override;
 
 private:
-    // A write, or the declaration of an index when `index` is set.
-    struct PendingWrite {
-        const TreePath* path = nullptr;
-        const TreeJson* value = nullptr;
-        std::string_view writerHash;
-        const TreeIndex* index = nullptr;
-        std::promise<WriteOutcome> outcome;
-    };
     class ReaderLease;
 
-    void WriteLoop();
-    void CommitBatch(std::deque<PendingWrite*>& batch);
+    std::vector<WriteOutcome> CommitBatch(const GroupCommit::Batch& batch);
     template <class Query> std::string ReadWith(Query query);
-    WriteOutcome Enqueue(PendingWrite& write);
 
     std::filesystem::path m_file;
     SqlJsonTree m_tree;
     int m_lock = -1;
     std::unique_ptr<SqliteSession> m_writer;
 
-    std::mutex m_queueMutex;
-    std::condition_variable m_queueChanged;
-    std::deque<PendingWrite*> m_queue; // guarded by m_queueMutex
-    bool m_stopping = false;           // guarded by m_queueMutex
-    std::thread m_writeThread;
-
     std::mutex m_readersMutex;
     std::vector<std::unique_ptr<SqliteSession>> m_idleReaders; // guarded by m_readersMutex
+    // Last: it stops, committing what is queued, before the rest goes.
+    std::unique_ptr<GroupCommit> m_writes;
 };
 
 } // namespace Engine

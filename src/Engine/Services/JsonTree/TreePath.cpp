@@ -1,32 +1,8 @@
 #include "Engine/Services/JsonTree/TreePath.h"
 
+#include "Engine/Core/Utf8.h"
+
 namespace Engine {
-
-namespace {
-
-// Length of the UTF-8 sequence that starts at text[at], 0 when it is malformed or overlong.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(at);
-    std::size_t length = lead < 0x80                    ? 1
-                         : lead >= 0xC2 && lead <= 0xDF ? 2
-                         : lead >= 0xE0 && lead <= 0xEF ? 3
-                         : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                        : 0;
-    if (length == 0 || at + length > text.size())
-        return 0;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((byte(at + i) & 0xC0) != 0x80)
-            return 0;
-    // Overlong forms, surrogates and code points past U+10FFFF.
-    unsigned char second = length > 1 ? byte(at + 1) : 0;
-    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
-        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F))
-        return 0;
-    return length;
-}
-
-} // namespace
 
 std::string TreePath::CheckKey(std::string_view key) {
     if (key.empty())
@@ -41,7 +17,7 @@ std::string TreePath::CheckKey(std::string_view key) {
             return "a key holds a control character";
         if (c == '/')
             return "a key holds \"/\"";
-        std::size_t length = Utf8SequenceLength(key, at);
+        std::size_t length = Utf8::SequenceLength(key, at);
         if (length == 0)
             return "a key is not valid UTF-8";
         at += length;
