@@ -35,6 +35,12 @@ public:
     // Coins of a new save record.
     int StartCoin = 150;
 
+    // The daily verse: coins for 3, 7, 14 and 30 days solved in a row, each paid once.
+    int RewardDailyStreak3 = 30;
+    int RewardDailyStreak7 = 80;
+    int RewardDailyStreak14 = 150;
+    int RewardDailyStreak30 = 300;
+
     // The loaded record; none while the resource is missing or unreadable (each access tries
     // again then).
     static const GameConfig* Instance();
@@ -63,7 +69,11 @@ public:
             JsonMember{"CostHintLetter", &GameConfig::CostHintLetter},
             JsonMember{"CostHintWord", &GameConfig::CostHintWord},
             JsonMember{"CostHintWind", &GameConfig::CostHintWind},
-            JsonMember{"StartCoin", &GameConfig::StartCoin}};
+            JsonMember{"StartCoin", &GameConfig::StartCoin},
+            JsonMember{"RewardDailyStreak3", &GameConfig::RewardDailyStreak3},
+            JsonMember{"RewardDailyStreak7", &GameConfig::RewardDailyStreak7},
+            JsonMember{"RewardDailyStreak14", &GameConfig::RewardDailyStreak14},
+            JsonMember{"RewardDailyStreak30", &GameConfig::RewardDailyStreak30}};
     }
 
 private:

@@ -3,7 +3,7 @@
 #include "Engine/Services/DeviceInfo.h"
 #include "Engine/Services/Localization/Localization.h"
 #include "Game/Coins/Wallet.h"
-#include "Game/Common/SystemRandom.h"
+#include "Game/Daily/DailyVerse.h"
 #include "Game/Save/SaveSystem.h"
 #include "Game/Settings/LanguagePopup.h"
 #include "Game/Sound/BackgroundMusicManager.h"
@@ -84,30 +84,39 @@ Engine::Task AppStarter::Run() {
 }
 
 void AppStarter::SetNotifications() {
-    const Engine::Locale* locale = Engine::Localization::Instance().SelectedLocale();
-    auto quotes = locale ? QuoteManager::GetQuotes(locale->Code()) : std::nullopt;
-    if (!quotes || quotes->empty())
+    const std::vector<Quote> quotes = DailyQuotes();
+    if (quotes.empty())
         return;
     const Engine::LocalDateTime now = Engine::DeviceInfo::Instance().LocalNow();
     Engine::LocalDateTime first = std::chrono::floor<std::chrono::days>(now) +
                                   std::chrono::hours(k_notificationHour) +
                                   std::chrono::minutes(k_notificationMinute);
-    // Each quotation in turn swaps with one drawn from itself to the end.
-    const int n = int(quotes->size());
-    for (int i = 1; i < n; ++i)
-        std::swap((*quotes)[std::size_t(i - 1)], (*quotes)[std::size_t(SystemRandom::Next(i, n))]);
     if (now > first)
         first += std::chrono::days(1);
 
+    const std::string& translation = SaveSystem::LoadApp().TranslationCode;
     auto& notifications = AppNotificationCrossPlatform::Instance();
     notifications.ClearNotificationEvents();
-    for (int k = 0; k < std::min(n, k_maxNotifications); ++k) {
-        const Quote& quote = (*quotes)[std::size_t(k)];
+    for (int k = 0; k < std::min(int(quotes.size()), k_maxNotifications); ++k) {
+        const Engine::LocalDateTime at = first + std::chrono::days(k);
+        // The verse of that day's daily puzzle.
+        const Quote& quote =
+            quotes[DailyVerse::IndexFor(DailyVerse::DayOf(at), translation, quotes.size())];
         std::string data;
         Tessivar::Utils::JsonExtensions::TryToJson(quote, data);
-        notifications.AddNotification(first + std::chrono::days(k), quote.Author, quote.Verse,
-                                      data);
+        notifications.AddNotification(at, quote.Author, quote.Verse, data);
     }
+}
+
+std::vector<Quote> AppStarter::DailyQuotes() {
+    std::vector<Quote> quotes;
+    for (const LevelInfo& verse : DailyVerse::Pool(SaveSystem::LoadApp().TranslationCode))
+        quotes.emplace_back(DailyVerse::Quotation(verse), verse.Author);
+    if (!quotes.empty())
+        return quotes;
+    const Engine::Locale* locale = Engine::Localization::Instance().SelectedLocale();
+    auto fromFile = locale ? QuoteManager::GetQuotes(locale->Code()) : std::nullopt;
+    return fromFile ? std::move(*fromFile) : std::vector<Quote>();
 }
 
 } // namespace Halvane::Quillory

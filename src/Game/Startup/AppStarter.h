@@ -4,6 +4,9 @@
 // notifications, then the background music.
 #include "Engine/Core/Component.h"
 #include "Engine/Tasks/Task.h"
+#include "Game/Startup/Quote.h"
+
+#include <vector>
 
 namespace Halvane::Quillory {
 
@@ -13,14 +16,17 @@ public:
     static constexpr int k_notificationHour = 20;
     static constexpr int k_notificationMinute = 10;
 
-    // (Re)schedules the daily quotation notifications: up to 24 days at 20:10 local time, each
-    // with another quotation of the interface language. Without quotations nothing changes.
+    // (Re)schedules the daily verse notifications: up to 24 days at 20:10 local time, each with
+    // the verse of that day's daily puzzle. Without verses nothing changes.
     static void SetNotifications();
 
 protected:
     void Start() override;
 
 private:
+    // The daily pool of the player's translation, as quotations; while its levels are not to
+    // be had, the quotations of the interface language.
+    static std::vector<Quote> DailyQuotes();
     Engine::Task Run();
 };
 

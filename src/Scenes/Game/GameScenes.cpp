@@ -4,6 +4,7 @@
 #include "Game/Accessibility/BackOnEscape.h"
 #include "Game/Ads/BannerAdObject.h"
 #include "Game/Coins/StoreView.h"
+#include "Game/Daily/DailyPlay.h"
 #include "Game/Save/SaveNotice.h"
 #include "Game/Shell/ViewManager.h"
 #include "Game/Startup/AppStarter.h"
@@ -17,6 +18,7 @@
 #include "Scenes/Coins/CoinBarTemplate.h"
 #include "Scenes/Coins/StoreViewTemplate.h"
 #include "Scenes/Coins/WatchAdsPopupTemplate.h"
+#include "Scenes/Daily/DailyVerseCardTemplate.h"
 #include "Scenes/Game/PersistentObjects.h"
 #include "Scenes/Hints/HintButtonsTemplate.h"
 #include "Scenes/Kit/Kit.h"
@@ -68,7 +70,10 @@ void BuildGameScene() {
     MainMenuView* menu = MainMenuTemplate::Create(views, levelOptions);
     CoinBarTemplate::Create(menu->GetObject()->Find(MainMenuTemplate::k_coinBarPlace));
     ScoreBarTemplate::Create(menu->GetObject()->Find(MainMenuTemplate::k_scorePlace));
+    DailyVerseCardTemplate::Create(menu->GetObject()->Find(MainMenuTemplate::k_dailyVersePlace));
     GameplaceView* gameplace = GameplaceTemplate::Create(views);
+    gameplace->GetObject()->AddComponent<DailyPlay>(DailyPlay::Parts{
+        .events = gameplace->Controller()->GetComponent<GameplaceEventsHandler>()});
     gameplace->Controller()->victoryRoute = RewardVictoryView::VictoryRoute();
     CoinBarTemplate::Create(gameplace->GetObject()->Find(GameplaceTemplate::k_coinBarPlace));
     HintButtonsTemplate::Create(gameplace);

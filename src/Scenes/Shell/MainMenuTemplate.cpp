@@ -90,6 +90,8 @@ MainMenuView* MainMenuTemplate::Create(Object* parent, ViewBase* levelOptionsVie
     tagline->SetFontSizeRange(Style::TypeSize::Small * 0.8f, Style::TypeSize::Body);
     tagline->SetAutoSizing(true);
 
+    Kit::Node(root, k_dailyVersePlace, Place::Middle(0, -165, 900, Style::PillHeight::Regular));
+
     Engine::Button* play =
         Kit::PillButton(root, "PlayButton", Place::Middle(0, 40, 620, Style::PillHeight::Lead),
                         Engine::LocalizedString("MainMenu", "play"));

@@ -17,6 +17,8 @@ public:
     // the view's object.
     static constexpr const char* k_coinBarPlace = "TopBar/CoinBar";
     static constexpr const char* k_scorePlace = "TopBar/Score";
+    // Where the daily verse's card goes, above Play.
+    static constexpr const char* k_dailyVersePlace = "DailyVerse";
 
     // Builds the menu under parent (a full-screen object of the game's canvas), active, so that
     // it opens itself as the master view. Play opens levelOptionsView (disabled without one).

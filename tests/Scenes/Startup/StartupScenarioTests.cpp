@@ -1,15 +1,15 @@
 // The first and the second start of the game through the frame loop, from the loading scene to
-// the main menu: the popups in order, the notifications scheduled, the music, the loading
+// the main menu: the popups in order, the daily verses scheduled, the music, the loading
 // screen's six seconds.
 #include "Scenes/Game/GameScenes.h"
 
 #include "Engine/Services/Localization/Localization.h"
+#include "Game/Daily/DailyVerse.h"
 #include "Game/Save/SaveSystem.h"
 #include "Game/Shell/LoadingAnim.h"
 #include "Game/Shell/MainMenuView.h"
 #include "Game/Shell/ViewManager.h"
 #include "Game/Sound/BackgroundMusicManager.h"
-#include "Game/Startup/QuoteManager.h"
 #include "Scenes/Game/GameRun.h"
 #include "Tessivar/Ads/AdUtils.h"
 
@@ -50,19 +50,20 @@ TEST_F(StartupScenario, TheFirstStartAsksItsQuestionsSchedulesTheVersesAndPlaysM
     Tessivar::Ads::AdUtils::OnLoadingChange(false);
     EXPECT_FALSE(LoadingAnim::Instance()->GetObject()->ActiveSelf());
 
-    // 24 verses of the interface language, one a day at 20:10 from today, each another.
+    // 24 verses of the player's translation, one a day at 20:10 from today, each another: the
+    // verse of that day's daily puzzle.
     auto scheduled = Engine::LocalNotifications::Instance().Scheduled();
     ASSERT_EQ(scheduled.size(), 24u);
-    auto quotes = QuoteManager::GetQuotes("en");
-    ASSERT_TRUE(quotes);
+    const std::vector<LevelInfo> pool = DailyVerse::Pool("en-kjv");
     std::set<std::string> verses;
     for (std::size_t k = 0; k < scheduled.size(); ++k) {
         const auto& n = scheduled[k].notification;
         EXPECT_EQ(n.fireTime, ClockDeviceInfo::At(2026, 12, 24, 20, 10) + std::chrono::days(k));
         EXPECT_EQ(scheduled[k].channelId, "channel_id");
-        EXPECT_TRUE(std::find(quotes->begin(), quotes->end(), Quote(n.text, n.title)) !=
-                    quotes->end())
-            << n.title;
+        const LevelInfo& daily =
+            pool[DailyVerse::IndexFor(DailyVerse::DayOf(n.fireTime), "en-kjv", pool.size())];
+        EXPECT_EQ(n.text, DailyVerse::Quotation(daily));
+        EXPECT_EQ(n.title, daily.Author);
         verses.insert(n.text);
     }
     EXPECT_EQ(verses.size(), 24u);
